@@ -1,0 +1,35 @@
+# The two commands of the README, and a few more. Each installs what it needs.
+SHELL := /bin/bash
+export CMAKE_BUILD_PARALLEL_LEVEL ?= $(shell nproc)
+export CTEST_PARALLEL_LEVEL ?= $(shell nproc)
+FUZZ_SECONDS ?= 30
+
+.PHONY: run test bench fuzz
+
+run:
+	@tools/install-deps build
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release
+	@build/release/ui/zarumina
+
+test:
+	@tools/install-deps build test
+	cmake --workflow --preset default
+	cmake --workflow --preset sanitize
+
+bench:
+	@tools/install-deps build bench
+	cmake --preset bench >/dev/null
+	cmake --build --preset bench
+	build/bench/bench/zarumina_bench
+
+fuzz:
+	@tools/install-deps build fuzz
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz
+	@for target in build/fuzz/fuzz/fuzz_*; do \
+	  echo "== $${target##*/} for $(FUZZ_SECONDS) s"; \
+	  mkdir -p build/fuzz/corpus/$${target##*/}; \
+	  $$target -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    build/fuzz/corpus/$${target##*/} fuzz/seeds/$${target##*/#fuzz_} || exit 1; \
+	done

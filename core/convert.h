@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "core/converted.h"
+#include "core/currency.h"
+
+namespace core {
+
+// Reads blanks around a number of digits, "," between the digits of its whole
+// part (ignored) and at most one "." with a fraction: "1,23" is 123, "1." is 1,
+// ".5" is 0.5. Rounded to four decimals, an exact tie to the even neighbour.
+Converted<Currency> ParseCurrency(std::string_view text);
+
+// The same reading, rounded to a whole number with ties to even.
+Converted<std::int32_t> ParseLong(std::string_view text);
+
+// The double rounded to four decimals, an exact tie to the even neighbour; the
+// double is taken as the shortest decimal that reads back as it.
+Converted<Currency> ToCurrency(double value);
+
+}  // namespace core

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <compare>
+#include <cstdint>
+
+namespace core {
+
+// A signed amount with four decimals, held as a count of ten-thousandths.
+// Sums, differences and small multiples are exact integer arithmetic; callers
+// keep them within range, which every calculation of this program does by its
+// input limits.
+class Currency {
+ public:
+  static constexpr std::int64_t kScale = 10'000;
+
+  constexpr Currency() = default;
+
+  static constexpr Currency FromCount(std::int64_t tenThousandths) {
+    return Currency(tenThousandths);
+  }
+  static constexpr Currency FromWhole(std::int32_t units) {
+    return Currency(std::int64_t{units} * kScale);
+  }
+
+  constexpr std::int64_t count() const { return count_; }
+  constexpr double ToDouble() const {
+    return static_cast<double>(count_) / static_cast<double>(kScale);
+  }
+
+  friend constexpr Currency operator+(Currency a, Currency b) {
+    return Currency(a.count_ + b.count_);
+  }
+  friend constexpr Currency operator-(Currency a, Currency b) {
+    return Currency(a.count_ - b.count_);
+  }
+  friend constexpr Currency operator*(Currency a, std::int32_t factor) {
+    return Currency(a.count_ * factor);
+  }
+  friend constexpr auto operator<=>(Currency, Currency) = default;
+
+ private:
+  constexpr explicit Currency(std::int64_t count) : count_(count) {}
+
+  std::int64_t count_ = 0;
+};
+
+}  // namespace core

@@ -1,0 +1,132 @@
+#include "core/convert.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <ostream>
+#include <string>
+#include <variant>
+
+namespace core {
+namespace {
+
+using Expected = std::variant<std::int64_t, ConversionError>;
+constexpr auto kNaN = ConversionError::NotANumber;
+constexpr auto kOverflow = ConversionError::Overflow;
+
+template <typename T>
+Expected Outcome(const Converted<T>& converted) {
+  if (!converted) return converted.error();
+  if constexpr (std::is_same_v<T, Currency>) {
+    return converted->count();
+  } else {
+    return std::int64_t{*converted};
+  }
+}
+
+struct TextCase {
+  const char* name;
+  std::string text;
+  Expected expected;  // count of ten-thousandths (ParseCurrency), or the value
+};
+
+// Rows are reported by name.
+void PrintTo(const TextCase& row, std::ostream* out) { *out << row.name; }
+
+std::string CaseName(const testing::TestParamInfo<TextCase>& info) { return info.param.name; }
+
+class ParseCurrencyTest : public testing::TestWithParam<TextCase> {};
+
+TEST_P(ParseCurrencyTest, ReadsOrFails) {
+  EXPECT_EQ(Outcome(ParseCurrency(GetParam().text)), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ParseCurrencyTest, testing::Values(
+    TextCase{"comma_between_digits_is_ignored", "1,23", 123'0000},
+    TextCase{"commas_of_a_grouping", "100,000,000", 100'000'000'0000},
+    TextCase{"doubled_comma", "1,,2", 12'0000},
+    TextCase{"rounded_to_four_decimals", "12.34567", 12'3457},
+    TextCase{"below_half_a_ten_thousandth", "0.00004", 0},
+    TextCase{"exact_tie_goes_to_even_down", "0.00005", 0},
+    TextCase{"exact_tie_goes_to_even_up", "0.00015", 2},
+    TextCase{"just_over_a_tie_rounds_up", "0.000050001", 1},
+    TextCase{"blanks_around", " \t42 \t", 42'0000},
+    TextCase{"point_without_fraction", "1.", 1'0000},
+    TextCase{"fraction_without_whole", ".5", 5000},
+    TextCase{"leading_zeros", "000000000000000000000007", 7'0000},
+    TextCase{"largest_currency", "922337203685477.5807", std::numeric_limits<std::int64_t>::max()},
+    TextCase{"one_past_largest", "922337203685477.5808", kOverflow},
+    TextCase{"fifteen_nines", "999,999,999,999,999", kOverflow},
+    TextCase{"empty", "", kNaN},
+    TextCase{"only_blanks", "  ", kNaN},
+    TextCase{"lone_point", ".", kNaN},
+    TextCase{"two_points", "1.2.3", kNaN},
+    TextCase{"letters", "abc", kNaN},
+    TextCase{"sign", "-1", kNaN},
+    TextCase{"exponent", "1e3", kNaN},
+    TextCase{"currency_sign", "\xEF\xBF\xA5" "1", kNaN},
+    TextCase{"parentheses", "(1)", kNaN},
+    TextCase{"leading_comma", ",1", kNaN},
+    TextCase{"trailing_comma", "1,", kNaN},
+    TextCase{"comma_in_fraction", "1.2,3", kNaN},
+    TextCase{"blank_inside", "1 2", kNaN},
+    TextCase{"full_width_digit", "\xEF\xBC\x91", kNaN}),
+    CaseName);
+
+class ParseLongTest : public testing::TestWithParam<TextCase> {};
+
+TEST_P(ParseLongTest, ReadsOrFails) {
+  EXPECT_EQ(Outcome(ParseLong(GetParam().text)), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ParseLongTest, testing::Values(
+    TextCase{"whole", "30", 30},
+    TextCase{"tie_to_even_down", "2.5", 2},
+    TextCase{"tie_to_even_up", "3.5", 4},
+    TextCase{"half_to_zero", "0.5", 0},
+    TextCase{"over_half", "0.50001", 1},
+    TextCase{"comma_ignored", "1,5", 15},
+    TextCase{"largest", "2147483647", 2147483647},
+    TextCase{"one_past_largest", "2147483648", kOverflow},
+    TextCase{"tie_rounding_past_largest", "2147483647.5", kOverflow},
+    TextCase{"far_too_long", std::string(400, '9'), kOverflow},
+    TextCase{"empty", "", kNaN},
+    TextCase{"two_points", "1..", kNaN}),
+    CaseName);
+
+struct DoubleCase {
+  const char* name;
+  double value;
+  Expected expected;
+};
+
+// Rows are reported by name.
+void PrintTo(const DoubleCase& row, std::ostream* out) { *out << row.name; }
+
+class ToCurrencyTest : public testing::TestWithParam<DoubleCase> {};
+
+TEST_P(ToCurrencyTest, RoundsOrFails) {
+  EXPECT_EQ(Outcome(ToCurrency(GetParam().value)), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Doubles, ToCurrencyTest, testing::Values(
+    DoubleCase{"yearly_total_of_100_at_5_over_10", 162.8894626777442, 162'8895},
+    DoubleCase{"below_half_a_ten_thousandth", 0.00004, 0},
+    DoubleCase{"exact_binary_value", 1.5, 1'5000},
+    DoubleCase{"decimal_tie_to_even_up", 0.00015, 2},
+    DoubleCase{"decimal_tie_to_even_down", 0.00025, 2},
+    DoubleCase{"negative", -1.5, -1'5000},
+    DoubleCase{"negative_zero", -0.0, 0},
+    DoubleCase{"largest_whole_in_range", 922337203685477.0, 922337203685477'0000},
+    DoubleCase{"past_the_range", 922337203685478.0, kOverflow},
+    DoubleCase{"huge", 1e300, kOverflow},
+    DoubleCase{"infinity", std::numeric_limits<double>::infinity(), kOverflow},
+    DoubleCase{"negative_infinity", -std::numeric_limits<double>::infinity(), kOverflow},
+    DoubleCase{"not_a_number", std::numeric_limits<double>::quiet_NaN(), kNaN},
+    DoubleCase{"smallest_subnormal", std::numeric_limits<double>::denorm_min(), 0}),
+    [](const testing::TestParamInfo<DoubleCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace core

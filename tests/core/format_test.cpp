@@ -1,0 +1,108 @@
+#include "core/format.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <ostream>
+#include <string>
+
+#include "core/convert.h"
+
+namespace core {
+namespace {
+
+struct FormatCase {
+  const char* name;
+  std::string shown;  // what FormatPattern gives
+  std::string expected;
+};
+
+// Rows are reported by name.
+void PrintTo(const FormatCase& row, std::ostream* out) { *out << row.name; }
+
+std::string CaseName(const testing::TestParamInfo<FormatCase>& info) { return info.param.name; }
+
+class FormatPatternTest : public testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatPatternTest, Shows) { EXPECT_EQ(GetParam().shown, GetParam().expected); }
+
+Currency Count(std::int64_t tenThousandths) { return Currency::FromCount(tenThousandths); }
+
+INSTANTIATE_TEST_SUITE_P(Currencies, FormatPatternTest, testing::Values(
+    FormatCase{"below_half_is_empty", FormatPattern(Count(4999), kAmountPattern), ""},
+    FormatCase{"half_away_from_zero", FormatPattern(Count(5000), kAmountPattern), "1"},
+    FormatCase{"four_and_a_half", FormatPattern(Count(4'5000), kAmountPattern), "5"},
+    FormatCase{"rounded_total", FormatPattern(Count(162'8895), kAmountPattern), "163"},
+    FormatCase{"grouped", FormatPattern(Count(1234567'0000), kAmountPattern), "1,234,567"},
+    FormatCase{"zero_amount_is_empty", FormatPattern(Currency{}, kAmountPattern), ""},
+    FormatCase{"more_digits_than_places", FormatPattern(Count(241188227426903'0000), kPrincipalFieldPattern),
+               "241,188,227,426,903"},
+    FormatCase{"decimal_half_away", FormatPattern(Count(2'6750), kYieldPattern), "2.68"},
+    FormatCase{"zero_yield", FormatPattern(Currency{}, kYieldPattern), "0.00"},
+    FormatCase{"yield_grouped", FormatPattern(Count(8039604'2500), kYieldPattern), "8,039,604.25"},
+    FormatCase{"largest_currency", FormatPattern(Count(std::numeric_limits<std::int64_t>::max()), kAmountPattern),
+               "922,337,203,685,478"},
+    FormatCase{"smallest_currency", FormatPattern(Count(std::numeric_limits<std::int64_t>::min()), kAmountPattern),
+               "-922,337,203,685,478"},
+    FormatCase{"negative_rounding_to_zero", FormatPattern(Count(-4999), kAmountPattern), ""}),
+    CaseName);
+
+INSTANTIATE_TEST_SUITE_P(Doubles, FormatPatternTest, testing::Values(
+    FormatCase{"below_a_cent", FormatPattern(0.004, kYieldPattern), "0.00"},
+    FormatCase{"whole", FormatPattern(100.0, kYieldPattern), "100.00"},
+    FormatCase{"cut_to_two_decimals", FormatPattern(13.3333, kYieldPattern), "13.33"},
+    FormatCase{"one_decimal_padded", FormatPattern(6.3, kYieldPattern), "6.30"},
+    FormatCase{"decimal_half_away_though_binary_below", FormatPattern(2.675, kYieldPattern), "2.68"},
+    FormatCase{"half_a_cent", FormatPattern(0.005, kYieldPattern), "0.01"},
+    FormatCase{"rounding_carries", FormatPattern(9.995, kYieldPattern), "10.00"},
+    FormatCase{"carry_makes_a_new_group", FormatPattern(999999.5, kAmountPattern), "1,000,000"},
+    FormatCase{"tiny", FormatPattern(1e-300, kAmountPattern), ""},
+    FormatCase{"huge", FormatPattern(1e20, kAmountPattern), "100,000,000,000,000,000,000"},
+    FormatCase{"not_a_number", FormatPattern(std::numeric_limits<double>::quiet_NaN(), kYieldPattern), ""},
+    FormatCase{"infinity", FormatPattern(std::numeric_limits<double>::infinity(), kAmountPattern), ""}),
+    CaseName);
+
+INSTANTIATE_TEST_SUITE_P(Texts, FormatPatternTest, testing::Values(
+    FormatCase{"leading_zeros_dropped", FormatPattern("0012", kTermPattern), "12"},
+    FormatCase{"typed_zero_vanishes", FormatPattern("0", kPrincipalFieldPattern), ""},
+    FormatCase{"not_a_number_unchanged", FormatPattern("abc", kTermPattern), "abc"},
+    FormatCase{"empty_unchanged", FormatPattern("", kAmountPattern), ""},
+    FormatCase{"regrouped_after_a_digit", FormatPattern("1,2345", kPrincipalFieldPattern), "12,345"},
+    FormatCase{"blanks_dropped", FormatPattern(" 7 ", kTermPattern), "7"},
+    FormatCase{"fraction_rounded_away", FormatPattern("0.5", kPrincipalFieldPattern), "1"},
+    FormatCase{"beyond_the_currency_range", FormatPattern("999999999999999", kTotalFieldPattern),
+               "999,999,999,999,999"},
+    FormatCase{"far_beyond_the_range", FormatPattern("1" + std::string(21, '0'), kAmountPattern),
+               "1,000,000,000,000,000,000,000"},
+    FormatCase{"two_points_unchanged", FormatPattern("1.2.5", kAmountPattern), "1.2.5"}),
+    CaseName);
+
+// Every figure a field or box shows reads back as the amount it shows: the
+// whole yen nearest to it, a half away from zero, and nothing below a half.
+TEST(FormatPatternProperty, ShownAmountsReadBackAsWholeYen) {
+  std::mt19937_64 random(20261222);
+  const std::int64_t largest = std::numeric_limits<std::int64_t>::max() - Currency::kScale;
+  std::uniform_int_distribution<std::int64_t> wide(0, largest);
+  std::uniform_int_distribution<std::int64_t> small(0, 100'0000);
+
+  for (int i = 0; i < 20'000; ++i) {
+    const std::int64_t count = i % 2 ? wide(random) : small(random);
+    const std::int64_t wholeYen = (count + Currency::kScale / 2) / Currency::kScale;
+    for (const Pattern pattern : {kAmountPattern, kPrincipalFieldPattern, kTotalFieldPattern}) {
+      const std::string shown = FormatPattern(Currency::FromCount(count), pattern);
+      SCOPED_TRACE(testing::Message() << count << " under " << pattern.text() << " shows " << shown);
+      const Converted<Currency> back = ParseCurrency(shown);
+      if (wholeYen == 0) {
+        EXPECT_EQ(shown, "");
+      } else {
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->count(), wholeYen * Currency::kScale);
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace core
