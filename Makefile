@@ -21,15 +21,15 @@ bench:
 	@tools/install-deps build bench
 	cmake --preset bench >/dev/null
 	cmake --build --preset bench
-	build/bench/bench/zarumina_bench
+	build/bench/bench/zarumina_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 fuzz:
 	@tools/install-deps build fuzz
 	cmake --preset fuzz >/dev/null
 	cmake --build --preset fuzz
-	@for target in build/fuzz/fuzz/fuzz_*; do \
-	  echo "== $${target##*/} for $(FUZZ_SECONDS) s"; \
-	  mkdir -p build/fuzz/corpus/$${target##*/}; \
-	  $$target -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
-	    build/fuzz/corpus/$${target##*/} fuzz/seeds/$${target##*/#fuzz_} || exit 1; \
+	@for name in parse_currency format_pattern calc; do \
+	  echo "== fuzz_$$name for $(FUZZ_SECONDS) s"; \
+	  mkdir -p build/fuzz/corpus/$$name; \
+	  build/fuzz/fuzz/fuzz_$$name -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    build/fuzz/corpus/$$name fuzz/seeds/$$name || exit 1; \
 	done

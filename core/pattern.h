@@ -21,7 +21,7 @@ class Pattern {
         grouped_ = true;
       } else if (c == '#' || c == '0') {
         if (afterPoint) {
-          ++decimals_;
+          if (++decimals_ > 4) throw "an amount holds only four decimals to show";
         } else if (c == '0') {
           ++minWholeDigits_;
         }
