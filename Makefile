@@ -4,7 +4,7 @@ export CMAKE_BUILD_PARALLEL_LEVEL ?= $(shell nproc)
 export CTEST_PARALLEL_LEVEL ?= $(shell nproc)
 FUZZ_SECONDS ?= 30
 
-.PHONY: run test bench fuzz
+.PHONY: run test bench fuzz screenshot
 
 run:
 	@tools/install-deps build
@@ -33,3 +33,10 @@ fuzz:
 	  build/fuzz/fuzz/fuzz_$$name -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 	    build/fuzz/corpus/$$name fuzz/seeds/$$name || exit 1; \
 	done
+
+# Both pages of the window, filled with worked examples, as PNG files in docs/.
+screenshot:
+	@tools/install-deps build
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release --target zarumina_screenshot
+	QT_QPA_PLATFORM=offscreen build/release/tools/zarumina_screenshot docs

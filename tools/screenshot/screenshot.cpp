@@ -1,0 +1,48 @@
+// Renders both pages of the main window, filled with a worked example, to PNG
+// files for the README: `screenshot DIR`.
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+
+#include "ui/application.h"
+#include "ui/form1.h"
+
+namespace {
+
+void Type(ui::Form1& form, const char* field, const char* keys) {
+  QTest::keyClicks(form.findChild<QLineEdit*>(QString::fromLatin1(field)), QString::fromLatin1(keys));
+}
+
+void Press(ui::Form1& form, const char* button) {
+  QTest::mouseClick(form.findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
+}
+
+bool Save(QWidget& window, const QDir& folder, const char* name) {
+  return window.grab().save(folder.filePath(QString::fromLatin1(name)));
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  ui::SetUpApplication();
+  const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+
+  ui::Form1 form([] {});
+  form.show();
+  Type(form, "txtMoney", "1000000");
+  Type(form, "txtYear", "10");
+  Type(form, "txtRate", "3.5");
+  Press(form, "Command1");
+  if (!Save(form, folder, "principal-to-total.png")) return 1;
+
+  form.findChild<QTabBar*>()->setCurrentIndex(1);
+  Type(form, "txtMoney_g", "10000000");
+  Type(form, "txtYear_g", "20");
+  Type(form, "txtRate_g", "2.5");
+  Press(form, "Command7");
+  return Save(form, folder, "total-to-principal.png") ? 0 : 1;
+}

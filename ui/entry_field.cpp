@@ -1,0 +1,68 @@
+#include "ui/entry_field.h"
+
+#include <QKeyEvent>
+#include <QValidator>
+
+#include "core/format.h"
+#include "ui/twips.h"
+
+namespace ui {
+namespace {
+
+// Refuses an edit by the user (typing, pasting, dropping) that would make the
+// text longer than the field takes. Text the field sets itself is never
+// validated, so a figure regrouped past the limit is still shown whole.
+class LengthLimit : public QValidator {
+ public:
+  LengthLimit(int longest, QObject* parent) : QValidator(parent), longest_(longest) {}
+  State validate(QString& input, int&) const override {
+    return input.size() <= longest_ ? Acceptable : Invalid;
+  }
+
+ private:
+  int longest_;
+};
+
+}  // namespace
+
+EntryField::EntryField(const FieldKind& kind, QWidget* parent) : QLineEdit(parent), kind_(kind) {
+  setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  setFont(GothicFont(14.25));
+  setTextMargins(0, 0, 0, 0);
+  setValidator(new LengthLimit(kind.longestText, this));
+  // Figures only: no input method composes text here.
+  setAttribute(Qt::WA_InputMethodEnabled, false);
+  setInputMethodHints(Qt::ImhDigitsOnly | Qt::ImhNoPredictiveText);
+  if (kind_.pattern) connect(this, &QLineEdit::textChanged, this, &EntryField::Regroup);
+}
+
+void EntryField::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) clear();
+
+  // Every character counts, control characters too: Enter and the clipboard
+  // shortcuts type nothing here. Keys that type nothing (arrows, Home, End)
+  // act as usual.
+  const QString typed = event->text();
+  for (const QChar c : typed) {
+    if (!LetsThrough(c)) {
+      event->accept();
+      return;
+    }
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+bool EntryField::LetsThrough(QChar typed) const {
+  if (kind_.takesPoint && typed == u'.') return true;
+  return typed >= u'0' && typed <= u'9';
+}
+
+void EntryField::Regroup() {
+  setCursorPosition(static_cast<int>(text().size()));
+  const QString shown =
+      QString::fromStdString(core::FormatPattern(text().toStdString(), *kind_.pattern));
+  // Setting the text raises this once more, finding it in form.
+  if (shown != text()) setText(shown);
+}
+
+}  // namespace ui

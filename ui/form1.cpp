@@ -1,0 +1,94 @@
+#include "ui/form1.h"
+
+#include <QLayout>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabBar>
+
+#include "ui/tab_control.h"
+#include "ui/twips.h"
+
+namespace ui {
+namespace {
+
+const QColor kFormGrey(192, 192, 192);
+
+// One line of the etched rule under the menu bar.
+QWidget* RuleLine(QWidget* parent, const char* name, int top, QPalette::ColorRole role) {
+  auto* line = new QWidget(parent);
+  line->setObjectName(QString::fromLatin1(name));
+  line->setAutoFillBackground(true);
+  QPalette palette = line->palette();
+  palette.setColor(QPalette::Window, palette.color(role));
+  line->setPalette(palette);
+  line->setGeometry(0, Px(top), Px(11760), 1);
+  return line;
+}
+
+}  // namespace
+
+Form1::Form1(Beep beep, QWidget* parent) : QMainWindow(parent), beep_(std::move(beep)) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("ザルミナ"));
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                 Qt::MSWindowsFixedSizeDialogHint);
+
+  QAction* info = menuBar()->addAction(QStringLiteral("バージョン情報"));
+  info->setObjectName(QStringLiteral("Info"));
+
+  auto* client = new QWidget(this);
+  client->setAutoFillBackground(true);
+  QPalette grey = client->palette();
+  grey.setColor(QPalette::Window, kFormGrey);
+  client->setPalette(grey);
+  client->setFixedSize(Px(11655), Px(6225));
+  setCentralWidget(client);
+  // The border is fixed: the window takes the size of what it holds.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+  auto* tabs = new TabControl(client);
+  tabs->setObjectName(QStringLiteral("SSTab1"));
+  tabs->setGeometry(TwipRect(0, 30, 11670, 6210));
+  tabs->tabBar()->setFont(GothicFont(12));
+  const std::array<std::pair<QString, const TabLook*>, 2> pages{
+      {{QStringLiteral("元本→元利合計"), &kPrincipalToTotal},
+       {QStringLiteral("元利合計→元本"), &kTotalToPrincipal}}};
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    QWidget* page = tabs->AddPage(pages[i].first);
+    page->setPalette(grey);
+    tabs_[i] = BuildCalculatorTab(page, *pages[i].second);
+    const CalculatorTab& tab = tabs_[i];
+    connect(tab.execute, &QPushButton::clicked, this, [this, &tab] { Execute(tab, beep_); });
+    connect(tab.clear, &QPushButton::clicked, this, [this, &tab] { Clear(tab, beep_); });
+    connect(tab.exit, &QPushButton::clicked, this, &Form1::exitRequested);
+  }
+
+  line1_ = RuleLine(client, "Line1", 0, QPalette::Dark);
+  line2_ = RuleLine(client, "Line2", 15, QPalette::Light);
+
+  SetFocusOrder(tabs->tabBar());
+  move(Px(1995), Px(3105));
+}
+
+void Form1::SetFocusOrder(QWidget* tabStrip) {
+  // The six fields right after the tab strip, then every button.
+  QWidget* previous = tabStrip;
+  const auto follow = [&previous](QWidget* next) {
+    setTabOrder(previous, next);
+    previous = next;
+  };
+  for (const CalculatorTab& tab : tabs_)
+    for (QWidget* field : {tab.amount, tab.years, tab.rate}) follow(field);
+  for (const CalculatorTab& tab : tabs_)
+    for (QWidget* button : {tab.exit, tab.clear, tab.execute}) follow(button);
+  tabs_[0].amount->setFocus();
+}
+
+void Form1::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  const int inner = centralWidget()->width();
+  for (QWidget* line : {line1_, line2_}) line->resize(inner, line->height());
+}
+
+}  // namespace ui

@@ -1,0 +1,33 @@
+#pragma once
+
+// Two or more captioned pages under a tab strip. Each page covers the whole
+// control, so its children are placed in the control's own coordinates (the
+// strip takes the top), and a hidden page keeps its controls and their texts.
+
+#include <QWidget>
+
+class QTabBar;
+
+namespace ui {
+
+class TabControl : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TabControl(QWidget* parent = nullptr);
+
+  // A new page with this caption; the first one added is in front.
+  QWidget* AddPage(const QString& caption);
+  QTabBar* tabBar() const { return tabBar_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void ShowPage(int index);
+
+  QTabBar* tabBar_;
+  QList<QWidget*> pages_;
+};
+
+}  // namespace ui
