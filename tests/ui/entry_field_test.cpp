@@ -1,0 +1,125 @@
+#include <QClipboard>
+
+#include "tests/ui/ui_test.h"
+
+using test::Window;
+
+class EntryFieldTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { test::SetUp(); }
+
+  void typing_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("regrouped in threes as typed") << "txtMoney" << "12345" << "12,345";
+    QTest::newRow("a typed zero vanishes") << "txtYear" << "05" << "5";
+    QTest::newRow("zeros vanish from an amount") << "txtMoney_g" << "007" << "7";
+    QTest::newRow("tenth digit of a principal refused") << "txtMoney" << "9999999999" << "999,999,999";
+    QTest::newRow("sixteenth digit of a total refused")
+        << "txtMoney_g" << QString(16, u'9') << "999,999,999,999,999";
+    QTest::newRow("third digit of a term refused") << "txtYear_g" << "305" << "30";
+    QTest::newRow("points kept in a rate, never regrouped") << "txtRate" << "1.2.5" << "1.2.5";
+    QTest::newRow("seventh character of a rate refused") << "txtRate_g" << "1234567" << "123456";
+    QTest::newRow("letters and minus refused") << "txtMoney" << "1a-2" << "12";
+    QTest::newRow("letters and minus refused in a rate") << "txtRate" << "-3x.5" << "3.5";
+    QTest::newRow("no point in an amount") << "txtMoney" << "1.5" << "15";
+  }
+  void typing() {
+    QFETCH(QString, field);
+    QFETCH(QString, keys);
+    QFETCH(QString, shown);
+    const Window window;
+    window.Type(field.toLatin1().constData(), keys);
+    QCOMPARE(window.Field(field.toLatin1().constData())->text(), shown);
+  }
+
+  void full_width_digits_from_an_input_method_are_refused() {
+    const Window window;
+    QLineEdit* field = window.Field("txtYear");
+    QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QStringLiteral("１"), Qt::NoModifier);
+    QTest::keyClicks(field, "2");
+    QCOMPARE(field->text(), QStringLiteral("2"));
+  }
+
+  void deletion_empties_the_field_wherever_the_caret_is_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("caret");
+    QTest::newRow("Backspace at the end") << int(Qt::Key_Backspace) << 6;
+    QTest::newRow("Backspace inside") << int(Qt::Key_Backspace) << 3;
+    QTest::newRow("Delete at the start") << int(Qt::Key_Delete) << 0;
+  }
+  void deletion_empties_the_field_wherever_the_caret_is() {
+    QFETCH(int, key);
+    QFETCH(int, caret);
+    const Window window;
+    window.Type("txtMoney", "12345");
+    QLineEdit* field = window.Field("txtMoney");
+    field->setCursorPosition(caret);
+    QTest::keyClick(field, Qt::Key(key));
+    QCOMPARE(field->text(), QString());
+  }
+
+  void digit_inside_a_figure_regroups_and_caret_goes_to_the_end() {
+    const Window window;
+    window.Type("txtMoney", "1234");
+    QLineEdit* field = window.Field("txtMoney");
+    field->setCursorPosition(1);
+    QTest::keyClick(field, Qt::Key_5, Qt::NoModifier);
+    QCOMPARE(field->text(), QStringLiteral("15,234"));
+    QCOMPARE(field->cursorPosition(), 6);
+    QTest::keyClicks(field, "6");
+    QCOMPARE(field->text(), QStringLiteral("152,346"));
+  }
+
+  void enter_and_clipboard_shortcuts_do_nothing() {
+    const Window window;
+    QApplication::clipboard()->setText(QStringLiteral("42"));
+    window.Type("txtYear", "7");
+    QLineEdit* field = window.Field("txtYear");
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(field->text(), QStringLiteral("7"));
+  }
+
+  void pasting_a_long_figure_keeps_it_whole() {
+    Window window;
+    QApplication::clipboard()->setText(QStringLiteral("1234567890"));
+    window.Field("txtMoney")->paste();
+    QCOMPARE(window.Field("txtMoney")->text(), QStringLiteral("1,234,567,890"));
+    window.Type("txtYear", "1");
+    window.Type("txtRate", "1");
+    window.Press("Command1");
+    QCOMPARE(window.beeps, 1);  // over a hundred million
+  }
+
+  void pasting_past_the_longest_text_is_refused() {
+    const Window window;
+    QApplication::clipboard()->setText(QStringLiteral("123456789012"));
+    window.Field("txtMoney")->paste();
+    QCOMPARE(window.Field("txtMoney")->text(), QString());
+  }
+
+  void pasted_text_that_is_no_number_stays_and_is_rejected() {
+    Window window;
+    QApplication::clipboard()->setText(QStringLiteral("abc"));
+    window.Field("txtMoney")->paste();
+    QCOMPARE(window.Field("txtMoney")->text(), QStringLiteral("abc"));
+    window.Type("txtYear", "1");
+    window.Type("txtRate", "1");
+    window.Press("Command1");
+    QCOMPARE(window.beeps, 1);
+    QCOMPARE(window.Text("siyourai_T"), QString());
+  }
+
+  void text_set_by_the_program_is_regrouped() {
+    const Window window;
+    window.Field("txtMoney_g")->setText(QStringLiteral("0241188227426903"));
+    QCOMPARE(window.Field("txtMoney_g")->text(), QStringLiteral("241,188,227,426,903"));
+  }
+};
+
+QTEST_MAIN(EntryFieldTest)
+#include "entry_field_test.moc"

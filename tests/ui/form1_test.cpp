@@ -1,0 +1,161 @@
+#include <QSignalSpy>
+
+#include "tests/ui/ui_test.h"
+
+using test::Window;
+
+namespace {
+
+const char* const kTotals[] = {"siyourai_T",    "siyourai_12",  "siyourai_6", "siyourai_1",
+                               "siyourai_12_r", "siyourai_6_r", "siyourai_1_r"};
+const char* const kPrincipals[] = {"genzai_T",    "genzai_12",  "genzai_6", "genzai_1",
+                                   "genzai_12_r", "genzai_6_r", "genzai_1_r"};
+
+QStringList Texts(const Window& window, const char* const (&boxes)[7]) {
+  QStringList texts;
+  for (const char* box : boxes) texts << window.Text(box);
+  return texts;
+}
+
+void Fill(const Window& window, const char* suffix, const QString& amount, const QString& years,
+          const QString& rate) {
+  window.Type((QByteArray("txtMoney") + suffix).constData(), amount);
+  window.Type((QByteArray("txtYear") + suffix).constData(), years);
+  window.Type((QByteArray("txtRate") + suffix).constData(), rate);
+}
+
+void ShowPage(const Window& window, int index) {
+  window.Find<ui::TabControl>("SSTab1")->findChild<QTabBar*>()->setCurrentIndex(index);
+}
+
+}  // namespace
+
+class Form1Test : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { test::SetUp(); }
+
+  void starts_captioned_with_the_first_page_and_all_empty() {
+    const Window window;
+    QCOMPARE(window.form->windowTitle(), QStringLiteral("ザルミナ"));
+    QVERIFY(window.Field("txtMoney")->isVisible());
+    QVERIFY(!window.Field("txtMoney_g")->isVisible());
+    QVERIFY(window.Field("txtMoney")->hasFocus());
+    QCOMPARE(Texts(window, kTotals), QStringList(7, QString()));
+  }
+
+  void execute_writes_the_seven_texts_in_place() {
+    Window window;
+    Fill(window, "", "100", "10", "5");
+    window.Press("Command1");
+    QCOMPARE(Texts(window, kTotals),
+             QStringList({"150", "163", "164", "165", "6.30", "6.40", "6.50"}));
+    window.Press("Command1");  // the same inputs again: the same texts
+    QCOMPARE(Texts(window, kTotals),
+             QStringList({"150", "163", "164", "165", "6.30", "6.40", "6.50"}));
+
+    ShowPage(window, 1);
+    Fill(window, "_g", "100", "10", "5");
+    window.Press("Command7");
+    QCOMPARE(Texts(window, kPrincipals),
+             QStringList({"67", "61", "61", "61", "6.39", "6.39", "6.39"}));
+    QCOMPARE(window.beeps, 0);
+  }
+
+  void rejected_input_beeps_once_and_keeps_the_results_data() {
+    QTest::addColumn<QString>("clearedField");
+    QTest::addColumn<QString>("retyped");
+    QTest::newRow("term missing") << "txtYear" << "";
+    QTest::newRow("term over thirty") << "txtYear" << "31";
+    QTest::newRow("rate over fifty") << "txtRate" << "50.01";
+    QTest::newRow("rate with two points") << "txtRate" << "1..";
+  }
+  void rejected_input_beeps_once_and_keeps_the_results() {
+    QFETCH(QString, clearedField);
+    QFETCH(QString, retyped);
+    Window window;
+    Fill(window, "", "100", "10", "5");
+    window.Press("Command1");
+    const QStringList before = Texts(window, kTotals);
+
+    QLineEdit* field = window.Field(clearedField.toLatin1().constData());
+    field->clear();
+    window.Type(clearedField.toLatin1().constData(), retyped);
+    window.Press("Command1");
+    QCOMPARE(window.beeps, 1);
+    QCOMPARE(Texts(window, kTotals), before);
+  }
+
+  void clear_beeps_only_on_an_empty_page_and_keeps_the_other() {
+    Window window;
+    window.Press("Command2");
+    QCOMPARE(window.beeps, 1);
+
+    Fill(window, "", "100", "10", "5");
+    window.Press("Command1");
+    ShowPage(window, 1);
+    Fill(window, "_g", "100", "10", "5");
+    window.Press("Command7");
+    ShowPage(window, 0);
+    window.Press("Command2");
+    QCOMPARE(window.beeps, 1);  // there was something to empty
+    QCOMPARE(window.Field("txtMoney")->text(), QString());
+    QCOMPARE(Texts(window, kTotals), QStringList(7, QString()));
+    QCOMPARE(window.Field("txtMoney_g")->text(), QStringLiteral("100"));
+    QCOMPARE(window.Text("genzai_1"), QStringLiteral("61"));
+
+    window.Press("Command2");
+    QCOMPARE(window.beeps, 2);
+  }
+
+  void a_result_alone_is_enough_for_a_silent_clear() {
+    Window window;
+    Fill(window, "", "100", "10", "5");
+    window.Press("Command1");
+    for (const char* field : {"txtMoney", "txtYear", "txtRate"}) window.Field(field)->clear();
+    window.Press("Command2");
+    QCOMPARE(window.beeps, 0);
+    QCOMPARE(window.Text("siyourai_1_r"), QString());
+  }
+
+  void exit_asks_to_end_the_program() {
+    const Window window;
+    QSignalSpy exits(window.form.get(), &ui::Form1::exitRequested);
+    window.Press("Command3");
+    ShowPage(window, 1);
+    window.Press("Command9");
+    QCOMPARE(exits.count(), 2);
+  }
+
+  void the_etched_rule_follows_the_width() {
+    const Window window;
+    QWidget* client = window.form->centralWidget();
+    client->setFixedWidth(900);
+    QTRY_COMPARE(window.form->width(), 900);
+    QCOMPARE(window.Find("Line1")->width(), 900);
+    QCOMPARE(window.Find("Line2")->width(), 900);
+  }
+
+  void fields_come_first_in_the_focus_order() {
+    const Window window;
+    QStringList order;
+    QWidget* widget = window.Field("txtMoney");
+    for (int i = 0; i < 6; ++i, widget = widget->nextInFocusChain()) order << widget->objectName();
+    QCOMPARE(order, QStringList({"txtMoney", "txtYear", "txtRate", "txtMoney_g", "txtYear_g",
+                                 "txtRate_g"}));
+  }
+
+  void fields_and_results_speak_to_screen_readers() {
+    Window window;
+    QCOMPARE(window.Field("txtMoney_g")->accessibleName(), QStringLiteral("元利合計"));
+    Fill(window, "", "100", "10", "5");
+    window.Press("Command1");
+    QLabel* box = window.Find<QLabel>("siyourai_12");
+    QVERIFY(box->accessibleName().isEmpty());  // read as its figure
+    QCOMPARE(box->toolTip(), QStringLiteral("一年複利の元利合計を表示します。"));
+  }
+};
+
+QTEST_MAIN(Form1Test)
+#include "form1_test.moc"
