@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTabBar>
 
+#include "ui/about/form2.h"
 #include "ui/tab_control.h"
 #include "ui/twips.h"
 
@@ -27,7 +28,8 @@ QWidget* RuleLine(QWidget* parent, const char* name, int top, QPalette::ColorRol
 
 }  // namespace
 
-Form1::Form1(Beep beep, QWidget* parent) : QMainWindow(parent), beep_(std::move(beep)) {
+Form1::Form1(Desktop desktop, QWidget* parent)
+    : QMainWindow(parent), desktop_(std::move(desktop)) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("ザルミナ"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -36,6 +38,7 @@ Form1::Form1(Beep beep, QWidget* parent) : QMainWindow(parent), beep_(std::move(
 
   QAction* info = menuBar()->addAction(QStringLiteral("バージョン情報"));
   info->setObjectName(QStringLiteral("Info"));
+  connect(info, &QAction::triggered, this, &Form1::ShowAbout);
 
   auto* client = new QWidget(this);
   client->setAutoFillBackground(true);
@@ -59,8 +62,8 @@ Form1::Form1(Beep beep, QWidget* parent) : QMainWindow(parent), beep_(std::move(
     page->setPalette(grey);
     tabs_[i] = BuildCalculatorTab(page, *pages[i].second);
     const CalculatorTab& tab = tabs_[i];
-    connect(tab.execute, &QPushButton::clicked, this, [this, &tab] { Execute(tab, beep_); });
-    connect(tab.clear, &QPushButton::clicked, this, [this, &tab] { Clear(tab, beep_); });
+    connect(tab.execute, &QPushButton::clicked, this, [this, &tab] { Execute(tab, desktop_.beep); });
+    connect(tab.clear, &QPushButton::clicked, this, [this, &tab] { Clear(tab, desktop_.beep); });
     connect(tab.exit, &QPushButton::clicked, this, &Form1::exitRequested);
   }
 
@@ -83,6 +86,14 @@ void Form1::SetFocusOrder(QWidget* tabStrip) {
   for (const CalculatorTab& tab : tabs_)
     for (QWidget* button : {tab.exit, tab.clear, tab.execute}) follow(button);
   tabs_[0].amount->setFocus();
+}
+
+void Form1::ShowAbout() {
+  setEnabled(false);
+  auto* about = new Form2(desktop_, this);
+  // However it is closed: OK, its close box, Alt+F4.
+  connect(about, &QDialog::finished, this, [this] { setEnabled(true); });
+  about->show();
 }
 
 void Form1::resizeEvent(QResizeEvent* event) {

@@ -7,11 +7,13 @@
 // they stand to the page's core calculation (CalcSiyourai or CalcGenzai),
 // which answers seven texts for the result boxes, or Rejected, answered with
 // one beep. The window keeps no state beyond the texts of its controls.
+// The menu item opens the About box, holding this window disabled meanwhile.
 
 #include <QMainWindow>
 #include <array>
 
 #include "ui/calculator_tab.h"
+#include "ui/desktop.h"
 
 class QWidget;
 
@@ -21,8 +23,8 @@ class Form1 : public QMainWindow {
   Q_OBJECT
 
  public:
-  // `beep` sounds the system beep; tests pass one that counts.
-  explicit Form1(Beep beep, QWidget* parent = nullptr);
+  // Tests pass a desktop that counts beeps and catches web pages.
+  explicit Form1(Desktop desktop, QWidget* parent = nullptr);
 
  signals:
   // Exit was pressed: the program ends at once.
@@ -33,8 +35,9 @@ class Form1 : public QMainWindow {
 
  private:
   void SetFocusOrder(QWidget* tabStrip);
+  void ShowAbout();
 
-  Beep beep_;
+  Desktop desktop_;
   QWidget* line1_;
   QWidget* line2_;
   std::array<CalculatorTab, 2> tabs_;

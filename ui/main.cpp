@@ -28,7 +28,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   ui::SetUpApplication();
 
-  ui::Form1 form(&QApplication::beep);
+  ui::Form1 form(ui::Desktop::System());
   QObject::connect(&form, &ui::Form1::exitRequested, &app, [] { QCoreApplication::exit(0); });
   form.show();
   return QApplication::exec();

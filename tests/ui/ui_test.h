@@ -19,7 +19,9 @@ namespace test {
 
 struct Window {
   int beeps = 0;
-  std::unique_ptr<ui::Form1> form = std::make_unique<ui::Form1>([this] { ++beeps; });
+  QList<QUrl> opened;  // web pages asked for
+  std::unique_ptr<ui::Form1> form = std::make_unique<ui::Form1>(ui::Desktop{
+      [this] { ++beeps; }, [this](const QUrl& url) { opened << url; return true; }});
 
   Window() {
     form->show();

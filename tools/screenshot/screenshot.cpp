@@ -31,7 +31,7 @@ int main(int argc, char* argv[]) {
   ui::SetUpApplication();
   const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
 
-  ui::Form1 form([] {});
+  ui::Form1 form({[] {}, [](const QUrl&) { return false; }});
   form.show();
   Type(form, "txtMoney", "1000000");
   Type(form, "txtYear", "10");

@@ -1,0 +1,122 @@
+#include <QMouseEvent>
+#include <QPointer>
+
+#include "tests/ui/ui_test.h"
+#include "ui/about/form2.h"
+#include "ui/version.h"
+
+using test::Window;
+
+namespace {
+
+QPointer<ui::Form2> OpenAbout(const Window& window) {
+  // A box closed earlier is gone once its deferred deletion has run.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  window.form->findChild<QAction*>(QStringLiteral("Info"))->trigger();
+  auto* about = window.form->findChild<ui::Form2*>();
+  if (about) QTest::qWaitForWindowExposed(about);
+  return about;
+}
+
+QColor LinkColour(ui::Form2* about) {
+  return about->findChild<QLabel*>(QStringLiteral("Label1"))->palette().color(QPalette::WindowText);
+}
+
+// The pointer moving over a widget. (Qt's offscreen platform moves no
+// pointer of its own, so the move is handed to the widget as the window
+// system would.)
+void Hover(QWidget* widget, QPoint at) {
+  QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(widget, &move);
+}
+
+}  // namespace
+
+class Form2Test : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { test::SetUp(); }
+
+  void opening_disables_the_main_window() {
+    Window window;
+    const QPointer<ui::Form2> about = OpenAbout(window);
+    QVERIFY(about);
+    QVERIFY(about->isVisible());
+    QVERIFY(!window.form->isEnabled());
+    QVERIFY(about->isEnabled());
+    QVERIFY(about->windowFlags() & Qt::WindowStaysOnTopHint);
+    QCOMPARE(about->windowTitle(), QStringLiteral("バージョン情報"));
+    QCOMPARE(about->findChild<QLabel*>(QStringLiteral("Label3"))->text(),
+             QStringLiteral("Ver ") + QLatin1String(ui::kVersion));
+
+    // Clicks on the main window do nothing meanwhile.
+    window.Press("Command2");
+    QCOMPARE(window.beeps, 0);
+    about->close();
+  }
+
+  void every_way_of_closing_enables_the_main_window_and_destroys_the_box_data() {
+    QTest::addColumn<bool>("byOk");
+    QTest::newRow("OK") << true;
+    QTest::newRow("close box") << false;
+  }
+  void every_way_of_closing_enables_the_main_window_and_destroys_the_box() {
+    QFETCH(bool, byOk);
+    Window window;
+    for (int opening = 0; opening < 2; ++opening) {
+      const QPointer<ui::Form2> about = OpenAbout(window);
+      QVERIFY(about);
+      if (byOk) {
+        QTest::mouseClick(about->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+      } else {
+        about->close();
+      }
+      QVERIFY(window.form->isEnabled());
+      QTRY_VERIFY(about.isNull());
+    }
+    window.Press("Command2");
+    QCOMPARE(window.beeps, 1);  // the main window takes input again
+  }
+
+  void escape_does_not_close_and_enter_presses_ok() {
+    Window window;
+    const QPointer<ui::Form2> about = OpenAbout(window);
+    QTest::keyClick(about, Qt::Key_Escape);
+    QVERIFY(about && about->isVisible());
+    QTest::keyClick(about, Qt::Key_Return);
+    QTRY_VERIFY(about.isNull());
+    QVERIFY(window.form->isEnabled());
+  }
+
+  void the_link_is_red_under_the_pointer_and_blue_off_it() {
+    Window window;
+    const QPointer<ui::Form2> about = OpenAbout(window);
+    QCOMPARE(LinkColour(about), QColor(0, 0, 255));
+    Hover(about->findChild<QLabel*>(QStringLiteral("Label1")), QPoint(5, 5));
+    QCOMPARE(LinkColour(about), QColor(255, 0, 0));
+    Hover(about->findChild<QFrame*>(QStringLiteral("Frame1")), QPoint(2, 2));
+    QCOMPARE(LinkColour(about), QColor(0, 0, 255));
+    about->close();
+
+    const QPointer<ui::Form2> again = OpenAbout(window);
+    QCOMPARE(LinkColour(again), QColor(0, 0, 255));
+    again->close();
+  }
+
+  void a_click_on_the_link_opens_the_home_page_once() {
+    Window window;
+    const QPointer<ui::Form2> about = OpenAbout(window);
+    auto* link = about->findChild<QLabel*>(QStringLiteral("Label1"));
+    QCOMPARE(link->text(), QLatin1String(ui::kHomePage));
+    QTest::mouseClick(link, Qt::LeftButton);
+    QCOMPARE(window.opened, QList<QUrl>{QUrl(QLatin1String(ui::kHomePage))});
+    QVERIFY(about->isVisible());
+    QVERIFY(!window.form->isEnabled());
+    about->close();
+  }
+};
+
+QTEST_MAIN(Form2Test)
+#include "form2_test.moc"

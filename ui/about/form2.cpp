@@ -1,0 +1,116 @@
+#include "ui/about/form2.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include "ui/twips.h"
+#include "ui/version.h"
+
+namespace ui {
+namespace {
+
+const QColor kWhite(255, 255, 255);
+const QColor kLinkBlue(0, 0, 255);
+const QColor kLinkRed(255, 0, 0);
+
+template <typename T>
+T* Place(T* widget, const char* name, QRect place) {
+  widget->setObjectName(QString::fromLatin1(name));
+  widget->setGeometry(place);
+  return widget;
+}
+
+QLabel* Picture(QWidget* parent, const char* name, QRect place, const QString& image) {
+  auto* picture = Place(new QLabel(parent), name, place);
+  // Drawn unscaled from the top-left corner: what does not fit is cut off.
+  picture->setPixmap(QPixmap(image));
+  picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  return picture;
+}
+
+}  // namespace
+
+Form2::Form2(Desktop desktop, QWidget* parent)
+    : QDialog(parent), desktop_(std::move(desktop)) {
+  setObjectName(QStringLiteral("Form2"));
+  setWindowTitle(QStringLiteral("バージョン情報"));
+  // A dialog of the main window (so not in the taskbar), with a close box
+  // only, above every other window while it is open.
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                 Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint);
+  setAttribute(Qt::WA_DeleteOnClose);
+  setFixedSize(Px(5565), Px(1830));
+  setAutoFillBackground(true);
+  QPalette white = palette();
+  white.setColor(QPalette::Window, kWhite);
+  setPalette(white);
+
+  auto* panel = Place(new QFrame(this), "Picture1", TwipRect(0, 0, 5535, 1815));
+  panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  panel->setLineWidth(2);
+
+  Picture(panel, "Picture3", TwipRect(240, 120, 495, 495), QStringLiteral(":/icons/zarumina.png"));
+  Picture(panel, "Picture2", TwipRect(960, 120, 3375, 495), QStringLiteral(":/images/banner.png"));
+  Place(new QLabel(QStringLiteral("Ver %1").arg(QLatin1String(kVersion)), panel), "Label3",
+        TwipRect(4440, 360, 735, 255));
+  Place(new QLabel(QStringLiteral("Copyright © 2026 ザルミナ開発者"), panel), "Label2",
+        TwipRect(1080, 720, 3615, 255));
+
+  auto* line = Place(new QWidget(panel), "Line1", QRect(Px(120), Px(1080), Px(5400 - 120), 1));
+  line->setAutoFillBackground(true);
+  QPalette shadow = line->palette();
+  shadow.setColor(QPalette::Window, shadow.color(QPalette::Dark));
+  line->setPalette(shadow);
+
+  linkFrame_ = Place(new QFrame(panel), "Frame1", TwipRect(840, 1200, 3135, 495));
+  linkFrame_->setMouseTracking(true);
+  linkFrame_->installEventFilter(this);
+  const QString homePage = QString::fromLatin1(kHomePage);
+  link_ = Place(new QLabel(homePage, linkFrame_), "Label1", TwipRect(120, 120, 2895, 255));
+  link_->setFont(GothicFont(9.75, /*underline=*/true));
+  link_->setCursor(Qt::PointingHandCursor);
+  link_->setToolTip(QStringLiteral("作者のホームページへ移動します"));
+  link_->setAccessibleName(homePage);
+  link_->setMouseTracking(true);
+  link_->installEventFilter(this);
+  SetLinkColour(kLinkBlue);
+
+  auto* ok = Place(new QPushButton(QStringLiteral("OK"), panel), "Command1",
+                   TwipRect(4200, 1280, 1095, 375));
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, &QDialog::close);
+}
+
+bool Form2::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseMove) {
+    // On the label red; just off it, over the frame around it, blue again.
+    // The label's own move stops there, or the frame would see it too.
+    SetLinkColour(watched == link_ ? kLinkRed : kLinkBlue);
+    return watched == link_;
+  }
+  if (watched == link_ && event->type() == QEvent::MouseButtonRelease &&
+             static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    // Where no browser starts, nothing else happens.
+    desktop_.openUrl(QUrl(QString::fromLatin1(kHomePage)));
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void Form2::keyPressEvent(QKeyEvent* event) {
+  // No cancel button: Escape does not close the box.
+  if (event->key() == Qt::Key_Escape) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void Form2::SetLinkColour(const QColor& colour) {
+  QPalette palette = link_->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  link_->setPalette(palette);
+}
+
+}  // namespace ui

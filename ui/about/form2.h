@@ -1,0 +1,34 @@
+#pragma once
+
+// The About box: version, copyright and a link to the home page, kept above
+// all other windows while it is open. The main window is disabled while it
+// is open; it is destroyed when closed.
+
+#include <QDialog>
+
+#include "ui/desktop.h"
+
+class QLabel;
+class QFrame;
+
+namespace ui {
+
+class Form2 : public QDialog {
+  Q_OBJECT
+
+ public:
+  Form2(Desktop desktop, QWidget* parent);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void SetLinkColour(const QColor& colour);
+
+  Desktop desktop_;
+  QFrame* linkFrame_;
+  QLabel* link_;
+};
+
+}  // namespace ui

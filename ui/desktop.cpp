@@ -1,0 +1,12 @@
+#include "ui/desktop.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+
+namespace ui {
+
+Desktop Desktop::System() {
+  return {&QApplication::beep, &QDesktopServices::openUrl};
+}
+
+}  // namespace ui

@@ -1,0 +1,19 @@
+#pragma once
+
+// What the windows ask of the desktop, behind small functions so that tests
+// can count beeps and catch web pages instead of sounding and opening them.
+
+#include <QUrl>
+#include <functional>
+
+namespace ui {
+
+struct Desktop {
+  std::function<void()> beep;
+  // Opens the address in the user's web browser; false when none could start.
+  std::function<bool(const QUrl&)> openUrl;
+
+  static Desktop System();
+};
+
+}  // namespace ui
