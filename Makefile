@@ -4,7 +4,7 @@ export CMAKE_BUILD_PARALLEL_LEVEL ?= $(shell nproc)
 export CTEST_PARALLEL_LEVEL ?= $(shell nproc)
 FUZZ_SECONDS ?= 30
 
-.PHONY: run test bench fuzz screenshot
+.PHONY: run test bench fuzz screenshot package
 
 run:
 	@tools/install-deps build
@@ -40,3 +40,10 @@ screenshot:
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release --target zarumina_screenshot
 	QT_QPA_PLATFORM=offscreen build/release/tools/zarumina_screenshot docs
+
+# A Debian package of the program, in build/release.
+package:
+	@tools/install-deps build package
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release
+	cd build/release && cpack

@@ -1,5 +1,5 @@
 // Renders both pages of the main window, filled with a worked example, to PNG
-// files for the README: `screenshot DIR`.
+// files for the README, and the About box: `screenshot DIR`.
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -7,6 +7,7 @@
 #include <QTabBar>
 #include <QTest>
 
+#include "ui/about/form2.h"
 #include "ui/application.h"
 #include "ui/form1.h"
 
@@ -44,5 +45,9 @@ int main(int argc, char* argv[]) {
   Type(form, "txtYear_g", "20");
   Type(form, "txtRate_g", "2.5");
   Press(form, "Command7");
-  return Save(form, folder, "total-to-principal.png") ? 0 : 1;
+  if (!Save(form, folder, "total-to-principal.png")) return 1;
+
+  form.findChild<QAction*>(QStringLiteral("Info"))->trigger();
+  QWidget* about = form.findChild<ui::Form2*>();
+  return about && Save(*about, folder, "about.png") ? 0 : 1;
 }
