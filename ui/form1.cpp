@@ -6,6 +6,7 @@
 #include <QTabBar>
 
 #include "ui/about/form2.h"
+#include "ui/rule_line.h"
 #include "ui/tab_control.h"
 #include "ui/twips.h"
 
@@ -13,18 +14,6 @@ namespace ui {
 namespace {
 
 const QColor kFormGrey(192, 192, 192);
-
-// One line of the etched rule under the menu bar.
-QWidget* RuleLine(QWidget* parent, const char* name, int top, QPalette::ColorRole role) {
-  auto* line = new QWidget(parent);
-  line->setObjectName(QString::fromLatin1(name));
-  line->setAutoFillBackground(true);
-  QPalette palette = line->palette();
-  palette.setColor(QPalette::Window, palette.color(role));
-  line->setPalette(palette);
-  line->setGeometry(0, Px(top), Px(11760), 1);
-  return line;
-}
 
 }  // namespace
 
@@ -67,8 +56,9 @@ Form1::Form1(Desktop desktop, QWidget* parent)
     connect(tab.exit, &QPushButton::clicked, this, &Form1::exitRequested);
   }
 
-  line1_ = RuleLine(client, "Line1", 0, QPalette::Dark);
-  line2_ = RuleLine(client, "Line2", 15, QPalette::Light);
+  // The etched rule under the menu bar, as wide as the window.
+  line1_ = RuleLine(client, "Line1", QRect(0, Px(0), Px(11760), 1), QPalette::Dark);
+  line2_ = RuleLine(client, "Line2", QRect(0, Px(15), Px(11760), 1), QPalette::Light);
 
   SetFocusOrder(tabs->tabBar());
   move(Px(1995), Px(3105));

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "ui/rule_line.h"
 #include "ui/twips.h"
 #include "ui/version.h"
 
@@ -58,11 +59,7 @@ Form2::Form2(Desktop desktop, QWidget* parent)
   Place(new QLabel(QStringLiteral("Copyright © 2026 ザルミナ開発者"), panel), "Label2",
         TwipRect(1080, 720, 3615, 255));
 
-  auto* line = Place(new QWidget(panel), "Line1", QRect(Px(120), Px(1080), Px(5400 - 120), 1));
-  line->setAutoFillBackground(true);
-  QPalette shadow = line->palette();
-  shadow.setColor(QPalette::Window, shadow.color(QPalette::Dark));
-  line->setPalette(shadow);
+  RuleLine(panel, "Line1", QRect(Px(120), Px(1080), Px(5400 - 120), 1), QPalette::Dark);
 
   linkFrame_ = Place(new QFrame(panel), "Frame1", TwipRect(840, 1200, 3135, 495));
   linkFrame_->setMouseTracking(true);
