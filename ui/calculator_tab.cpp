@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "ui/colour.h"
 #include "ui/twips.h"
 
 namespace ui {
@@ -38,9 +39,7 @@ QFrame* Panel(QWidget* parent, QRect place, QColor colour, bool sunken) {
   auto* panel = new QFrame(parent);
   panel->setGeometry(place);
   panel->setAutoFillBackground(true);
-  QPalette palette = panel->palette();
-  palette.setColor(QPalette::Window, colour);
-  panel->setPalette(palette);
+  SetColour(panel, QPalette::Window, colour);
   if (sunken) {
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setLineWidth(2);
@@ -54,9 +53,7 @@ QLabel* Caption(QWidget* parent, QRect place, const QString& text, QColor colour
   label->setGeometry(place);
   label->setFont(GothicFont(12));
   label->setAlignment(alignment | Qt::AlignVCenter);
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, colour);
-  label->setPalette(palette);
+  SetColour(label, QPalette::WindowText, colour);
   return label;
 }
 
@@ -71,10 +68,8 @@ QLabel* ResultBox(QWidget* parent, QRect place) {
   box->setAutoFillBackground(true);
   // Selectable, so that a figure can be copied out.
   box->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  QPalette palette = box->palette();
-  palette.setColor(QPalette::Window, kLightYellow);
-  palette.setColor(QPalette::WindowText, kBlack);
-  box->setPalette(palette);
+  SetColour(box, QPalette::Window, kLightYellow);
+  SetColour(box, QPalette::WindowText, kBlack);
   return box;
 }
 
@@ -109,9 +104,7 @@ void BuildButtonColumn(QWidget* panel, const TabLook& look, CalculatorTab& tab) 
   auto* frame = new QFrame(panel);
   frame->setGeometry(TwipRect(9480, 3480, 1695, 2055));
   frame->setFrameStyle(QFrame::Box | QFrame::Plain);
-  QPalette red = frame->palette();
-  red.setColor(QPalette::WindowText, kRed);
-  frame->setPalette(red);
+  SetColour(frame, QPalette::WindowText, kRed);
   frame->setAttribute(Qt::WA_TransparentForMouseEvents);
   Name(frame, look.names.buttonFrame);
 
@@ -121,9 +114,7 @@ void BuildButtonColumn(QWidget* panel, const TabLook& look, CalculatorTab& tab) 
                      look.names.clear, QStringLiteral("データを全て消去します。"));
   tab.execute = Button(panel, TwipRect(9720, 4920, 1215, 375), QStringLiteral("実行"),
                        look.names.execute, QStringLiteral("計算を実行します。"));
-  QPalette yellow = tab.execute->palette();
-  yellow.setColor(QPalette::Button, kLightYellow);
-  tab.execute->setPalette(yellow);
+  SetColour(tab.execute, QPalette::Button, kLightYellow);
 }
 
 // The work panel's upper half: amount strip, term and rate.

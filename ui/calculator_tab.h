@@ -7,9 +7,9 @@
 #include <QColor>
 #include <QString>
 #include <array>
-#include <functional>
 
 #include "core/calc.h"
+#include "ui/desktop.h"
 #include "ui/entry_field.h"
 
 class QLabel;
@@ -19,7 +19,6 @@ class QWidget;
 namespace ui {
 
 using Calculation = core::Outcome (*)(std::string_view, std::string_view, std::string_view);
-using Beep = std::function<void()>;
 
 // The object names of a page's controls.
 struct TabNames {

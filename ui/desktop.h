@@ -8,8 +8,10 @@
 
 namespace ui {
 
+using Beep = std::function<void()>;
+
 struct Desktop {
-  std::function<void()> beep;
+  Beep beep;
   // Opens the address in the user's web browser; false when none could start.
   std::function<bool(const QUrl&)> openUrl;
 

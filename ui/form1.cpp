@@ -6,6 +6,7 @@
 #include <QTabBar>
 
 #include "ui/about/form2.h"
+#include "ui/colour.h"
 #include "ui/rule_line.h"
 #include "ui/tab_control.h"
 #include "ui/twips.h"
@@ -31,9 +32,7 @@ Form1::Form1(Desktop desktop, QWidget* parent)
 
   auto* client = new QWidget(this);
   client->setAutoFillBackground(true);
-  QPalette grey = client->palette();
-  grey.setColor(QPalette::Window, kFormGrey);
-  client->setPalette(grey);
+  SetColour(client, QPalette::Window, kFormGrey);
   client->setFixedSize(Px(11655), Px(6225));
   setCentralWidget(client);
   // The border is fixed: the window takes the size of what it holds.
@@ -48,7 +47,7 @@ Form1::Form1(Desktop desktop, QWidget* parent)
        {QStringLiteral("元利合計→元本"), &kTotalToPrincipal}}};
   for (std::size_t i = 0; i < pages.size(); ++i) {
     QWidget* page = tabs->AddPage(pages[i].first);
-    page->setPalette(grey);
+    SetColour(page, QPalette::Window, kFormGrey);
     tabs_[i] = BuildCalculatorTab(page, *pages[i].second);
     const CalculatorTab& tab = tabs_[i];
     connect(tab.execute, &QPushButton::clicked, this, [this, &tab] { Execute(tab, desktop_.beep); });

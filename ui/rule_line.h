@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QPalette>
-#include <QWidget>
+#include "ui/colour.h"
 
 namespace ui {
 
@@ -12,9 +11,7 @@ inline QWidget* RuleLine(QWidget* parent, const char* name, QRect place, QPalett
   line->setObjectName(QString::fromLatin1(name));
   line->setGeometry(place);
   line->setAutoFillBackground(true);
-  QPalette palette = line->palette();
-  palette.setColor(QPalette::Window, palette.color(role));
-  line->setPalette(palette);
+  SetColour(line, QPalette::Window, line->palette().color(role));
   return line;
 }
 

@@ -14,8 +14,8 @@ QPointer<ui::Form2> OpenAbout(const Window& window) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   window.form->findChild<QAction*>(QStringLiteral("Info"))->trigger();
   auto* about = window.form->findChild<ui::Form2*>();
-  if (about) QTest::qWaitForWindowExposed(about);
-  return about;
+  // A box that never shows counts as none.
+  return about && QTest::qWaitForWindowExposed(about) ? about : nullptr;
 }
 
 QColor LinkColour(ui::Form2* about) {

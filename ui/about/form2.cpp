@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "ui/colour.h"
 #include "ui/rule_line.h"
 #include "ui/twips.h"
 #include "ui/version.h"
@@ -44,9 +45,7 @@ Form2::Form2(Desktop desktop, QWidget* parent)
   setAttribute(Qt::WA_DeleteOnClose);
   setFixedSize(Px(5565), Px(1830));
   setAutoFillBackground(true);
-  QPalette white = palette();
-  white.setColor(QPalette::Window, kWhite);
-  setPalette(white);
+  SetColour(this, QPalette::Window, kWhite);
 
   auto* panel = Place(new QFrame(this), "Picture1", TwipRect(0, 0, 5535, 1815));
   panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -105,9 +104,7 @@ void Form2::keyPressEvent(QKeyEvent* event) {
 }
 
 void Form2::SetLinkColour(const QColor& colour) {
-  QPalette palette = link_->palette();
-  palette.setColor(QPalette::WindowText, colour);
-  link_->setPalette(palette);
+  SetColour(link_, QPalette::WindowText, colour);
 }
 
 }  // namespace ui
