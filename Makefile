@@ -21,16 +21,18 @@ bench:
 	@tools/install-deps build bench
 	cmake --preset bench >/dev/null
 	cmake --build --preset bench
-	build/bench/bench/zarumina_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+	build/bench/bench/zarumina_bench --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
+	  --benchmark_report_aggregates_only=true
 
 fuzz:
 	@tools/install-deps build fuzz
 	cmake --preset fuzz >/dev/null
 	cmake --build --preset fuzz
-	@for name in parse_currency format_pattern calc; do \
+	@for name in parse_currency format_pattern rounding calc; do \
 	  echo "== fuzz_$$name for $(FUZZ_SECONDS) s"; \
-	  mkdir -p build/fuzz/corpus/$$name; \
+	  mkdir -p build/fuzz/corpus/$$name build/fuzz/findings; \
 	  build/fuzz/fuzz/fuzz_$$name -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    -artifact_prefix=build/fuzz/findings/$$name- \
 	    build/fuzz/corpus/$$name fuzz/seeds/$$name || exit 1; \
 	done
 

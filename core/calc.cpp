@@ -46,69 +46,78 @@ std::optional<Inputs> ReadInputs(std::string_view amount, std::string_view years
   return Inputs{*a, Currency::FromWhole(*n), r};
 }
 
-// Fills the rows both tabs share. `compound(ratePerPeriod, periods)` gives a
-// compounded row's amount; `yieldOf(shown)` its yield from the rounded figure
-// the user sees. A figure that rounds to nothing has no yield to show.
+// Fills the rows both tabs share, each text in its place. `compound(rate
+// PerPeriod, periods)` gives a compounded row's amount; `yieldOf(shown, text)`
+// writes its yield from the figure the user sees, the amount rounded to whole
+// yen. A figure that rounds to nothing shows as the empty text and has no
+// yield. False when a figure falls outside the amount range, which the input
+// limits rule out.
 template <typename Compound, typename YieldOf>
-Outcome FillRows(const Inputs& in, Currency simple, Compound compound, YieldOf yieldOf) {
-  Results results;
-  results[0] = FormatPattern(simple, kAmountPattern);
+bool FillRows(Results& results, const Inputs& in, Currency simple, Compound compound,
+              YieldOf yieldOf) {
+  FormatPatternInto(results[0], simple, kAmountPattern);
   for (std::size_t row = 0; row < kPeriodsPerYear.size(); ++row) {
     const std::int32_t perYear = kPeriodsPerYear[row];
     const Converted<Currency> amount =
         ToCurrency(compound(in.rate / perYear, (in.years * perYear).ToDouble()));
-    if (!amount) return Rejected;
-    std::string& shown = results[1 + row];
-    shown = FormatPattern(*amount, kAmountPattern);
-
-    const Converted<Currency> figure = ParseCurrency(shown);
-    if (!figure) continue;
-    std::optional<std::string> yield = yieldOf(*figure);
-    if (!yield) return Rejected;
-    results[4 + row] = std::move(*yield);
+    if (!amount) return false;
+    const Currency shown = amount->RoundedToUnits();
+    FormatPatternInto(results[1 + row], shown, kAmountPattern);
+    if (shown != Currency{} && !yieldOf(shown, results[4 + row])) return false;
   }
-  return results;
+  return true;
 }
 
 }  // namespace
 
+// Each calculation returns its one outcome object on every path, so that the
+// seven texts are built where the caller receives them.
 Outcome CalcSiyourai(std::string_view principal, std::string_view years, std::string_view rate) {
+  Outcome outcome;
   const std::optional<Inputs> in = ReadInputs(principal, years, rate, kMaxPrincipal);
-  if (!in) return Rejected;
+  if (!in) return outcome;
   const double p = in->amount.ToDouble();
   const double n = in->years.ToDouble();
 
   const Converted<Currency> interest = ToCurrency(p * in->rate * n);
-  if (!interest) return Rejected;
-
-  return FillRows(
-      *in, in->amount + *interest,
-      [p](double ratePerPeriod, double periods) { return FutureValue(p, ratePerPeriod, periods); },
-      [&](Currency total) -> std::optional<std::string> {
-        // Rounded to four decimals before it is shown, unlike the other tab.
-        const Converted<Currency> yield = ToCurrency((total - in->amount).ToDouble() / n / p * 100);
-        if (!yield) return std::nullopt;
-        return FormatPattern(*yield, kYieldPattern);
-      });
+  const bool filled =
+      interest &&
+      FillRows(
+          outcome.emplace(), *in, in->amount + *interest,
+          [p](double ratePerPeriod, double periods) { return FutureValue(p, ratePerPeriod, periods); },
+          [&](Currency total, std::string& text) {
+            // Rounded to four decimals before it is shown, unlike the other tab.
+            const Converted<Currency> yield =
+                ToCurrency((total - in->amount).ToDouble() / n / p * 100);
+            if (yield) FormatPatternInto(text, *yield, kYieldPattern);
+            return yield.has_value();
+          });
+  if (!filled) outcome.reset();
+  return outcome;
 }
 
 Outcome CalcGenzai(std::string_view total, std::string_view years, std::string_view rate) {
+  Outcome outcome;
   const std::optional<Inputs> in = ReadInputs(total, years, rate, kMaxTotal);
-  if (!in) return Rejected;
+  if (!in) return outcome;
   const double f = in->amount.ToDouble();
   const double n = in->years.ToDouble();
 
   // Simple interest: one period whose rate is the whole term's interest.
   const Converted<Currency> simple = ToCurrency(PresentValue(f, in->rate * n, 1));
-  if (!simple) return Rejected;
-
-  return FillRows(
-      *in, *simple,
-      [f](double ratePerPeriod, double periods) { return PresentValue(f, ratePerPeriod, periods); },
-      [&](Currency principal) -> std::optional<std::string> {
-        return FormatPattern((in->amount - principal).ToDouble() / n / principal.ToDouble() * 100,
-                             kYieldPattern);
-      });
+  const bool filled =
+      simple &&
+      FillRows(
+          outcome.emplace(), *in, *simple,
+          [f](double ratePerPeriod, double periods) { return PresentValue(f, ratePerPeriod, periods); },
+          [&](Currency principal, std::string& text) {
+            FormatPatternInto(text,
+                              (in->amount - principal).ToDouble() / n / principal.ToDouble() * 100,
+                              kYieldPattern);
+            return true;
+          });
+  if (!filled) outcome.reset();
+  return outcome;
 }
 
 }  // namespace core

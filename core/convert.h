@@ -16,8 +16,9 @@ Converted<Currency> ParseCurrency(std::string_view text);
 // The same reading, rounded to a whole number with ties to even.
 Converted<std::int32_t> ParseLong(std::string_view text);
 
-// The double rounded to four decimals, an exact tie to the even neighbour; the
-// double is taken as the shortest decimal that reads back as it.
+// The exact value of the double times 10^4, rounded to the nearest count of
+// ten-thousandths, an exact tie to the even one. The binary value decides, not
+// a decimal rendering: 0.00015 is a little below 0.00015 and gives 1.
 Converted<Currency> ToCurrency(double value);
 
 }  // namespace core

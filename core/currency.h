@@ -27,6 +27,16 @@ class Currency {
     return static_cast<double>(count_) / static_cast<double>(kScale);
   }
 
+  // Rounded to whole units, halves away from zero: the figure an amount
+  // pattern shows.
+  constexpr Currency RoundedToUnits() const {
+    const std::int64_t rest = count_ % kScale;
+    const std::int64_t toward = count_ - rest;
+    if (rest >= kScale / 2) return Currency(toward + kScale);
+    if (rest <= -kScale / 2) return Currency(toward - kScale);
+    return Currency(toward);
+  }
+
   friend constexpr Currency operator+(Currency a, Currency b) {
     return Currency(a.count_ + b.count_);
   }

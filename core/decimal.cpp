@@ -1,5 +1,6 @@
 #include "core/decimal.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -7,21 +8,20 @@
 
 namespace core {
 
+namespace {
+
+// Room for the shortest fixed form of any double, the longest subnormal's included.
+using FixedBuffer = std::array<char, 400>;
+
+// The shortest fixed-point text that reads back as |value| (finite): the
+// decimal this double stands for, e.g. "2.675" for 2.675.
 std::string_view ShortestFixed(double value, FixedBuffer& buffer) {
   const auto result = std::to_chars(buffer.begin(), buffer.end(), std::fabs(value),
                                     std::chars_format::fixed);
   return std::string_view(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
 }
 
-std::optional<std::int64_t> QuickScaled(double value, double scale) {
-  // Below 2^48 the product lies within 2.5 units in its last place (under
-  // 0.08) of the decimal's product, so 0.125 or more away from a half, both
-  // round to the same integer.
-  const double scaled = value * scale;
-  const double nearest = std::nearbyint(scaled);
-  if (!(std::fabs(scaled) < 0x1p48) || !(std::fabs(scaled - nearest) < 0.375)) return std::nullopt;
-  return static_cast<std::int64_t>(nearest);
-}
+}  // namespace
 
 std::optional<Decimal> ReadDecimal(std::string_view text) {
   Decimal number;

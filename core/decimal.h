@@ -1,29 +1,15 @@
 #pragma once
 
-// Exact decimal helpers, the common ground of the conversions and formats, so
-// that each rounding rule works on the decimal value a user sees, never on a
-// binary approximation of it.
+// Decimals of any length, for the figures that the integer paths do not
+// cover: texts beyond an amount's range, and doubles whose shortest decimal
+// must settle how they are shown.
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace core {
-
-// Room for the shortest fixed form of any double, the longest subnormal's included.
-using FixedBuffer = std::array<char, 400>;
-
-// The shortest fixed-point text that reads back as |value| (finite): the
-// decimal this double stands for, e.g. "2.675" for 2.675.
-std::string_view ShortestFixed(double value, FixedBuffer& buffer);
-
-// value × scale rounded to the nearest integer, when the product in double is
-// far enough from a half that the double and the decimal it stands for round
-// alike, whichever way a tie would go; nothing otherwise, and then only the
-// decimal can settle it. For scales from 1 to 10^4.
-std::optional<std::int64_t> QuickScaled(double value, double scale);
 
 // A decimal number of any length: digits × 10^exponent, with a sign. digits
 // has no leading zeros; zero has no digits at all. For figures beyond the

@@ -18,6 +18,11 @@ std::string FormatPattern(Currency value, Pattern pattern);
 // not finite holds no figure and shows as the empty text.
 std::string FormatPattern(double value, Pattern pattern);
 
+// The same two, written into `text` rather than returned, so that a caller
+// filling many texts builds each in its place.
+void FormatPatternInto(std::string& text, Currency value, Pattern pattern);
+void FormatPatternInto(std::string& text, double value, Pattern pattern);
+
 // A text that reads as a number (see ParseCurrency) is shown as that number,
 // to four decimals, however large; any other text comes back unchanged.
 std::string FormatPattern(std::string_view text, Pattern pattern);

@@ -1,30 +1,33 @@
-// FormatPattern of doubles and texts under every pattern: never a crash, and
-// every figure in its pattern's shape.
-#include <cmath>
+// FormatPattern of any text under every pattern against the reference: the
+// figure the text reads as, rounded and laid out; any other text unchanged.
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <string_view>
 
-#include "core/convert.h"
 #include "core/format.h"
-#include "fuzz/shape.h"
+#include "fuzz/reference.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static constexpr core::Pattern kPatterns[] = {
-      core::kTermPattern, core::kPrincipalFieldPattern, core::kTotalFieldPattern,
-      core::kAmountPattern, core::kYieldPattern};
+  if (size > 256) return 0;  // keeps the reference's regex shallow
+  const struct {
+    core::Pattern pattern;
+    reference::Layout layout;
+  } kPatterns[] = {{core::kTermPattern, reference::kTerm},
+                   {core::kPrincipalFieldPattern, reference::kPrincipalField},
+                   {core::kTotalFieldPattern, reference::kTotalField},
+                   {core::kAmountPattern, reference::kAmount},
+                   {core::kYieldPattern, reference::kYield}};
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  double value = 0;
-  std::memcpy(&value, data, std::min(size, sizeof value));
-  const bool isNumber = core::ParseCurrency(text) ||
-                        core::ParseCurrency(text).error() == core::ConversionError::Overflow;
-
-  for (const core::Pattern pattern : kPatterns) {
-    const std::string fromDouble = core::FormatPattern(value, pattern);
-    fuzz::Check(std::isfinite(value) ? fuzz::HasShape(fromDouble, pattern) : fromDouble.empty());
-    const std::string fromText = core::FormatPattern(text, pattern);
-    fuzz::Check(isNumber ? fuzz::HasShape(fromText, pattern) : fromText == text);
+  for (const auto& [pattern, layout] : kPatterns) {
+    const std::string shown = core::FormatPattern(text, pattern);
+    const std::string expected = reference::FormatText(text, layout);
+    if (shown == expected) continue;
+    std::fprintf(stderr, "\"%.*s\" under %s: \"%s\", not \"%s\"\n", static_cast<int>(size),
+                 text.data(), std::string(pattern.text()).c_str(), shown.c_str(), expected.c_str());
+    std::abort();
   }
   return 0;
 }

@@ -1,30 +1,37 @@
-// ParseCurrency against the wide decimal reading of the same text: the
-// integer path and the decimal path must agree on every text.
+// ParseCurrency and ParseLong against the reference reading of the same text.
 #include <cstddef>
 #include <cstdint>
-#include <string>
+#include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 #include "core/convert.h"
-#include "core/decimal.h"
-#include "core/format.h"
-#include "fuzz/shape.h"
+#include "fuzz/reference.h"
+
+namespace {
+
+template <typename T, typename U>
+bool Agree(const core::Converted<T>& parsed, const reference::Outcome<U>& expected) {
+  if (!parsed) {
+    return !expected.value && (parsed.error() == core::ConversionError::Overflow) ==
+                                  (expected.failure == reference::Failure::Overflow);
+  }
+  if constexpr (std::is_same_v<T, core::Currency>) {
+    return expected.value && parsed->count() == *expected.value;
+  } else {
+    return expected.value && *parsed == *expected.value;
+  }
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size > 256) return 0;  // keeps the reference's regex shallow
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const core::Converted<core::Currency> parsed = core::ParseCurrency(text);
-  std::optional<core::Decimal> wide = core::ReadDecimal(text);
-  fuzz::Check(wide.has_value() == (parsed || parsed.error() == core::ConversionError::Overflow));
-  (void)core::ParseLong(text);
-  if (!parsed) return 0;
-
-  core::RoundTo(*wide, 4, core::Tie::ToEven);
-  const std::string shown = core::FormatPattern(*parsed, core::kAmountPattern);
-  fuzz::Check(fuzz::HasShape(shown, core::kAmountPattern));
-  // Its four decimals, digit for digit, against the wide reading.
-  std::string count = std::to_string(parsed->count());
-  if (count == "0") count.clear();
-  if (!wide->IsZero()) wide->digits.append(static_cast<std::size_t>(wide->exponent + 4), '0');
-  fuzz::Check(count == wide->digits);
-  return 0;
+  const bool currency = Agree(core::ParseCurrency(text), reference::ParseCount(text));
+  const bool whole = Agree(core::ParseLong(text), reference::ParseWhole(text));
+  if (currency && whole) return 0;
+  std::fprintf(stderr, "\"%.*s\": %s\n", static_cast<int>(size), text.data(),
+               currency ? "ParseLong" : "ParseCurrency");
+  std::abort();
 }

@@ -50,6 +50,11 @@ INSTANTIATE_TEST_SUITE_P(Inputs, CalcSiyouraiTest, testing::Values(
                    "241,188,227,426,903", "639,166.86", "2,175,098.16", "8,039,604.25")},
     CalcCase{"rate_with_surplus_decimals_within_limit", "100", "1", "50.00001",
              Shown("150", "150", "156", "163", "50.00", "56.00", "63.00")},
+    // The interest is the double 430749858.49995 (shortest form) whose exact
+    // value, 430749858.499917..., is below half a ten-thousandth: 464,381,565.
+    CalcCase{"interest_just_below_a_half", "33,631,707", "29", "44.165",
+             Shown("464,381,565", "1,360,454,945,357", "3,569,825,046,891", "9,754,663,498,695",
+                   "139,484.68", "366,012.51", "1,000,147.11")},
     CalcCase{"principal_one_over_limit", "100,000,001", "1", "1", Rejected},
     CalcCase{"term_one_over_limit", "1", "31", "1", Rejected},
     CalcCase{"rate_just_over_limit", "1", "1", "50.01", Rejected},
@@ -85,6 +90,11 @@ INSTANTIATE_TEST_SUITE_P(Inputs, CalcGenzaiTest, testing::Values(
     // 0.5 shows 1; the compounded principals round to nothing and have no yield.
     CalcCase{"principals_rounding_to_nothing", "1", "2", "50",
              Shown("1", "", "", "", "", "", "")},
+    // The yearly principal is the double 36759468103.4999465..., whose shortest
+    // form 36759468103.49995 would meet a false tie.
+    CalcCase{"principal_just_below_a_half", "49,833,089,234", "3", "10.675",
+             Shown("37,745,191,618", "36,759,468,103", "36,477,055,087", "36,228,469,476",
+                   "11.86", "12.20", "12.52")},
     CalcCase{"total_one_over_limit", "241,188,227,426,904", "30", "50", Rejected},
     CalcCase{"total_beyond_the_currency_range", "999,999,999,999,999", "1", "1", Rejected},
     CalcCase{"term_one_over_limit", "100", "31", "1", Rejected},

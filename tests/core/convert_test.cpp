@@ -115,8 +115,16 @@ INSTANTIATE_TEST_SUITE_P(Doubles, ToCurrencyTest, testing::Values(
     DoubleCase{"yearly_total_of_100_at_5_over_10", 162.8894626777442, 162'8895},
     DoubleCase{"below_half_a_ten_thousandth", 0.00004, 0},
     DoubleCase{"exact_binary_value", 1.5, 1'5000},
-    DoubleCase{"decimal_tie_to_even_up", 0.00015, 2},
-    DoubleCase{"decimal_tie_to_even_down", 0.00025, 2},
+    // The double's exact value decides, not its shortest decimal: 0.00015 is
+    // 0.000149999999999999987 and 0.00025 is 0.000250000000000000005.
+    DoubleCase{"just_below_a_decimal_tie", 0.00015, 1},
+    DoubleCase{"just_above_a_decimal_tie", 0.00025, 3},
+    DoubleCase{"yearly_present_value_below_a_half_yen", 36759468103.49995, 367594681034999},
+    // Exact binary ties: 1/32 and 3/32 are 312.5 and 937.5 ten-thousandths.
+    DoubleCase{"exact_tie_to_even_down", 0.03125, 312},
+    DoubleCase{"exact_tie_to_even_up", 0.09375, 938},
+    DoubleCase{"negative_near_the_end_of_the_range", -922337203685477.5, -9223372036854775000},
+    DoubleCase{"negative_past_the_range", -922337203685478.0, kOverflow},
     DoubleCase{"negative", -1.5, -1'5000},
     DoubleCase{"negative_zero", -0.0, 0},
     DoubleCase{"largest_whole_in_range", 922337203685477.0, 922337203685477'0000},
