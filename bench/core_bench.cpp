@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What one press of Execute costs, and its parts, beside the floor: the
 // arithmetic and text work a press cannot do without.
 #include <benchmark/benchmark.h>

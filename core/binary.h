@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A finite double as the exact product it stands for, significand × 2^exponent,

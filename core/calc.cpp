@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/calc.h"
 
 #include <cstdint>
+#include <variant>
 
 #include "core/compounding.h"
 #include "core/convert.h"
@@ -10,12 +12,9 @@
 namespace core {
 namespace {
 
-constexpr double kMaxPrincipal = 100'000'000;
-// The monthly total of the largest principal at the highest rate over the
-// longest term, as the first tab computes and shows it.
-constexpr double kMaxTotal = 241'188'227'426'903;
-constexpr std::int32_t kMaxYears = 30;
-constexpr double kMaxRate = 0.5;
+Reason ReasonFor(ConversionError error) {
+  return error == ConversionError::Overflow ? Reason::OverLimit : Reason::NotANumber;
+}
 
 // The compounded rows, in order: compounding periods a year.
 constexpr std::array<std::int32_t, 3> kPeriodsPerYear{1, 2, 12};
@@ -26,22 +25,30 @@ struct Inputs {
   double rate;  // a fraction a year: 5 % is 0.05
 };
 
-std::optional<Inputs> ReadInputs(std::string_view amount, std::string_view years,
-                                 std::string_view rate, double maxAmount) {
-  if (amount.empty() || years.empty() || rate.empty()) return std::nullopt;
+// The three texts read and checked in the order the calculation takes them:
+// any empty text first, then the amount, the term and the rate.
+std::variant<Inputs, Refusal> ReadInputs(std::string_view amount, std::string_view years,
+                                         std::string_view rate, std::int64_t maxAmount) {
+  if (amount.empty()) return Refusal{Input::Amount, Reason::Empty};
+  if (years.empty()) return Refusal{Input::Years, Reason::Empty};
+  if (rate.empty()) return Refusal{Input::Rate, Reason::Empty};
 
   // A zero amount or term never stays in a field; a caller of our own that
   // passes one would have the yields divide by zero, so it is refused too.
   const Converted<Currency> a = ParseCurrency(amount);
-  if (!a || a->ToDouble() > maxAmount || *a <= Currency{}) return std::nullopt;
+  if (!a) return Refusal{Input::Amount, ReasonFor(a.error())};
+  if (a->ToDouble() > static_cast<double>(maxAmount)) return Refusal{Input::Amount, Reason::OverLimit};
+  if (*a <= Currency{}) return Refusal{Input::Amount, Reason::Zero};
 
   const Converted<std::int32_t> n = ParseLong(years);
-  if (!n || *n > kMaxYears || *n < 1) return std::nullopt;
+  if (!n) return Refusal{Input::Years, ReasonFor(n.error())};
+  if (*n > kMaxYears) return Refusal{Input::Years, Reason::OverLimit};
+  if (*n < 1) return Refusal{Input::Years, Reason::Zero};
 
   const Converted<Currency> percent = ParseCurrency(rate);
-  if (!percent) return std::nullopt;
+  if (!percent) return Refusal{Input::Rate, ReasonFor(percent.error())};
   const double r = percent->ToDouble() / 100;
-  if (r > kMaxRate) return std::nullopt;
+  if (r > static_cast<double>(kMaxRatePercent) / 100) return Refusal{Input::Rate, Reason::OverLimit};
 
   return Inputs{*a, Currency::FromWhole(*n), r};
 }
@@ -74,8 +81,9 @@ bool FillRows(Results& results, const Inputs& in, Currency simple, Compound comp
 // seven texts are built where the caller receives them.
 Outcome CalcSiyourai(std::string_view principal, std::string_view years, std::string_view rate) {
   Outcome outcome;
-  const std::optional<Inputs> in = ReadInputs(principal, years, rate, kMaxPrincipal);
-  if (!in) return outcome;
+  const auto read = ReadInputs(principal, years, rate, kMaxPrincipalYen);
+  const Inputs* in = std::get_if<Inputs>(&read);
+  if (in == nullptr) return outcome;
   const double p = in->amount.ToDouble();
   const double n = in->years.ToDouble();
 
@@ -98,8 +106,9 @@ Outcome CalcSiyourai(std::string_view principal, std::string_view years, std::st
 
 Outcome CalcGenzai(std::string_view total, std::string_view years, std::string_view rate) {
   Outcome outcome;
-  const std::optional<Inputs> in = ReadInputs(total, years, rate, kMaxTotal);
-  if (!in) return outcome;
+  const auto read = ReadInputs(total, years, rate, kMaxTotalYen);
+  const Inputs* in = std::get_if<Inputs>(&read);
+  if (in == nullptr) return outcome;
   const double f = in->amount.ToDouble();
   const double n = in->years.ToDouble();
 
@@ -118,6 +127,20 @@ Outcome CalcGenzai(std::string_view total, std::string_view years, std::string_v
           });
   if (!filled) outcome.reset();
   return outcome;
+}
+
+std::optional<Refusal> WhySiyouraiRefuses(std::string_view principal, std::string_view years,
+                                          std::string_view rate) {
+  const auto read = ReadInputs(principal, years, rate, kMaxPrincipalYen);
+  if (const Refusal* refusal = std::get_if<Refusal>(&read)) return *refusal;
+  return std::nullopt;
+}
+
+std::optional<Refusal> WhyGenzaiRefuses(std::string_view total, std::string_view years,
+                                        std::string_view rate) {
+  const auto read = ReadInputs(total, years, rate, kMaxTotalYen);
+  if (const Refusal* refusal = std::get_if<Refusal>(&read)) return *refusal;
+  return std::nullopt;
 }
 
 }  // namespace core

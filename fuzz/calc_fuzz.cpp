@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Both calculations on any three texts (split at the first two line feeds),
 // held text for text against the plain model of them.
 #include <cstddef>
@@ -38,7 +39,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view years = next();
   const std::string_view rate = rest;
 
-  Compare("CalcSiyourai", core::CalcSiyourai(amount, years, rate), model::Siyourai(amount, years, rate));
-  Compare("CalcGenzai", core::CalcGenzai(amount, years, rate), model::Genzai(amount, years, rate));
+  const core::Outcome siyourai = core::CalcSiyourai(amount, years, rate);
+  const core::Outcome genzai = core::CalcGenzai(amount, years, rate);
+  Compare("CalcSiyourai", siyourai, model::Siyourai(amount, years, rate));
+  Compare("CalcGenzai", genzai, model::Genzai(amount, years, rate));
+  // A refusal is explained exactly when there is one.
+  if (core::WhySiyouraiRefuses(amount, years, rate).has_value() == siyourai.has_value() ||
+      core::WhyGenzaiRefuses(amount, years, rate).has_value() == genzai.has_value())
+    std::abort();
   return 0;
 }

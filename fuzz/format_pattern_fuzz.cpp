@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FormatPattern of any text under every pattern against the reference: the
 // figure the text reads as, rounded and laid out; any other text unchanged.
 #include <cstddef>

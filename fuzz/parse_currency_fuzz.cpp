@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ParseCurrency and ParseLong against the reference reading of the same text.
 #include <cstddef>
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ToCurrency and FormatPattern of a double against the reference, on any
 // double and on doubles made to fall on and around the halves.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/application.h"
 
 #include <QApplication>
@@ -9,10 +10,13 @@
 
 namespace ui {
 
-void SetUpApplication() {
+void NameApplication() {
   QApplication::setApplicationName(QStringLiteral("zarumina"));
   QApplication::setApplicationVersion(QString::fromLatin1(kVersion));
   QApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
+}
+
+void SetUpApplication() {
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zarumina.png")));
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QApplication::setPalette(QApplication::style()->standardPalette());

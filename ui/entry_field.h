@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A numeric entry field. Its rules make editing simple: only digits (and, in a

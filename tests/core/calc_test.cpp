@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/calc.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +105,45 @@ INSTANTIATE_TEST_SUITE_P(Inputs, CalcGenzaiTest, testing::Values(
     CalcCase{"zero_total", "0", "1", "1", Rejected},
     CalcCase{"zero_term", "100", "0", "1", Rejected}),
     CaseName);
+
+struct RefusalCase {
+  const char* name;
+  bool genzai;
+  std::string amount;
+  std::string years;
+  std::string rate;
+  std::optional<Refusal> expected;
+};
+
+void PrintTo(const RefusalCase& row, std::ostream* out) { *out << row.name; }
+
+class WhyRefusesTest : public testing::TestWithParam<RefusalCase> {};
+
+// The explanation names the first input the calculation refuses, and it is
+// there exactly when the calculation answers Rejected.
+TEST_P(WhyRefusesTest, NamesTheFirstRefusedInput) {
+  const RefusalCase& c = GetParam();
+  const auto why = c.genzai ? WhyGenzaiRefuses(c.amount, c.years, c.rate)
+                            : WhySiyouraiRefuses(c.amount, c.years, c.rate);
+  const Outcome outcome = c.genzai ? CalcGenzai(c.amount, c.years, c.rate)
+                                   : CalcSiyourai(c.amount, c.years, c.rate);
+  EXPECT_EQ(why, c.expected);
+  EXPECT_EQ(outcome.has_value(), !why.has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, WhyRefusesTest, testing::Values(
+    RefusalCase{"accepted", false, "100", "10", "5", std::nullopt},
+    RefusalCase{"empty_before_unreadable", false, "abc", "", "5", Refusal{Input::Years, Reason::Empty}},
+    RefusalCase{"amount_unreadable", false, "1-2", "1", "5", Refusal{Input::Amount, Reason::NotANumber}},
+    RefusalCase{"principal_over_limit", false, "100,000,001", "1", "5", Refusal{Input::Amount, Reason::OverLimit}},
+    RefusalCase{"total_over_limit", true, "241,188,227,426,904", "1", "5", Refusal{Input::Amount, Reason::OverLimit}},
+    RefusalCase{"total_beyond_any_amount", true, "999,999,999,999,999", "1", "5", Refusal{Input::Amount, Reason::OverLimit}},
+    RefusalCase{"zero_amount", true, "0", "1", "5", Refusal{Input::Amount, Reason::Zero}},
+    RefusalCase{"term_over_limit", false, "1", "31", "5", Refusal{Input::Years, Reason::OverLimit}},
+    RefusalCase{"term_rounding_to_zero", false, "1", "0.4", "5", Refusal{Input::Years, Reason::Zero}},
+    RefusalCase{"rate_with_two_points", true, "1", "1", "1.2.5", Refusal{Input::Rate, Reason::NotANumber}},
+    RefusalCase{"rate_over_limit", true, "1", "1", "50.01", Refusal{Input::Rate, Reason::OverLimit}}),
+    [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace core

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rounding fuzz target's check as a short deterministic sweep, so that
 // every test run holds the integer fast paths against the reference.
 #include <gtest/gtest.h>

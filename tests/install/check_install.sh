@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs the build into a staging folder, then checks what a desktop reads
-# with the ecosystem's own validators.
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installs the build into a staging folder, then checks what a desktop and a
+# distribution read with the ecosystem's own validators; with lintian and
+# dpkg-dev at hand, also the Debian package.
 set -euo pipefail
 build=$1 app_id=$2
 stage=$(mktemp -d)
@@ -8,11 +10,24 @@ trap 'rm -rf "$stage"' EXIT
 
 cmake --install "$build" --prefix "$stage/usr" >/dev/null
 share=$stage/usr/share
-for file in "$stage/usr/bin/zarumina" \
+for file in "$stage/usr/bin/zarumina" "$stage/usr/bin/zarumina-calc" \
             "$share/icons/hicolor/32x32/apps/$app_id.png" \
-            "$share/icons/hicolor/scalable/apps/$app_id.svg"; do
+            "$share/icons/hicolor/scalable/apps/$app_id.svg" \
+            "$share/man/man1/zarumina.1.gz" "$share/man/man1/zarumina-calc.1.gz" \
+            "$share/doc/zarumina/copyright" "$share/doc/zarumina/changelog.gz"; do
   [ -s "$file" ] || { echo "not installed: ${file#"$stage"}"; exit 1; }
 done
 desktop-file-validate "$share/applications/$app_id.desktop"
 appstreamcli validate --no-net --pedantic "$share/metainfo/$app_id.metainfo.xml"
+for page in $(command -v man >/dev/null && echo "$share"/man/man1/*.1.gz); do
+  warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null || true)
+  [ -z "$warnings" ] || { echo "${page##*/}: $warnings"; exit 1; }
+done
+
+if command -v lintian >/dev/null && command -v dpkg-shlibdeps >/dev/null; then
+  (cd "$build" && cpack -G DEB -B "$stage/package" >/dev/null)
+  lintian --fail-on warning,error --suppress-tags-from-file "$(dirname "$0")/lintian-overrides" \
+    "$stage"/package/*.deb
+  echo "lintian accepts the package"
+fi
 echo "installed and valid"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Shared ground of the widget tests: the real window on Qt's offscreen
@@ -48,6 +49,7 @@ struct Window {
 };
 
 inline void SetUp() {
+  ui::NameApplication();
   ui::SetUpApplication();
   // Any dialog the tests did not open themselves is a fault.
   QApplication::setQuitOnLastWindowClosed(false);

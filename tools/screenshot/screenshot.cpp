@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders both pages of the main window, filled with a worked example, to PNG
 // files for the README, and the About box: `screenshot DIR`.
 #include <QApplication>
@@ -29,6 +30,7 @@ bool Save(QWidget& window, const QDir& folder, const char* name) {
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  ui::NameApplication();
   ui::SetUpApplication();
   const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
 

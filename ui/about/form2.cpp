@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/about/form2.h"
 
 #include <QFrame>
@@ -55,7 +56,7 @@ Form2::Form2(Desktop desktop, QWidget* parent)
   Picture(panel, "Picture2", TwipRect(960, 120, 3375, 495), QStringLiteral(":/images/banner.png"));
   Place(new QLabel(QStringLiteral("Ver %1").arg(QLatin1String(kVersion)), panel), "Label3",
         TwipRect(4440, 360, 735, 255));
-  Place(new QLabel(QStringLiteral("Copyright © 2026 ザルミナ開発者"), panel), "Label2",
+  Place(new QLabel(QStringLiteral("Copyright © %1 ザルミナ開発者").arg(QLatin1String(kCopyrightYear)), panel), "Label2",
         TwipRect(1080, 720, 3615, 255));
 
   RuleLine(panel, "Line1", QRect(Px(120), Px(1080), Px(5400 - 120), 1), QPalette::Dark);
