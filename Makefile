@@ -5,7 +5,7 @@ export CMAKE_BUILD_PARALLEL_LEVEL ?= $(shell nproc)
 export CTEST_PARALLEL_LEVEL ?= $(shell nproc)
 FUZZ_SECONDS ?= 30
 
-.PHONY: run test bench fuzz screenshot package
+.PHONY: run test bench fuzz screenshot artwork package
 
 run:
 	@tools/install-deps build
@@ -37,12 +37,24 @@ fuzz:
 	    build/fuzz/corpus/$$name fuzz/seeds/$$name || exit 1; \
 	done
 
-# Both pages of the window, filled with worked examples, as PNG files in docs/.
+# Both pages of the window, filled with worked examples, as PNG files in docs/;
+# and where Xvfb is installed, the widest figures on a real X server at 100 %
+# and 200 % and under a dark GTK theme.
 screenshot:
-	@tools/install-deps build
+	@tools/install-deps build screenshot
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release --target zarumina_screenshot
 	QT_QPA_PLATFORM=offscreen build/release/tools/zarumina_screenshot docs
+	@if command -v Xvfb >/dev/null; then \
+	  tools/screenshot/on-xvfb.sh build/release/tools/zarumina_screenshot docs; \
+	else echo "no Xvfb: the widest figures are not rendered"; fi
+
+# Redraws the icon at every size and the title images at 1x and 2x into assets/.
+artwork:
+	@tools/install-deps build
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release --target zarumina_artwork
+	QT_QPA_PLATFORM=offscreen build/release/tools/zarumina_artwork assets
 
 # A Debian package of the program, in build/release.
 package:

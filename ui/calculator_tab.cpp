@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "ui/colour.h"
+#include "ui/result_box.h"
 #include "ui/twips.h"
 
 namespace ui {
@@ -58,22 +59,6 @@ QLabel* Caption(QWidget* parent, QRect place, const QString& text, QColor colour
   return label;
 }
 
-QLabel* ResultBox(QWidget* parent, QRect place) {
-  auto* box = new QLabel(parent);
-  box->setGeometry(place);
-  box->setFont(GothicFont(14.25));
-  box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  box->setLineWidth(1);
-  box->setMargin(1);
-  box->setAutoFillBackground(true);
-  // Selectable, so that a figure can be copied out.
-  box->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  SetColour(box, QPalette::Window, kLightYellow);
-  SetColour(box, QPalette::WindowText, kBlack);
-  return box;
-}
-
 QPushButton* Button(QWidget* parent, QRect place, const QString& caption, const char* name,
                     const QString& tip) {
   auto* button = new QPushButton(caption, parent);
@@ -115,7 +100,12 @@ void BuildButtonColumn(QWidget* panel, const TabLook& look, CalculatorTab& tab) 
                      look.names.clear, QStringLiteral("データを全て消去します。"));
   tab.execute = Button(panel, TwipRect(9720, 4920, 1215, 375), QStringLiteral("実行"),
                        look.names.execute, QStringLiteral("計算を実行します。"));
-  SetColour(tab.execute, QPalette::Button, kLightYellow);
+  // A flat light-yellow face in any style, with a dark caption.
+  tab.execute->setStyleSheet(QStringLiteral(
+      "QPushButton { background-color: rgb(255, 255, 192); color: black;"
+      " border: 1px solid rgb(128, 128, 128); border-radius: 2px; }"
+      "QPushButton:focus { border: 2px solid rgb(0, 120, 215); }"
+      "QPushButton:pressed { background-color: rgb(235, 235, 170); }"));
 }
 
 // The work panel's upper half: amount strip, term and rate.
@@ -161,7 +151,10 @@ void BuildResults(QWidget* work, const TabLook& look, CalculatorTab& tab) {
     const QString& tip = look.rowTips[row];
     Caption(rows, TwipRect(240, top + 120, 1215, 255), kRowNames[row], look.rowTextColour)
         ->setToolTip(tip);
-    tab.results[row] = ResultBox(rows, TwipRect(1560, top, 2775, 375));
+    tab.results[row] = new ResultBox(rows);
+    tab.results[row]->setGeometry(TwipRect(1560, top, 2775, 375));
+    // Named by row and column for a screen reader; the figure is its text.
+    tab.results[row]->setAccessibleName(kRowNames[row] + u' ' + look.resultsCaption);
     Name(tab.results[row], resultName(row).constData(), tip);
     Caption(rows, TwipRect(4440, top + 120, look.unitWidth, 255), QStringLiteral("円"),
             look.rowTextColour);
@@ -171,8 +164,10 @@ void BuildResults(QWidget* work, const TabLook& look, CalculatorTab& tab) {
     Caption(rows, TwipRect(4920, top + 120, 735, 255), QStringLiteral("利回り"),
             look.rowTextColour, Qt::AlignRight)
         ->setToolTip(yieldTip);
-    QLabel*& yield = tab.results[row + 3];
-    yield = ResultBox(rows, TwipRect(5760, top, 1815, 375));
+    ResultBox*& yield = tab.results[row + 3];
+    yield = new ResultBox(rows);
+    yield->setGeometry(TwipRect(5760, top, 1815, 375));
+    yield->setAccessibleName(kRowNames[row] + QStringLiteral(" 利回り"));
     Name(yield, resultName(row + 3).constData(), yieldTip);
     Caption(rows, TwipRect(7680, top + 120, look.unitWidth, 255), QStringLiteral("％"),
             look.rowTextColour);
@@ -257,10 +252,10 @@ void Clear(const CalculatorTab& tab, const Beep& beep) {
   const bool empty =
       std::all_of(fields.begin(), fields.end(), [](QLineEdit* f) { return f->text().isEmpty(); }) &&
       std::all_of(tab.results.begin(), tab.results.end(),
-                  [](QLabel* box) { return box->text().isEmpty(); });
+                  [](ResultBox* box) { return box->text().isEmpty(); });
   if (empty) beep();
   for (QLineEdit* field : fields) field->clear();
-  for (QLabel* box : tab.results) box->clear();
+  for (ResultBox* box : tab.results) box->clear();
 }
 
 }  // namespace ui

@@ -12,8 +12,8 @@
 #include "core/calc.h"
 #include "ui/desktop.h"
 #include "ui/entry_field.h"
+#include "ui/result_box.h"
 
-class QLabel;
 class QPushButton;
 class QWidget;
 
@@ -71,7 +71,7 @@ struct CalculatorTab {
   EntryField* amount;
   EntryField* years;
   EntryField* rate;
-  std::array<QLabel*, 7> results;  // the core's order: T, 12, 6, 1, 12_r, 6_r, 1_r
+  std::array<ResultBox*, 7> results;  // the core's order: T, 12, 6, 1, 12_r, 6_r, 1_r
   QPushButton* execute;
   QPushButton* clear;
   QPushButton* exit;

@@ -5,32 +5,38 @@
 #include <QValidator>
 
 #include "core/format.h"
+#include "ui/figure_fit.h"
 #include "ui/twips.h"
 
 namespace ui {
 namespace {
 
-// Refuses an edit by the user (typing, pasting, dropping) that would make the
-// text longer than the field takes. Text the field sets itself is never
-// validated, so a figure regrouped past the limit is still shown whole.
+// Refuses an edit by the user (typing, pasting, dropping) whose text, as the
+// field will show it once regrouped, is longer than the field takes. So a
+// pasted figure never grows past the limit by its group marks, and the field
+// always shows the figure entered, whole.
 class LengthLimit : public QValidator {
  public:
-  LengthLimit(int longest, QObject* parent) : QValidator(parent), longest_(longest) {}
+  LengthLimit(const FieldKind& kind, QObject* parent) : QValidator(parent), kind_(kind) {}
   State validate(QString& input, int&) const override {
-    return input.size() <= longest_ ? Acceptable : Invalid;
+    const qsizetype shown =
+        kind_.pattern ? static_cast<qsizetype>(
+                            core::FormatPattern(input.toStdString(), *kind_.pattern).size())
+                      : input.size();
+    return shown <= kind_.longestText ? Acceptable : Invalid;
   }
 
  private:
-  int longest_;
+  FieldKind kind_;
 };
 
 }  // namespace
 
 EntryField::EntryField(const FieldKind& kind, QWidget* parent) : QLineEdit(parent), kind_(kind) {
   setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  setFont(GothicFont(14.25));
   setTextMargins(0, 0, 0, 0);
-  setValidator(new LengthLimit(kind.longestText, this));
+  KeepFigureWhole(this, GothicFont(14.25));
+  setValidator(new LengthLimit(kind, this));
   // Figures only: no input method composes text here.
   setAttribute(Qt::WA_InputMethodEnabled, false);
   setInputMethodHints(Qt::ImhDigitsOnly | Qt::ImhNoPredictiveText);

@@ -2,12 +2,15 @@
 #include "ui/form1.h"
 
 #include <QLayout>
+#include <QScreen>
+#include <algorithm>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabBar>
 
 #include "ui/about/form2.h"
 #include "ui/colour.h"
+#include "ui/own_tooltips.h"
 #include "ui/rule_line.h"
 #include "ui/tab_control.h"
 #include "ui/twips.h"
@@ -39,7 +42,7 @@ Form1::Form1(Desktop desktop, QWidget* parent)
   // The border is fixed: the window takes the size of what it holds.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-  auto* tabs = new TabControl(client);
+  auto* tabs = new TabControl(Px(295), client);
   tabs->setObjectName(QStringLiteral("SSTab1"));
   tabs->setGeometry(TwipRect(0, 30, 11670, 6210));
   tabs->tabBar()->setFont(GothicFont(12));
@@ -61,7 +64,19 @@ Form1::Form1(Desktop desktop, QWidget* parent)
   line2_ = RuleLine(client, "Line2", QRect(0, Px(15), Px(11760), 1), QPalette::Light);
 
   SetFocusOrder(tabs->tabBar());
+  ShowOwnTooltipsOnly(this);
   move(Px(1995), Px(3105));
+}
+
+void Form1::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  // The designed place, moved inward where it would leave part of the window
+  // off the screen (a small screen, or a large scale).
+  const QRect screen = this->screen()->availableGeometry();
+  const QRect frame = frameGeometry();
+  const QPoint inward(std::clamp(frame.left(), screen.left(), std::max(screen.left(), screen.right() - frame.width() + 1)),
+                      std::clamp(frame.top(), screen.top(), std::max(screen.top(), screen.bottom() - frame.height() + 1)));
+  if (inward != frame.topLeft()) move(pos() + (inward - frame.topLeft()));
 }
 
 void Form1::SetFocusOrder(QWidget* tabStrip) {

@@ -4,8 +4,29 @@
 #include <QTabBar>
 
 namespace ui {
+namespace {
 
-TabControl::TabControl(QWidget* parent) : QWidget(parent), tabBar_(new QTabBar(this)) {
+// Tabs of the strip's height, whatever the style would make them.
+class StripTabBar : public QTabBar {
+ public:
+  StripTabBar(int height, QWidget* parent) : QTabBar(parent), height_(height) {}
+
+ protected:
+  QSize tabSizeHint(int index) const override {
+    return {QTabBar::tabSizeHint(index).width(), height_};
+  }
+  QSize minimumTabSizeHint(int index) const override {
+    return {QTabBar::minimumTabSizeHint(index).width(), height_};
+  }
+
+ private:
+  int height_;
+};
+
+}  // namespace
+
+TabControl::TabControl(int stripHeight, QWidget* parent)
+    : QWidget(parent), tabBar_(new StripTabBar(stripHeight, this)) {
   tabBar_->setDrawBase(false);
   tabBar_->setExpanding(false);
   connect(tabBar_, &QTabBar::currentChanged, this, &TabControl::ShowPage);

@@ -15,7 +15,8 @@ class TabControl : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TabControl(QWidget* parent = nullptr);
+  // The strip is `stripHeight` pixels high.
+  explicit TabControl(int stripHeight, QWidget* parent = nullptr);
 
   // A new page with this caption; the first one added is in front.
   QWidget* AddPage(const QString& caption);

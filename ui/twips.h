@@ -20,12 +20,13 @@ constexpr QRect TwipRect(int left, int top, int width, int height) {
   return QRect(Px(left), Px(top), Px(width), Px(height));
 }
 
-// A Japanese proportional Gothic face: the designed one first, then the ones a
-// Linux desktop has.
+// A Japanese proportional Gothic face: the designed one first, then the one
+// made to its measures (IPA P Gothic), then the others the package may bring.
 inline QFont GothicFont(double points, bool underline = false) {
   QFont font;
   font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"),
-                    QStringLiteral("Noto Sans CJK JP"), QStringLiteral("sans-serif")});
+                    QStringLiteral("VL PGothic"), QStringLiteral("Noto Sans CJK JP"),
+                    QStringLiteral("sans-serif")});
   font.setPixelSize(qRound(points * 96.0 / 72.0));
   font.setUnderline(underline);
   return font;

@@ -11,7 +11,8 @@ trap 'rm -rf "$stage"' EXIT
 cmake --install "$build" --prefix "$stage/usr" >/dev/null
 share=$stage/usr/share
 for file in "$stage/usr/bin/zarumina" "$stage/usr/bin/zarumina-calc" \
-            "$share/icons/hicolor/32x32/apps/$app_id.png" \
+            "$share/icons/hicolor/16x16/apps/$app_id.png" \
+            "$share/icons/hicolor/256x256/apps/$app_id.png" \
             "$share/icons/hicolor/scalable/apps/$app_id.svg" \
             "$share/man/man1/zarumina.1.gz" "$share/man/man1/zarumina-calc.1.gz" \
             "$share/doc/zarumina/copyright" "$share/doc/zarumina/changelog.gz"; do

@@ -85,15 +85,20 @@ class EntryFieldTest : public QObject {
     QCOMPARE(field->text(), QStringLiteral("7"));
   }
 
-  void pasting_a_long_figure_keeps_it_whole() {
-    Window window;
+  // The limit counts the text as shown, group marks included: ten digits
+  // would show as thirteen characters, so the field never takes them, and
+  // one that holds nine takes no more.
+  void pasting_a_figure_that_regroups_past_the_limit_is_refused() {
+    const Window window;
+    QLineEdit* field = window.Field("txtMoney");
     QApplication::clipboard()->setText(QStringLiteral("1234567890"));
-    window.Field("txtMoney")->paste();
-    QCOMPARE(window.Field("txtMoney")->text(), QStringLiteral("1,234,567,890"));
-    window.Type("txtYear", "1");
-    window.Type("txtRate", "1");
-    window.Press("Command1");
-    QCOMPARE(window.beeps, 1);  // over a hundred million
+    field->paste();
+    QCOMPARE(field->text(), QString());
+    QApplication::clipboard()->setText(QStringLiteral("123456789"));
+    field->paste();
+    QCOMPARE(field->text(), QStringLiteral("123,456,789"));
+    window.Type("txtMoney", "55");
+    QCOMPARE(field->text(), QStringLiteral("123,456,789"));
   }
 
   void pasting_past_the_longest_text_is_refused() {

@@ -152,8 +152,9 @@ class Form1Test : public QObject {
     QCOMPARE(window.Field("txtMoney_g")->accessibleName(), QStringLiteral("元利合計"));
     Fill(window, "", "100", "10", "5");
     window.Press("Command1");
-    QLabel* box = window.Find<QLabel>("siyourai_12");
-    QVERIFY(box->accessibleName().isEmpty());  // read as its figure
+    auto* box = window.Find<QLineEdit>("siyourai_12");
+    QCOMPARE(box->accessibleName(), QStringLiteral("一年複利 元利合計"));
+    QCOMPARE(box->text(), QStringLiteral("163"));
     QCOMPARE(box->toolTip(), QStringLiteral("一年複利の元利合計を表示します。"));
   }
 };

@@ -36,7 +36,7 @@ struct Window {
     return widget;
   }
   QLineEdit* Field(const char* name) const { return Find<QLineEdit>(name); }
-  QString Text(const char* name) const { return Find<QLabel>(name)->text(); }
+  QString Text(const char* name) const { return Find<QLineEdit>(name)->text(); }
 
   void Type(const char* field, const QString& keys) const {
     QLineEdit* edit = Field(field);

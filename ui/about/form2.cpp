@@ -2,11 +2,13 @@
 #include "ui/about/form2.h"
 
 #include <QFrame>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
 #include "ui/colour.h"
+#include "ui/own_tooltips.h"
 #include "ui/rule_line.h"
 #include "ui/twips.h"
 #include "ui/version.h"
@@ -44,6 +46,10 @@ Form2::Form2(Desktop desktop, QWidget* parent)
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                  Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint);
   setAttribute(Qt::WA_DeleteOnClose);
+  // No icon of its own, and not the program's either.
+  QPixmap none(16, 16);
+  none.fill(Qt::transparent);
+  setWindowIcon(QIcon(none));
   setFixedSize(Px(5565), Px(1830));
   setAutoFillBackground(true);
   SetColour(this, QPalette::Window, kWhite);
@@ -54,10 +60,15 @@ Form2::Form2(Desktop desktop, QWidget* parent)
 
   Picture(panel, "Picture3", TwipRect(240, 120, 495, 495), QStringLiteral(":/icons/zarumina.png"));
   Picture(panel, "Picture2", TwipRect(960, 120, 3375, 495), QStringLiteral(":/images/banner.png"));
+  // Fonts of their own, as the main window's, so that no desktop font size
+  // pushes their text past the labels.
   Place(new QLabel(QStringLiteral("Ver %1").arg(QLatin1String(kVersion)), panel), "Label3",
-        TwipRect(4440, 360, 735, 255));
-  Place(new QLabel(QStringLiteral("Copyright © %1 ザルミナ開発者").arg(QLatin1String(kCopyrightYear)), panel), "Label2",
-        TwipRect(1080, 720, 3615, 255));
+        TwipRect(4440, 360, 735, 255))
+      ->setFont(GothicFont(9));
+  Place(new QLabel(QStringLiteral("Copyright © %1 ザルミナ開発者").arg(QLatin1String(kCopyrightYear)),
+                   panel),
+        "Label2", TwipRect(1080, 720, 3615, 255))
+      ->setFont(GothicFont(9));
 
   RuleLine(panel, "Line1", QRect(Px(120), Px(1080), Px(5400 - 120), 1), QPalette::Dark);
 
@@ -76,8 +87,10 @@ Form2::Form2(Desktop desktop, QWidget* parent)
 
   auto* ok = Place(new QPushButton(QStringLiteral("OK"), panel), "Command1",
                    TwipRect(4200, 1280, 1095, 375));
+  ok->setFont(GothicFont(9));
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::close);
+  ShowOwnTooltipsOnly(this);
 }
 
 bool Form2::eventFilter(QObject* watched, QEvent* event) {

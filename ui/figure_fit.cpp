@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/figure_fit.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+namespace ui {
+namespace {
+
+// What QLineEdit keeps clear inside its contents: two pixels each side, one
+// above and below, and a pixel for the caret.
+constexpr int kSideMargin = 2;
+constexpr int kCaretWidth = 1;
+constexpr int kSmallestPixels = 6;
+
+// All the characters a figure is made of.
+const QString kFigureCharacters = QStringLiteral("0123456789,.");
+
+QRect TextArea(const QLineEdit* box) {
+  QStyleOptionFrame option;
+  option.initFrom(box);
+  option.rect = box->rect();
+  option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+  return box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+}
+
+void Fit(QLineEdit* box, const QFont& designed) {
+  const QRect area = TextArea(box);
+  const QMargins sides(box->textMargins().left(), 0, box->textMargins().right(), 0);
+  const QRect inner = area.marginsRemoved(sides);
+  const int width = inner.width() - 2 * kSideMargin - kCaretWidth;
+
+  QFont font = designed;
+  for (int pixels = designed.pixelSize(); pixels > kSmallestPixels; --pixels) {
+    font.setPixelSize(pixels);
+    if (QFontMetrics(font).horizontalAdvance(box->text()) <= width) break;
+  }
+  if (box->font() != font) box->setFont(font);
+
+  // QLineEdit centres the font's whole line, which in some faces is taller
+  // than the box. Centre the figure's own ink instead, by moving the area the
+  // line is centred in (and clipped to) up or down, never making it smaller.
+  const QFontMetrics metrics(font);
+  const QRect ink = metrics.tightBoundingRect(kFigureCharacters);
+  const auto baselineIn = [&](int top, int height) {
+    return top + (height - metrics.height() + 1) / 2 + metrics.ascent();
+  };
+  const int wanted = inner.top() + (inner.height() - ink.height()) / 2 - ink.top();
+  const int shift = wanted - baselineIn(inner.top(), inner.height());
+  int top = shift < 0 ? 2 * shift : 0;
+  int bottom = shift > 0 ? -2 * shift : 0;
+  // Integer halves can leave it a pixel off; settle it exactly.
+  const int off = wanted - baselineIn(inner.top() + top, inner.height() - top - bottom);
+  if (off < 0) top += 2 * off;
+  if (off > 0) bottom -= 2 * off;
+  const QMargins margins(sides.left(), top, sides.right(), bottom);
+  if (box->textMargins() != margins) box->setTextMargins(margins);
+}
+
+}  // namespace
+
+// Fits the box again whenever its size or its text changes.
+class Refit : public QObject {
+ public:
+  Refit(QLineEdit* box, const QFont& designed) : QObject(box), box_(box), designed_(designed) {
+    box->installEventFilter(this);
+    connect(box, &QLineEdit::textChanged, this, [this] { Fit(box_, designed_); });
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Resize || event->type() == QEvent::StyleChange) Fit(box_, designed_);
+    return false;
+  }
+
+ private:
+  QLineEdit* box_;
+  QFont designed_;
+};
+
+void KeepFigureWhole(QLineEdit* box, const QFont& designed) {
+  box->setFont(designed);
+  new Refit(box, designed);
+  Fit(box, designed);
+}
+
+}  // namespace ui

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/result_box.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPainter>
+
+#include "ui/colour.h"
+#include "ui/figure_fit.h"
+#include "ui/twips.h"
+
+namespace ui {
+namespace {
+
+const QColor kLightYellow(255, 255, 192);
+const QColor kBlack(0, 0, 0);
+constexpr int kBorder = 1;
+
+}  // namespace
+
+ResultBox::ResultBox(QWidget* parent) : QLineEdit(parent) {
+  setReadOnly(true);
+  setFrame(false);
+  setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  setFocusPolicy(Qt::TabFocus);
+  setContextMenuPolicy(Qt::DefaultContextMenu);
+  SetColour(this, QPalette::Base, kLightYellow);
+  SetColour(this, QPalette::Text, kBlack);
+  // Room for the border drawn over the edge.
+  setTextMargins(kBorder, 0, kBorder, 0);
+  KeepFigureWhole(this, GothicFont(14.25));
+}
+
+void ResultBox::paintEvent(QPaintEvent* event) {
+  QLineEdit::paintEvent(event);
+  // A sunken single border: shadow above and left, light below and right.
+  QPainter painter(this);
+  const QRect edge = rect().adjusted(0, 0, -1, -1);
+  painter.setPen(palette().color(QPalette::Dark));
+  painter.drawLine(edge.topLeft(), edge.topRight());
+  painter.drawLine(edge.topLeft(), edge.bottomLeft());
+  painter.setPen(palette().color(QPalette::Light));
+  painter.drawLine(edge.bottomLeft(), edge.bottomRight());
+  painter.drawLine(edge.topRight(), edge.bottomRight());
+  if (hasFocus()) {
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+    painter.drawRect(edge.adjusted(1, 1, -1, -1));
+  }
+}
+
+void ResultBox::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu menu(this);
+  QAction* copy = menu.addAction(QStringLiteral("コピー"));
+  copy->setEnabled(!text().isEmpty());
+  connect(copy, &QAction::triggered, this, [this] {
+    QGuiApplication::clipboard()->setText(hasSelectedText() ? selectedText() : text());
+  });
+  menu.exec(event->globalPos());
+}
+
+}  // namespace ui
