@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include "ui/accessibility.h"
 #include "ui/version.h"
 
 namespace ui {
@@ -66,6 +67,7 @@ void SetUpApplication() {
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QApplication::setPalette(LightPalette());
   QToolTip::setPalette(LightPalette());
+  InstallAccessibleRoles();
 }
 
 }  // namespace ui

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "ui/colour.h"
+#include "ui/press_on_enter.h"
 #include "ui/result_box.h"
 #include "ui/twips.h"
 
@@ -65,6 +66,7 @@ QPushButton* Button(QWidget* parent, QRect place, const QString& caption, const 
   button->setGeometry(place);
   button->setFont(GothicFont(12));
   button->setAutoDefault(false);
+  PressOnEnter(button);
   Name(button, name, tip);
   return button;
 }
@@ -85,6 +87,7 @@ void BuildButtonColumn(QWidget* panel, const TabLook& look, CalculatorTab& tab) 
   image->setPixmap(QPixmap(QStringLiteral(":/images/title.png")));
   image->setGeometry(title->rect());
   image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  image->setAccessibleName(QStringLiteral("ザルミナ"));
   Name(title, look.names.titleImage, QStringLiteral("ザルミナ"));
 
   auto* frame = new QFrame(panel);
@@ -113,23 +116,28 @@ void BuildInputs(QWidget* work, const TabLook& look, CalculatorTab& tab) {
   const TabNames& names = look.names;
   auto* strip = Panel(work, TwipRect(120, 120, 8895, 615), look.stripColour, false);
   Name(strip, names.amountStrip);
-  Name(Caption(strip, TwipRect(240, 240, 975, 255), look.amountCaption, look.amountTextColour),
-       names.amountLabel, look.amountTip);
+  QLabel* amountLabel =
+      Caption(strip, TwipRect(240, 240, 975, 255), look.amountCaption, look.amountTextColour);
+  Name(amountLabel, names.amountLabel, look.amountTip);
   tab.amount = Field(strip, TwipRect(1560, 120, 2775, 375), look.amountKind, names.amount,
                      look.amountCaption, look.amountTip);
+  // Each field is labelled by its caption, for a screen reader too.
+  amountLabel->setBuddy(tab.amount);
   Name(Caption(strip, TwipRect(4440, 240, 375, 255), QStringLiteral("円"), look.amountTextColour),
        names.amountUnit);
 
-  Name(Caption(work, TwipRect(360, 1080, 975, 255), QStringLiteral("期間"), kRed),
-       names.termLabel, kTermTip);
+  QLabel* termLabel = Caption(work, TwipRect(360, 1080, 975, 255), QStringLiteral("期間"), kRed);
+  Name(termLabel, names.termLabel, kTermTip);
   tab.years = Field(work, TwipRect(1680, 960, 2775, 375), kTermField, names.term,
                     QStringLiteral("期間"), kTermTip);
+  termLabel->setBuddy(tab.years);
   Name(Caption(work, TwipRect(4560, 1080, 375, 255), QStringLiteral("年"), kRed), names.termUnit);
 
-  Name(Caption(work, TwipRect(360, 1680, 975, 255), QStringLiteral("年利率"), kRed),
-       names.rateLabel, kRateTip);
+  QLabel* rateLabel = Caption(work, TwipRect(360, 1680, 975, 255), QStringLiteral("年利率"), kRed);
+  Name(rateLabel, names.rateLabel, kRateTip);
   tab.rate = Field(work, TwipRect(1680, 1560, 2775, 375), kRateField, names.rate,
                    QStringLiteral("年利率"), kRateTip);
+  rateLabel->setBuddy(tab.rate);
   Name(Caption(work, TwipRect(4560, 1680, 375, 255), QStringLiteral("％"), kRed), names.rateUnit);
 }
 

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/form1.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QLayout>
+#include <QPointer>
+#include <QShortcut>
 #include <QScreen>
 #include <algorithm>
 #include <QMenuBar>
@@ -26,12 +30,14 @@ Form1::Form1(Desktop desktop, QWidget* parent)
     : QMainWindow(parent), desktop_(std::move(desktop)) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("ザルミナ"));
-  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                 Qt::MSWindowsFixedSizeDialogHint);
+  // Customised, so that the window manager offers no maximize button.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
   QAction* info = menuBar()->addAction(QStringLiteral("バージョン情報"));
   info->setObjectName(QStringLiteral("Info"));
+  info->setShortcut(QKeySequence(Qt::Key_F1));
   connect(info, &QAction::triggered, this, &Form1::ShowAbout);
 
   auto* client = new QWidget(this);
@@ -57,7 +63,10 @@ Form1::Form1(Desktop desktop, QWidget* parent)
     connect(tab.execute, &QPushButton::clicked, this, [this, &tab] { Execute(tab, desktop_.beep); });
     connect(tab.clear, &QPushButton::clicked, this, [this, &tab] { Clear(tab, desktop_.beep); });
     connect(tab.exit, &QPushButton::clicked, this, &Form1::exitRequested);
+    // Only the shown page's button is visible, so only its shortcut is live.
+    tab.exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   }
+  AddPageShortcuts(tabs);
 
   // The etched rule under the menu bar, as wide as the window.
   line1_ = RuleLine(client, "Line1", QRect(0, Px(0), Px(11760), 1), QPalette::Dark);
@@ -80,7 +89,9 @@ void Form1::showEvent(QShowEvent* event) {
 }
 
 void Form1::SetFocusOrder(QWidget* tabStrip) {
-  // The six fields right after the tab strip, then every button.
+  // The six fields right after the tab strip; then, page by page, Execute,
+  // Clear and Exit, and the result boxes to copy a figure from. Tab skips the
+  // controls of the page not shown.
   QWidget* previous = tabStrip;
   const auto follow = [&previous](QWidget* next) {
     setTabOrder(previous, next);
@@ -88,17 +99,55 @@ void Form1::SetFocusOrder(QWidget* tabStrip) {
   };
   for (const CalculatorTab& tab : tabs_)
     for (QWidget* field : {tab.amount, tab.years, tab.rate}) follow(field);
-  for (const CalculatorTab& tab : tabs_)
-    for (QWidget* button : {tab.exit, tab.clear, tab.execute}) follow(button);
+  for (const CalculatorTab& tab : tabs_) {
+    for (QWidget* button : {tab.execute, tab.clear, tab.exit}) follow(button);
+    for (QWidget* box : tab.results) follow(box);
+  }
   tabs_[0].amount->setFocus();
 }
 
+void Form1::AddPageShortcuts(TabControl* tabs) {
+  const auto turn = [this, tabs](int step) {
+    const int count = tabs->tabBar()->count();
+    const int page = (tabs->tabBar()->currentIndex() + step + count) % count;
+    tabs->tabBar()->setCurrentIndex(page);
+    tabs_[static_cast<std::size_t>(page)].amount->setFocus();
+  };
+  const std::pair<QKeySequence, int> keys[] = {
+      {QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+      {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+      {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1}};
+  for (const auto& [key, step] : keys) {
+    auto* shortcut = new QShortcut(key, this);
+    connect(shortcut, &QShortcut::activated, this, [turn, step = step] { turn(step); });
+  }
+  // The strip's own key binding says how to turn its pages.
+  tabs->tabBar()->setAccessibleDescription(
+      QStringLiteral("Ctrl+Tab, Ctrl+PageDown: 次のページ; Ctrl+Shift+Tab, Ctrl+PageUp: 前のページ"));
+}
+
 void Form1::ShowAbout() {
+  // Disabling the window moves the focus off it; it comes back on closing.
+  const QPointer<QWidget> hadFocus = QApplication::focusWidget();
   setEnabled(false);
   auto* about = new Form2(desktop_, this);
   // However it is closed: OK, its close box, Alt+F4.
-  connect(about, &QDialog::finished, this, [this] { setEnabled(true); });
+  connect(about, &QDialog::finished, this, [this, hadFocus] {
+    setEnabled(true);
+    if (hadFocus) hadFocus->setFocus(Qt::OtherFocusReason);
+  });
   about->show();
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+  // While the About box holds it disabled, the window takes no input: its
+  // close box and Alt+F4 included. Exit still ends the program at once.
+  if (!isEnabled()) {
+    event->ignore();
+    return;
+  }
+  QMainWindow::closeEvent(event);
 }
 
 void Form1::resizeEvent(QResizeEvent* event) {

@@ -20,6 +20,8 @@ class QWidget;
 
 namespace ui {
 
+class TabControl;
+
 class Form1 : public QMainWindow {
   Q_OBJECT
 
@@ -32,11 +34,13 @@ class Form1 : public QMainWindow {
   void exitRequested();
 
  protected:
+  void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
   void SetFocusOrder(QWidget* tabStrip);
+  void AddPageShortcuts(TabControl* tabs);
   void ShowAbout();
 
   Desktop desktop_;

@@ -29,6 +29,8 @@ TabControl::TabControl(int stripHeight, QWidget* parent)
     : QWidget(parent), tabBar_(new StripTabBar(stripHeight, this)) {
   tabBar_->setDrawBase(false);
   tabBar_->setExpanding(false);
+  // Both captions always fit: no scroll buttons to meet.
+  tabBar_->setUsesScrollButtons(false);
   connect(tabBar_, &QTabBar::currentChanged, this, &TabControl::ShowPage);
 }
 

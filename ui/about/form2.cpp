@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "ui/about/link_label.h"
 #include "ui/colour.h"
 #include "ui/own_tooltips.h"
 #include "ui/rule_line.h"
@@ -43,8 +44,9 @@ Form2::Form2(Desktop desktop, QWidget* parent)
   setWindowTitle(QStringLiteral("バージョン情報"));
   // A dialog of the main window (so not in the taskbar), with a close box
   // only, above every other window while it is open.
-  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                 Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint);
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint |
+                 Qt::MSWindowsFixedSizeDialogHint);
   setAttribute(Qt::WA_DeleteOnClose);
   // No icon of its own, and not the program's either.
   QPixmap none(16, 16);
@@ -58,8 +60,10 @@ Form2::Form2(Desktop desktop, QWidget* parent)
   panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   panel->setLineWidth(2);
 
-  Picture(panel, "Picture3", TwipRect(240, 120, 495, 495), QStringLiteral(":/icons/zarumina.png"));
-  Picture(panel, "Picture2", TwipRect(960, 120, 3375, 495), QStringLiteral(":/images/banner.png"));
+  Picture(panel, "Picture3", TwipRect(240, 120, 495, 495), QStringLiteral(":/icons/zarumina.png"))
+      ->setAccessibleName(QStringLiteral("ザルミナ"));
+  Picture(panel, "Picture2", TwipRect(960, 120, 3375, 495), QStringLiteral(":/images/banner.png"))
+      ->setAccessibleName(QStringLiteral("複利･単利計算機"));
   // Fonts of their own, as the main window's, so that no desktop font size
   // pushes their text past the labels.
   Place(new QLabel(QStringLiteral("Ver %1").arg(QLatin1String(kVersion)), panel), "Label3",
@@ -74,16 +78,19 @@ Form2::Form2(Desktop desktop, QWidget* parent)
 
   linkFrame_ = Place(new QFrame(panel), "Frame1", TwipRect(840, 1200, 3135, 495));
   linkFrame_->setMouseTracking(true);
-  linkFrame_->installEventFilter(this);
   const QString homePage = QString::fromLatin1(kHomePage);
-  link_ = Place(new QLabel(homePage, linkFrame_), "Label1", TwipRect(120, 120, 2895, 255));
+  link_ = Place(new LinkLabel(homePage, linkFrame_), "Label1", TwipRect(120, 120, 2895, 255));
   link_->setFont(GothicFont(9.75, /*underline=*/true));
-  link_->setCursor(Qt::PointingHandCursor);
   link_->setToolTip(QStringLiteral("作者のホームページへ移動します"));
   link_->setAccessibleName(homePage);
   link_->setMouseTracking(true);
-  link_->installEventFilter(this);
   SetLinkColour(kLinkBlue);
+  // Where no browser starts, nothing else happens.
+  connect(link_, &LinkLabel::activated, this,
+          [this] { desktop_.openUrl(QUrl(QString::fromLatin1(kHomePage))); });
+  // Only now that both exist, so that the filter never meets a link not yet made.
+  linkFrame_->installEventFilter(this);
+  link_->installEventFilter(this);
 
   auto* ok = Place(new QPushButton(QStringLiteral("OK"), panel), "Command1",
                    TwipRect(4200, 1280, 1095, 375));
@@ -99,11 +106,6 @@ bool Form2::eventFilter(QObject* watched, QEvent* event) {
     // The label's own move stops there, or the frame would see it too.
     SetLinkColour(watched == link_ ? kLinkRed : kLinkBlue);
     return watched == link_;
-  }
-  if (watched == link_ && event->type() == QEvent::MouseButtonRelease &&
-             static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-    // Where no browser starts, nothing else happens.
-    desktop_.openUrl(QUrl(QString::fromLatin1(kHomePage)));
   }
   return QDialog::eventFilter(watched, event);
 }

@@ -9,10 +9,11 @@
 
 #include "ui/desktop.h"
 
-class QLabel;
 class QFrame;
 
 namespace ui {
+
+class LinkLabel;
 
 class Form2 : public QDialog {
   Q_OBJECT
@@ -28,8 +29,8 @@ class Form2 : public QDialog {
   void SetLinkColour(const QColor& colour);
 
   Desktop desktop_;
-  QFrame* linkFrame_;
-  QLabel* link_;
+  QFrame* linkFrame_ = nullptr;
+  LinkLabel* link_ = nullptr;
 };
 
 }  // namespace ui
