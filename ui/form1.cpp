@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/form1.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QLayout>
 #include <QPointer>
@@ -129,7 +128,7 @@ void Form1::AddPageShortcuts(TabControl* tabs) {
 
 void Form1::ShowAbout() {
   // Disabling the window moves the focus off it; it comes back on closing.
-  const QPointer<QWidget> hadFocus = QApplication::focusWidget();
+  const QPointer<QWidget> hadFocus = focusWidget();
   setEnabled(false);
   auto* about = new Form2(desktop_, this);
   // However it is closed: OK, its close box, Alt+F4.

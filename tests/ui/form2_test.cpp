@@ -63,9 +63,13 @@ class Form2Test : public QObject {
     QTest::newRow("OK") << true;
     QTest::newRow("close box") << false;
   }
+  // And gives the focus back to the control that had it.
   void every_way_of_closing_enables_the_main_window_and_destroys_the_box() {
     QFETCH(bool, byOk);
     Window window;
+    window.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.form.get()));
+    window.Field("txtRate")->setFocus();
     for (int opening = 0; opening < 2; ++opening) {
       const QPointer<ui::Form2> about = OpenAbout(window);
       QVERIFY(about);
@@ -75,6 +79,7 @@ class Form2Test : public QObject {
         about->close();
       }
       QVERIFY(window.form->isEnabled());
+      QCOMPARE(window.form->focusWidget(), window.Field("txtRate"));
       QTRY_VERIFY(about.isNull());
     }
     window.Press("Command2");

@@ -34,29 +34,6 @@ class KeyboardTest : public QObject {
  private slots:
   void initTestCase() { test::SetUp(); }
 
-  void focus_comes_back_when_the_about_box_closes_data() {
-    QTest::addColumn<bool>("byOk");
-    QTest::newRow("closed by OK") << true;
-    QTest::newRow("closed by its close box") << false;
-  }
-
-  void focus_comes_back_when_the_about_box_closes() {
-    QFETCH(bool, byOk);
-    const Window window;
-    Activate(window);
-    window.Field("txtRate")->setFocus();
-    window.form->findChild<QAction*>(QStringLiteral("Info"))->trigger();
-    ui::Form2* about = About(window);
-    QVERIFY(about);
-    if (byOk) {
-      QTest::mouseClick(about->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
-    } else {
-      about->close();
-    }
-    QVERIFY(window.form->isEnabled());
-    QCOMPARE(QApplication::focusWidget(), window.Field("txtRate"));
-  }
-
   void a_click_on_a_result_box_leaves_the_focus_in_the_field() {
     const Window window;
     Activate(window);
