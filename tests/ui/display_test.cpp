@@ -5,6 +5,7 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QStyle>
+#include <QToolTip>
 
 #include "tests/ui/ui_test.h"
 
@@ -93,6 +94,21 @@ class DisplayTest : public QObject {
     const Window window;
     window.Type("txtMoney", QStringLiteral("1"));
     QCOMPARE(window.Field("txtMoney")->font().pixelSize(), 19);
+  }
+
+  // Qt would show the navy panel's tooltip over any control without one.
+  void only_controls_with_a_tooltip_show_one() {
+    const Window window;
+    const auto tipOver = [](QWidget* widget) {
+      QToolTip::hideText();
+      QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), widget->mapToGlobal(QPoint(2, 2)));
+      QApplication::sendEvent(widget, &help);
+      return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    for (const char* silent : {"Label5", "Label7", "Label6", "Picture2", "Picture4"})
+      QCOMPARE(tipOver(window.Find(silent)), QString());
+    QCOMPARE(tipOver(window.Field("txtMoney")), QStringLiteral("最高一億円まで入力できます。"));
+    QToolTip::hideText();
   }
 
   void a_dark_desktop_theme_changes_no_colour() {
