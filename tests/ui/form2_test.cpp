@@ -120,6 +120,25 @@ class Form2Test : public QObject {
     QCOMPARE(window.opened, QList<QUrl>{QUrl(QLatin1String(ui::kHomePage))});
     QVERIFY(about->isVisible());
     QVERIFY(!window.form->isEnabled());
+
+    // A double-click, as the window system delivers it (press, release,
+    // double-click, release), is one click more.
+    QTest::mouseClick(link, Qt::LeftButton);
+    for (const QEvent::Type type : {QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+      QMouseEvent event(type, QPointF(5, 5), link->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(link, &event);
+    }
+    QCOMPARE(window.opened.size(), 2);
+    // A press dragged off before its release opens nothing.
+    QTest::mousePress(link, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(link, Qt::LeftButton, {}, QPoint(-20, 5));
+    QCOMPARE(window.opened.size(), 2);
+    // From the keyboard, as a link is opened.
+    link->setFocus();
+    QTest::keyClick(link, Qt::Key_Return);
+    QTest::keyClick(link, Qt::Key_Space);
+    QCOMPARE(window.opened.size(), 4);
     about->close();
   }
 };

@@ -2,6 +2,7 @@
 // Every function of the windows from the keyboard, and the windows as a
 // screen reader reads them.
 #include <QAccessible>
+#include <QClipboard>
 #include <QPointer>
 #include <QSignalSpy>
 
@@ -41,6 +42,19 @@ class KeyboardTest : public QObject {
     QTest::mouseClick(window.Field("siyourai_12"), Qt::LeftButton);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3"));
     QCOMPARE(window.Field("txtMoney")->text(), QStringLiteral("123"));
+  }
+
+  void a_figure_is_copied_from_its_box_by_keyboard() {
+    const Window window;
+    Activate(window);
+    window.Type("txtMoney", QStringLiteral("100"));
+    window.Type("txtYear", QStringLiteral("10"));
+    window.Type("txtRate", QStringLiteral("5"));
+    window.Press("Command1");
+    QLineEdit* box = window.Field("siyourai_1");
+    box->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("165"));
   }
 
   void enter_and_space_press_a_focused_button_data() {
