@@ -18,7 +18,6 @@ const QColor kNavy(0, 0, 128);
 const QColor kOlive(128, 128, 0);
 const QColor kSalmon(255, 128, 128);
 const QColor kLightBlue(128, 128, 255);
-const QColor kLightYellow(255, 255, 192);
 const QColor kRed(255, 0, 0);
 const QColor kBlack(0, 0, 0);
 
