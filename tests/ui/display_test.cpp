@@ -58,6 +58,10 @@ QString CutOff(QLineEdit* box) {
   return {};
 }
 
+void ShowPage(const Window& window, int index) {
+  window.Find<ui::TabControl>("SSTab1")->tabBar()->setCurrentIndex(index);
+}
+
 }  // namespace
 
 class DisplayTest : public QObject {
@@ -71,7 +75,7 @@ class DisplayTest : public QObject {
   void every_figure_shows_whole() {
     const Window window;
     for (const Case& c : kWidest) {
-      window.Find<ui::TabControl>("SSTab1")->findChild<QTabBar*>()->setCurrentIndex(*c.suffix ? 1 : 0);
+      ShowPage(window, *c.suffix ? 1 : 0);
       const char* fields[] = {"txtMoney", "txtYear", "txtRate"};
       for (int i = 0; i < 3; ++i) {
         const QByteArray name = QByteArray(fields[i]) + c.suffix;
@@ -90,10 +94,17 @@ class DisplayTest : public QObject {
     }
   }
 
+  // And comes back to it once a figure that did not fit is gone.
   void a_figure_that_fits_keeps_the_designed_size() {
     const Window window;
-    window.Type("txtMoney", QStringLiteral("1"));
-    QCOMPARE(window.Field("txtMoney")->font().pixelSize(), 19);
+    ShowPage(window, 1);
+    QLineEdit* total = window.Field("txtMoney_g");
+    window.Type("txtMoney_g", QStringLiteral("241188227426903"));
+    const int shrunk = total->font().pixelSize();
+    QTest::keyClick(total, Qt::Key_Backspace);
+    window.Type("txtMoney_g", QStringLiteral("1"));
+    QCOMPARE(total->font().pixelSize(), 19);
+    QVERIFY(shrunk < 19);
   }
 
   // Qt would show the navy panel's tooltip over any control without one.
