@@ -5,6 +5,7 @@
 #include <QLayout>
 #include <QPointer>
 #include <QShortcut>
+#include <QStyle>
 #include <QScreen>
 #include <algorithm>
 #include <QMenuBar>
@@ -79,12 +80,22 @@ Form1::Form1(Desktop desktop, QWidget* parent)
 void Form1::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   // The designed place, moved inward where it would leave part of the window
-  // off the screen (a small screen, or a large scale).
+  // off the screen (a small screen, or a large scale). Before the window
+  // manager has framed the window, its border is reckoned as a title bar and
+  // a few pixels around.
+  QRect frame = frameGeometry();
+  if (frame == geometry()) {
+    const int border = 4;
+    frame = geometry().marginsAdded(
+        QMargins(border, style()->pixelMetric(QStyle::PM_TitleBarHeight), border, border));
+  }
   const QRect screen = this->screen()->availableGeometry();
-  const QRect frame = frameGeometry();
-  const QPoint inward(std::clamp(frame.left(), screen.left(), std::max(screen.left(), screen.right() - frame.width() + 1)),
-                      std::clamp(frame.top(), screen.top(), std::max(screen.top(), screen.bottom() - frame.height() + 1)));
-  if (inward != frame.topLeft()) move(pos() + (inward - frame.topLeft()));
+  const auto inward = [](int start, int length, int first, int last) {
+    return std::clamp(start, first, std::max(first, last - length + 1));
+  };
+  const QPoint place(inward(frame.left(), frame.width(), screen.left(), screen.right()),
+                     inward(frame.top(), frame.height(), screen.top(), screen.bottom()));
+  if (place != frame.topLeft()) move(pos() + (place - frame.topLeft()));
 }
 
 void Form1::SetFocusOrder(QWidget* tabStrip) {

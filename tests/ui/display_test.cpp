@@ -4,6 +4,7 @@
 // dark desktop theme.
 #include <QFontInfo>
 #include <QImage>
+#include <QScreen>
 #include <QStyle>
 #include <QToolTip>
 
@@ -105,6 +106,13 @@ class DisplayTest : public QObject {
     window.Type("txtMoney_g", QStringLiteral("1"));
     QCOMPARE(total->font().pixelSize(), 19);
     QVERIFY(shrunk < 19);
+  }
+
+  // The offscreen screen is 800 × 600: the designed place, 133 px from the
+  // left, would put the 777 px window partly off it.
+  void the_window_is_moved_wholly_onto_the_screen() {
+    const Window window;
+    QVERIFY(window.form->screen()->availableGeometry().contains(window.form->frameGeometry()));
   }
 
   // Qt would show the navy panel's tooltip over any control without one.
