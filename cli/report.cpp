@@ -8,8 +8,10 @@
 namespace cli {
 namespace {
 
-// Where the four amounts and the three yields stand among the seven texts.
-constexpr std::size_t kYieldOffset = 3;
+// The yield shown beside a row's amount; the simple-interest row has none.
+std::string_view YieldOf(const core::Results& results, std::size_t row) {
+  return row > 0 ? std::string_view(results[3 + row]) : std::string_view();
+}
 
 // A shown figure as a plain number: "1,350,000" is 1350000. An empty amount
 // (one that rounds to nothing) is 0.
@@ -76,7 +78,7 @@ void WriteTable(std::ostream& out, const Case& c, const core::Results& results) 
   for (std::size_t row = 0; row < 4; ++row) {
     nameWidth = std::max(nameWidth, DisplayWidth(kSchemes[row].name));
     amountWidth = std::max(amountWidth, results[row].size());
-    if (row > 0) yieldWidth = std::max(yieldWidth, results[kYieldOffset + row].size());
+    yieldWidth = std::max(yieldWidth, YieldOf(results, row).size());
   }
   out << Padded("", nameWidth, false) << "  " << Padded(AmountHeading(c.calculation), amountWidth, true)
       << "     " << Padded("利回り", yieldWidth, true) << '\n';
@@ -84,7 +86,7 @@ void WriteTable(std::ostream& out, const Case& c, const core::Results& results) 
     out << Padded(kSchemes[row].name, nameWidth, false) << "  " << Padded(results[row], amountWidth, true)
         << " 円";
     if (row > 0)
-      out << "  " << Padded(results[kYieldOffset + row], yieldWidth, true) << " ％";
+      out << "  " << Padded(YieldOf(results, row), yieldWidth, true) << " ％";
     out << '\n';
   }
 }
@@ -94,7 +96,7 @@ void WriteCsv(std::ostream& out, const core::Results& results) {
   for (std::size_t row = 0; row < 4; ++row) {
     out << kSchemes[row].id << ',' << kSchemes[row].name << ',' << Field(results[row]) << ','
         << Plain(results[row]) << ',';
-    const std::string_view yield = row > 0 ? std::string_view(results[kYieldOffset + row]) : "";
+    const std::string_view yield = YieldOf(results, row);
     out << Field(yield) << ',' << (yield.empty() ? "" : Plain(yield)) << '\n';
   }
 }
@@ -104,7 +106,7 @@ std::string JsonCase(const Case& c, const core::Results& results) {
                      ",\"amount\":" + Quoted(c.amount) + ",\"years\":" + Quoted(c.years) +
                      ",\"rate\":" + Quoted(c.rate) + ",\"rows\":[";
   for (std::size_t row = 0; row < 4; ++row) {
-    const std::string_view yield = row > 0 ? std::string_view(results[kYieldOffset + row]) : "";
+    const std::string_view yield = YieldOf(results, row);
     json += std::string(row > 0 ? "," : "") + "{\"scheme\":" + Quoted(kSchemes[row].id) +
             ",\"name\":" + Quoted(kSchemes[row].name) + ",\"amount_text\":" + Quoted(results[row]) +
             ",\"amount\":" + Plain(results[row]) + ",\"yield_text\":" +
@@ -177,7 +179,7 @@ void WriteBatchLine(std::ostream& out, const Case& c, const core::Results& resul
       << Field(c.rate);
   for (std::size_t i = 0; i < 4; ++i) out << ',' << Plain(results[i]);
   for (std::size_t i = 1; i < 4; ++i)
-    out << ',' << (results[kYieldOffset + i].empty() ? "" : Plain(results[kYieldOffset + i]));
+    out << ',' << (YieldOf(results, i).empty() ? "" : Plain(YieldOf(results, i)));
   out << '\n';
 }
 

@@ -53,6 +53,11 @@ std::variant<Inputs, Refusal> ReadInputs(std::string_view amount, std::string_vi
   return Inputs{*a, Currency::FromWhole(*n), r};
 }
 
+std::optional<Refusal> RefusalIn(const std::variant<Inputs, Refusal>& read) {
+  if (const Refusal* refusal = std::get_if<Refusal>(&read)) return *refusal;
+  return std::nullopt;
+}
+
 // Fills the rows both tabs share, each text in its place. `compound(rate
 // PerPeriod, periods)` gives a compounded row's amount; `yieldOf(shown, text)`
 // writes its yield from the figure the user sees, the amount rounded to whole
@@ -131,16 +136,12 @@ Outcome CalcGenzai(std::string_view total, std::string_view years, std::string_v
 
 std::optional<Refusal> WhySiyouraiRefuses(std::string_view principal, std::string_view years,
                                           std::string_view rate) {
-  const auto read = ReadInputs(principal, years, rate, kMaxPrincipalYen);
-  if (const Refusal* refusal = std::get_if<Refusal>(&read)) return *refusal;
-  return std::nullopt;
+  return RefusalIn(ReadInputs(principal, years, rate, kMaxPrincipalYen));
 }
 
 std::optional<Refusal> WhyGenzaiRefuses(std::string_view total, std::string_view years,
                                         std::string_view rate) {
-  const auto read = ReadInputs(total, years, rate, kMaxTotalYen);
-  if (const Refusal* refusal = std::get_if<Refusal>(&read)) return *refusal;
-  return std::nullopt;
+  return RefusalIn(ReadInputs(total, years, rate, kMaxTotalYen));
 }
 
 }  // namespace core

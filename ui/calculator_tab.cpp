@@ -70,13 +70,26 @@ QPushButton* Button(QWidget* parent, QRect place, const QString& caption, const 
   return button;
 }
 
-EntryField* Field(QWidget* parent, QRect place, const FieldKind& kind, const char* name,
-                  const QString& caption, const QString& tip) {
-  auto* field = new EntryField(kind, parent);
+// A field beside its caption, which labels it for a screen reader too.
+EntryField* Field(QLabel* caption, QRect place, const FieldKind& kind, const char* name,
+                  const QString& tip) {
+  auto* field = new EntryField(kind, caption->parentWidget());
   field->setGeometry(place);
-  field->setAccessibleName(caption);
+  field->setAccessibleName(caption->text());
+  caption->setBuddy(field);
   Name(field, name, tip);
   return field;
+}
+
+// A result box, named by its row and column for a screen reader; the figure
+// is its text.
+ResultBox* Result(QWidget* parent, QRect place, const QByteArray& name, const QString& rowAndColumn,
+                  const QString& tip) {
+  auto* box = new ResultBox(parent);
+  box->setGeometry(place);
+  box->setAccessibleName(rowAndColumn);
+  Name(box, name.constData(), tip);
+  return box;
 }
 
 // The navy panel's right column: title image, and the buttons in a red frame.
@@ -118,25 +131,19 @@ void BuildInputs(QWidget* work, const TabLook& look, CalculatorTab& tab) {
   QLabel* amountLabel =
       Caption(strip, TwipRect(240, 240, 975, 255), look.amountCaption, look.amountTextColour);
   Name(amountLabel, names.amountLabel, look.amountTip);
-  tab.amount = Field(strip, TwipRect(1560, 120, 2775, 375), look.amountKind, names.amount,
-                     look.amountCaption, look.amountTip);
-  // Each field is labelled by its caption, for a screen reader too.
-  amountLabel->setBuddy(tab.amount);
+  tab.amount =
+      Field(amountLabel, TwipRect(1560, 120, 2775, 375), look.amountKind, names.amount, look.amountTip);
   Name(Caption(strip, TwipRect(4440, 240, 375, 255), QStringLiteral("円"), look.amountTextColour),
        names.amountUnit);
 
   QLabel* termLabel = Caption(work, TwipRect(360, 1080, 975, 255), QStringLiteral("期間"), kRed);
   Name(termLabel, names.termLabel, kTermTip);
-  tab.years = Field(work, TwipRect(1680, 960, 2775, 375), kTermField, names.term,
-                    QStringLiteral("期間"), kTermTip);
-  termLabel->setBuddy(tab.years);
+  tab.years = Field(termLabel, TwipRect(1680, 960, 2775, 375), kTermField, names.term, kTermTip);
   Name(Caption(work, TwipRect(4560, 1080, 375, 255), QStringLiteral("年"), kRed), names.termUnit);
 
   QLabel* rateLabel = Caption(work, TwipRect(360, 1680, 975, 255), QStringLiteral("年利率"), kRed);
   Name(rateLabel, names.rateLabel, kRateTip);
-  tab.rate = Field(work, TwipRect(1680, 1560, 2775, 375), kRateField, names.rate,
-                   QStringLiteral("年利率"), kRateTip);
-  rateLabel->setBuddy(tab.rate);
+  tab.rate = Field(rateLabel, TwipRect(1680, 1560, 2775, 375), kRateField, names.rate, kRateTip);
   Name(Caption(work, TwipRect(4560, 1680, 375, 255), QStringLiteral("％"), kRed), names.rateUnit);
 }
 
@@ -158,11 +165,8 @@ void BuildResults(QWidget* work, const TabLook& look, CalculatorTab& tab) {
     const QString& tip = look.rowTips[row];
     Caption(rows, TwipRect(240, top + 120, 1215, 255), kRowNames[row], look.rowTextColour)
         ->setToolTip(tip);
-    tab.results[row] = new ResultBox(rows);
-    tab.results[row]->setGeometry(TwipRect(1560, top, 2775, 375));
-    // Named by row and column for a screen reader; the figure is its text.
-    tab.results[row]->setAccessibleName(kRowNames[row] + u' ' + look.resultsCaption);
-    Name(tab.results[row], resultName(row).constData(), tip);
+    tab.results[row] = Result(rows, TwipRect(1560, top, 2775, 375), resultName(row),
+                              kRowNames[row] + u' ' + look.resultsCaption, tip);
     Caption(rows, TwipRect(4440, top + 120, look.unitWidth, 255), QStringLiteral("円"),
             look.rowTextColour);
     if (row == 0) continue;  // simple interest has no yield
@@ -171,11 +175,8 @@ void BuildResults(QWidget* work, const TabLook& look, CalculatorTab& tab) {
     Caption(rows, TwipRect(4920, top + 120, 735, 255), QStringLiteral("利回り"),
             look.rowTextColour, Qt::AlignRight)
         ->setToolTip(yieldTip);
-    ResultBox*& yield = tab.results[row + 3];
-    yield = new ResultBox(rows);
-    yield->setGeometry(TwipRect(5760, top, 1815, 375));
-    yield->setAccessibleName(kRowNames[row] + QStringLiteral(" 利回り"));
-    Name(yield, resultName(row + 3).constData(), yieldTip);
+    tab.results[row + 3] = Result(rows, TwipRect(5760, top, 1815, 375), resultName(row + 3),
+                                  kRowNames[row] + QStringLiteral(" 利回り"), yieldTip);
     Caption(rows, TwipRect(7680, top + 120, look.unitWidth, 255), QStringLiteral("％"),
             look.rowTextColour);
   }

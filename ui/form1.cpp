@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QLayout>
 #include <QPointer>
-#include <QShortcut>
 #include <QStyle>
 #include <QScreen>
 #include <algorithm>
@@ -59,6 +58,8 @@ Form1::Form1(Desktop desktop, QWidget* parent)
     QWidget* page = tabs->AddPage(pages[i].first);
     SetColour(page, QPalette::Window, kFormGrey);
     tabs_[i] = BuildCalculatorTab(page, *pages[i].second);
+    // Turned to from the keyboard, a page puts the caret in its amount.
+    page->setFocusProxy(tabs_[i].amount);
     const CalculatorTab& tab = tabs_[i];
     connect(tab.execute, &QPushButton::clicked, this, [this, &tab] { Execute(tab, desktop_.beep); });
     connect(tab.clear, &QPushButton::clicked, this, [this, &tab] { Clear(tab, desktop_.beep); });
@@ -66,7 +67,6 @@ Form1::Form1(Desktop desktop, QWidget* parent)
     // Only the shown page's button is visible, so only its shortcut is live.
     tab.exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   }
-  AddPageShortcuts(tabs);
 
   // The etched rule under the menu bar, as wide as the window.
   line1_ = RuleLine(client, "Line1", QRect(0, Px(0), Px(11760), 1), QPalette::Dark);
@@ -114,27 +114,6 @@ void Form1::SetFocusOrder(QWidget* tabStrip) {
     for (QWidget* box : tab.results) follow(box);
   }
   tabs_[0].amount->setFocus();
-}
-
-void Form1::AddPageShortcuts(TabControl* tabs) {
-  const auto turn = [this, tabs](int step) {
-    const int count = tabs->tabBar()->count();
-    const int page = (tabs->tabBar()->currentIndex() + step + count) % count;
-    tabs->tabBar()->setCurrentIndex(page);
-    tabs_[static_cast<std::size_t>(page)].amount->setFocus();
-  };
-  const std::pair<QKeySequence, int> keys[] = {
-      {QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
-      {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
-      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
-      {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1}};
-  for (const auto& [key, step] : keys) {
-    auto* shortcut = new QShortcut(key, this);
-    connect(shortcut, &QShortcut::activated, this, [turn, step = step] { turn(step); });
-  }
-  // The strip's own key binding says how to turn its pages.
-  tabs->tabBar()->setAccessibleDescription(
-      QStringLiteral("Ctrl+Tab, Ctrl+PageDown: 次のページ; Ctrl+Shift+Tab, Ctrl+PageUp: 前のページ"));
 }
 
 void Form1::ShowAbout() {

@@ -20,8 +20,6 @@ class QWidget;
 
 namespace ui {
 
-class TabControl;
-
 class Form1 : public QMainWindow {
   Q_OBJECT
 
@@ -40,7 +38,6 @@ class Form1 : public QMainWindow {
 
  private:
   void SetFocusOrder(QWidget* tabStrip);
-  void AddPageShortcuts(TabControl* tabs);
   void ShowAbout();
 
   Desktop desktop_;

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/tab_control.h"
 
+#include <QKeySequence>
+#include <QShortcut>
 #include <QTabBar>
+#include <utility>
 
 namespace ui {
 namespace {
@@ -32,6 +35,19 @@ TabControl::TabControl(int stripHeight, QWidget* parent)
   // Both captions always fit: no scroll buttons to meet.
   tabBar_->setUsesScrollButtons(false);
   connect(tabBar_, &QTabBar::currentChanged, this, &TabControl::ShowPage);
+
+  const std::pair<QKeySequence, int> keys[] = {
+      {QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+      {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+      {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1}};
+  for (const auto& [key, step] : keys) {
+    auto* shortcut = new QShortcut(key, this);
+    connect(shortcut, &QShortcut::activated, this, [this, step = step] { Turn(step); });
+  }
+  // Page tabs have no key binding of their own to show these in.
+  tabBar_->setAccessibleDescription(
+      QStringLiteral("Ctrl+Tab, Ctrl+PageDown: 次のページ; Ctrl+Shift+Tab, Ctrl+PageUp: 前のページ"));
 }
 
 QWidget* TabControl::AddPage(const QString& caption) {
@@ -48,6 +64,13 @@ QWidget* TabControl::AddPage(const QString& caption) {
 void TabControl::resizeEvent(QResizeEvent*) {
   for (QWidget* page : pages_) page->setGeometry(rect());
   tabBar_->setGeometry(0, 0, width(), tabBar_->sizeHint().height());
+}
+
+void TabControl::Turn(int step) {
+  const int count = tabBar_->count();
+  const int page = (tabBar_->currentIndex() + step + count) % count;
+  tabBar_->setCurrentIndex(page);
+  if (QWidget* proxy = pages_[page]->focusProxy()) proxy->setFocus(Qt::TabFocusReason);
 }
 
 void TabControl::ShowPage(int index) {

@@ -4,6 +4,9 @@
 // Two or more captioned pages under a tab strip. Each page covers the whole
 // control, so its children are placed in the control's own coordinates (the
 // strip takes the top), and a hidden page keeps its controls and their texts.
+// Ctrl+Tab and Ctrl+PageDown turn to the next page, Ctrl+Shift+Tab and
+// Ctrl+PageUp to the one before, as in a QTabWidget; a page so turned to
+// hands the keyboard focus to its focus proxy.
 
 #include <QWidget>
 
@@ -27,6 +30,7 @@ class TabControl : public QWidget {
 
  private:
   void ShowPage(int index);
+  void Turn(int step);
 
   QTabBar* tabBar_;
   QList<QWidget*> pages_;

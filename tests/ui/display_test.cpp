@@ -59,10 +59,6 @@ QString CutOff(QLineEdit* box) {
   return {};
 }
 
-void ShowPage(const Window& window, int index) {
-  window.Find<ui::TabControl>("SSTab1")->tabBar()->setCurrentIndex(index);
-}
-
 }  // namespace
 
 class DisplayTest : public QObject {
@@ -76,13 +72,11 @@ class DisplayTest : public QObject {
   void every_figure_shows_whole() {
     const Window window;
     for (const Case& c : kWidest) {
-      ShowPage(window, *c.suffix ? 1 : 0);
-      const char* fields[] = {"txtMoney", "txtYear", "txtRate"};
-      for (int i = 0; i < 3; ++i) {
-        const QByteArray name = QByteArray(fields[i]) + c.suffix;
-        window.Field(name)->clear();
-        window.Type(name, QString::fromLatin1(c.inputs[i]));
-      }
+      window.ShowPage(*c.suffix ? 1 : 0);
+      for (const char* field : {"txtMoney", "txtYear", "txtRate"})
+        window.Field((QByteArray(field) + c.suffix).constData())->clear();
+      window.Fill(c.suffix, QString::fromLatin1(c.inputs[0]), QString::fromLatin1(c.inputs[1]),
+                  QString::fromLatin1(c.inputs[2]));
       window.Press(c.execute);
       QList<QLineEdit*> boxes{window.Field((QByteArray("txtMoney") + c.suffix).constData())};
       for (const char* suffix : kSuffixes) boxes << window.Field((QByteArray(c.prefix) + suffix).constData());
@@ -98,7 +92,7 @@ class DisplayTest : public QObject {
   // And comes back to it once a figure that did not fit is gone.
   void a_figure_that_fits_keeps_the_designed_size() {
     const Window window;
-    ShowPage(window, 1);
+    window.ShowPage(1);
     QLineEdit* total = window.Field("txtMoney_g");
     window.Type("txtMoney_g", QStringLiteral("241188227426903"));
     const int shrunk = total->font().pixelSize();

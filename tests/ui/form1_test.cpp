@@ -18,17 +18,6 @@ QStringList Texts(const Window& window, const char* const (&boxes)[7]) {
   return texts;
 }
 
-void Fill(const Window& window, const char* suffix, const QString& amount, const QString& years,
-          const QString& rate) {
-  window.Type((QByteArray("txtMoney") + suffix).constData(), amount);
-  window.Type((QByteArray("txtYear") + suffix).constData(), years);
-  window.Type((QByteArray("txtRate") + suffix).constData(), rate);
-}
-
-void ShowPage(const Window& window, int index) {
-  window.Find<ui::TabControl>("SSTab1")->findChild<QTabBar*>()->setCurrentIndex(index);
-}
-
 }  // namespace
 
 class Form1Test : public QObject {
@@ -48,7 +37,7 @@ class Form1Test : public QObject {
 
   void execute_writes_the_seven_texts_in_place() {
     Window window;
-    Fill(window, "", "100", "10", "5");
+    window.Fill("", "100", "10", "5");
     window.Press("Command1");
     QCOMPARE(Texts(window, kTotals),
              QStringList({"150", "163", "164", "165", "6.30", "6.40", "6.50"}));
@@ -56,8 +45,8 @@ class Form1Test : public QObject {
     QCOMPARE(Texts(window, kTotals),
              QStringList({"150", "163", "164", "165", "6.30", "6.40", "6.50"}));
 
-    ShowPage(window, 1);
-    Fill(window, "_g", "100", "10", "5");
+    window.ShowPage(1);
+    window.Fill("_g", "100", "10", "5");
     window.Press("Command7");
     QCOMPARE(Texts(window, kPrincipals),
              QStringList({"67", "61", "61", "61", "6.39", "6.39", "6.39"}));
@@ -76,7 +65,7 @@ class Form1Test : public QObject {
     QFETCH(QString, clearedField);
     QFETCH(QString, retyped);
     Window window;
-    Fill(window, "", "100", "10", "5");
+    window.Fill("", "100", "10", "5");
     window.Press("Command1");
     const QStringList before = Texts(window, kTotals);
 
@@ -93,12 +82,12 @@ class Form1Test : public QObject {
     window.Press("Command2");
     QCOMPARE(window.beeps, 1);
 
-    Fill(window, "", "100", "10", "5");
+    window.Fill("", "100", "10", "5");
     window.Press("Command1");
-    ShowPage(window, 1);
-    Fill(window, "_g", "100", "10", "5");
+    window.ShowPage(1);
+    window.Fill("_g", "100", "10", "5");
     window.Press("Command7");
-    ShowPage(window, 0);
+    window.ShowPage(0);
     window.Press("Command2");
     QCOMPARE(window.beeps, 1);  // there was something to empty
     QCOMPARE(window.Field("txtMoney")->text(), QString());
@@ -112,7 +101,7 @@ class Form1Test : public QObject {
 
   void a_result_alone_is_enough_for_a_silent_clear() {
     Window window;
-    Fill(window, "", "100", "10", "5");
+    window.Fill("", "100", "10", "5");
     window.Press("Command1");
     for (const char* field : {"txtMoney", "txtYear", "txtRate"}) window.Field(field)->clear();
     window.Press("Command2");
@@ -124,7 +113,7 @@ class Form1Test : public QObject {
     const Window window;
     QSignalSpy exits(window.form.get(), &ui::Form1::exitRequested);
     window.Press("Command3");
-    ShowPage(window, 1);
+    window.ShowPage(1);
     window.Press("Command9");
     QCOMPARE(exits.count(), 2);
   }
@@ -150,7 +139,7 @@ class Form1Test : public QObject {
   void fields_and_results_speak_to_screen_readers() {
     Window window;
     QCOMPARE(window.Field("txtMoney_g")->accessibleName(), QStringLiteral("元利合計"));
-    Fill(window, "", "100", "10", "5");
+    window.Fill("", "100", "10", "5");
     window.Press("Command1");
     auto* box = window.Find<QLineEdit>("siyourai_12");
     QCOMPARE(box->accessibleName(), QStringLiteral("一年複利 元利合計"));

@@ -67,8 +67,7 @@ class Form2Test : public QObject {
   void every_way_of_closing_enables_the_main_window_and_destroys_the_box() {
     QFETCH(bool, byOk);
     Window window;
-    window.form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window.form.get()));
+    window.Activate();
     window.Field("txtRate")->setFocus();
     for (int opening = 0; opening < 2; ++opening) {
       const QPointer<ui::Form2> about = OpenAbout(window);

@@ -15,16 +15,6 @@ namespace {
 
 ui::Form2* About(const Window& window) { return window.form->findChild<ui::Form2*>(); }
 
-// The window made active, as a click on it would, so that its shortcuts work.
-void Activate(const Window& window) {
-  window.form->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(window.form.get()));
-}
-
-int Page(const Window& window) {
-  return window.Find<ui::TabControl>("SSTab1")->tabBar()->currentIndex();
-}
-
 QAccessibleInterface* Accessible(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
 
 }  // namespace
@@ -37,7 +27,7 @@ class KeyboardTest : public QObject {
 
   void a_click_on_a_result_box_leaves_the_focus_in_the_field() {
     const Window window;
-    Activate(window);
+    window.Activate();
     window.Type("txtMoney", QStringLiteral("12"));
     QTest::mouseClick(window.Field("siyourai_12"), Qt::LeftButton);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3"));
@@ -46,10 +36,8 @@ class KeyboardTest : public QObject {
 
   void a_figure_is_copied_from_its_box_by_keyboard() {
     const Window window;
-    Activate(window);
-    window.Type("txtMoney", QStringLiteral("100"));
-    window.Type("txtYear", QStringLiteral("10"));
-    window.Type("txtRate", QStringLiteral("5"));
+    window.Activate();
+    window.Fill("", QStringLiteral("100"), QStringLiteral("10"), QStringLiteral("5"));
     window.Press("Command1");
     QLineEdit* box = window.Field("siyourai_1");
     box->setFocus(Qt::TabFocusReason);
@@ -67,7 +55,7 @@ class KeyboardTest : public QObject {
   void enter_and_space_press_a_focused_button() {
     QFETCH(int, key);
     Window window;
-    Activate(window);
+    window.Activate();
     auto* clear = window.Find<QPushButton>("Command2");
     clear->setFocus();
     QTest::keyClick(clear, Qt::Key(key));
@@ -76,7 +64,7 @@ class KeyboardTest : public QObject {
 
   void after_the_fields_come_execute_clear_and_exit() {
     const Window window;
-    Activate(window);
+    window.Activate();
     window.Field("txtRate")->setFocus();
     QStringList order;
     for (int i = 0; i < 3; ++i) {
@@ -101,12 +89,12 @@ class KeyboardTest : public QObject {
     QFETCH(int, modifiers);
     QFETCH(int, page);
     const Window window;
-    Activate(window);
+    window.Activate();
     QTest::keyClick(window.Field("txtMoney"), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QCOMPARE(Page(window), page);
+    QCOMPARE(window.Page(), page);
     QCOMPARE(QApplication::focusWidget(), window.Field(page == 0 ? "txtMoney" : "txtMoney_g"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QCOMPARE(Page(window), 0);
+    QCOMPARE(window.Page(), 0);
     QCOMPARE(QApplication::focusWidget(), window.Field("txtMoney"));
 
     QTest::keyClick(window.Field("txtMoney"), Qt::Key_F1);
@@ -116,7 +104,7 @@ class KeyboardTest : public QObject {
 
   void ctrl_q_exits_from_either_page() {
     const Window window;
-    Activate(window);
+    window.Activate();
     QSignalSpy exits(window.form.get(), &ui::Form1::exitRequested);
     // A shortcut presses its button as a click would, shown down for a moment.
     QTest::keyClick(window.Field("txtMoney"), Qt::Key_Q, Qt::ControlModifier);
@@ -142,9 +130,7 @@ class KeyboardTest : public QObject {
   // result box named by its row and column with its figure as its text.
   void screen_readers_can_tell_every_figure_apart() {
     const Window window;
-    window.Type("txtMoney", QStringLiteral("100"));
-    window.Type("txtYear", QStringLiteral("10"));
-    window.Type("txtRate", QStringLiteral("5"));
+    window.Fill("", QStringLiteral("100"), QStringLiteral("10"), QStringLiteral("5"));
     window.Press("Command1");
     const struct {
       const char* field;

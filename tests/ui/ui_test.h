@@ -46,6 +46,20 @@ struct Window {
   void Press(const char* button) const {
     QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton);
   }
+  // A page's three inputs: suffix "" for the first page, "_g" for the second.
+  void Fill(const char* suffix, const QString& amount, const QString& years, const QString& rate) const {
+    Type((QByteArray("txtMoney") + suffix).constData(), amount);
+    Type((QByteArray("txtYear") + suffix).constData(), years);
+    Type((QByteArray("txtRate") + suffix).constData(), rate);
+  }
+
+  int Page() const { return Find<ui::TabControl>("SSTab1")->tabBar()->currentIndex(); }
+  void ShowPage(int index) const { Find<ui::TabControl>("SSTab1")->tabBar()->setCurrentIndex(index); }
+  // Made active, as a click on it would, so that its shortcuts work.
+  void Activate() const {
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+  }
 };
 
 inline void SetUp() {
