@@ -5,7 +5,17 @@ export CMAKE_BUILD_PARALLEL_LEVEL ?= $(shell nproc)
 export CTEST_PARALLEL_LEVEL ?= $(shell nproc)
 FUZZ_SECONDS ?= 30
 
-.PHONY: run test bench fuzz screenshot artwork package
+.PHONY: help run test bench fuzz screenshot artwork package
+
+# A bare make only says what there is to make.
+help:
+	@echo "make run         build and start the program"
+	@echo "make test        build and run every test, under ASan and UBSan too, and replay the fuzzers"
+	@echo "make bench       Google Benchmark of the core"
+	@echo "make fuzz        each fuzz target for FUZZ_SECONDS (30) seconds"
+	@echo "make screenshot  render the README's pictures into docs/"
+	@echo "make artwork     redraw the icon and title images into assets/"
+	@echo "make package     the Debian package"
 
 run:
 	@tools/install-deps build
@@ -14,9 +24,10 @@ run:
 	@build/release/ui/zarumina
 
 test:
-	@tools/install-deps build test
+	@tools/install-deps build test fuzz
 	cmake --workflow --preset default
 	cmake --workflow --preset sanitize
+	cmake --workflow --preset fuzz
 
 bench:
 	@tools/install-deps build bench
@@ -29,10 +40,12 @@ fuzz:
 	@tools/install-deps build fuzz
 	cmake --preset fuzz >/dev/null
 	cmake --build --preset fuzz
-	@for name in parse_currency format_pattern rounding calc; do \
+	@mkdir -p build/fuzz/findings
+	@for fuzzer in build/fuzz/fuzz/fuzz_*; do \
+	  name=$${fuzzer##*/fuzz_}; \
 	  echo "== fuzz_$$name for $(FUZZ_SECONDS) s"; \
-	  mkdir -p build/fuzz/corpus/$$name build/fuzz/findings; \
-	  build/fuzz/fuzz/fuzz_$$name -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	  mkdir -p build/fuzz/corpus/$$name; \
+	  $$fuzzer -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 	    -artifact_prefix=build/fuzz/findings/$$name- \
 	    build/fuzz/corpus/$$name fuzz/seeds/$$name || exit 1; \
 	done

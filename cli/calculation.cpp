@@ -3,24 +3,14 @@
 
 namespace cli {
 
-std::optional<Calculation> CalculationNamed(std::string_view name) {
-  if (name == "total") return Calculation::Total;
-  if (name == "principal") return Calculation::Principal;
+std::optional<core::Page> PageNamed(std::string_view name) {
+  if (name == "total") return core::Page::PrincipalToTotal;
+  if (name == "principal") return core::Page::TotalToPrincipal;
   return std::nullopt;
 }
 
-std::string_view NameOf(Calculation calculation) {
-  return calculation == Calculation::Total ? "total" : "principal";
-}
-
-core::Outcome Run(const Case& c) {
-  return c.calculation == Calculation::Total ? core::CalcSiyourai(c.amount, c.years, c.rate)
-                                             : core::CalcGenzai(c.amount, c.years, c.rate);
-}
-
-std::optional<core::Refusal> WhyRefused(const Case& c) {
-  return c.calculation == Calculation::Total ? core::WhySiyouraiRefuses(c.amount, c.years, c.rate)
-                                             : core::WhyGenzaiRefuses(c.amount, c.years, c.rate);
+std::string_view NameOf(core::Page page) {
+  return page == core::Page::PrincipalToTotal ? "total" : "principal";
 }
 
 }  // namespace cli

@@ -6,41 +6,45 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "cli/calculation.h"
 #include "cli/refusal_text.h"
 #include "cli/report.h"
-#include "core/convert.h"
+#include "core/calc.h"
 
 namespace {
 
 constexpr int kRefused = 1;
 constexpr int kUsageError = 2;
 
-constexpr std::string_view kUsage =
-    "Usage: zarumina-calc [--format=table|csv|json] [--by-year] total|principal AMOUNT YEARS RATE\n"
-    "       zarumina-calc [--format=csv|json] -\n"
-    "\n"
-    "Savings under simple interest and under yearly, half-yearly and monthly\n"
-    "compounding, with the same figures as the window of zarumina.\n"
-    "\n"
-    "  total AMOUNT YEARS RATE      the total a principal grows to (元本→元利合計)\n"
-    "  principal AMOUNT YEARS RATE  the principal a total needs (元利合計→元本)\n"
-    "  -                            one case a line from standard input,\n"
-    "                               such as total,1000000,10,3.5\n"
-    "\n"
-    "AMOUNT is in yen, with or without \",\" groups (at most 100,000,000 for a\n"
-    "principal, 241,188,227,426,903 for a total); YEARS at most 30; RATE in\n"
-    "percent a year, at most 50.\n"
-    "\n"
-    "  --format=FORMAT  table (the default for one case), csv or json\n"
-    "                   (the default for standard input is csv)\n"
-    "  --by-year        the amounts at the end of each year of the term\n"
-    "  --help           show this help and exit\n"
-    "  --version        show the version and exit\n"
-    "\n"
-    "Exit status: 0 on success, 1 when an input is refused, 2 on a usage error.\n";
+std::string Usage() {
+  return "Usage: zarumina-calc [--format=table|csv|json] [--by-year] total|principal AMOUNT YEARS RATE\n"
+         "       zarumina-calc [--format=csv|json] -\n"
+         "\n"
+         "Savings under simple interest and under yearly, half-yearly and monthly\n"
+         "compounding, with the same figures as the window of zarumina.\n"
+         "\n"
+         "  total AMOUNT YEARS RATE      the total a principal grows to (元本→元利合計)\n"
+         "  principal AMOUNT YEARS RATE  the principal a total needs (元利合計→元本)\n"
+         "  -                            one case a line from standard input,\n"
+         "                               such as total,1000000,10,3.5\n"
+         "\n"
+         "AMOUNT is in yen, with or without \",\" groups (at most " +
+         cli::GroupedYen(core::kMaxPrincipalYen) + " for a\nprincipal, " + cli::GroupedYen(core::kMaxTotalYen) +
+         " for a total); YEARS at most " + std::to_string(core::kMaxYears) +
+         "; RATE in\npercent a year, at most " + std::to_string(core::kMaxRatePercent) +
+         ".\n"
+         "\n"
+         "  --format=FORMAT  table (the default for one case), csv or json\n"
+         "                   (the default for standard input is csv)\n"
+         "  --by-year        the amounts at the end of each year of the term\n"
+         "  --help           show this help and exit\n"
+         "  --version        show the version and exit\n"
+         "\n"
+         "Exit status: 0 on success, 1 when an input is refused, 2 on a usage error.\n";
+}
 
 struct Options {
   std::optional<cli::Format> format;
@@ -89,43 +93,41 @@ int RunBatch(cli::Format format) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.empty()) continue;
     const std::vector<std::string> fields = SplitCsv(line);
-    const auto calculation = fields.size() == 4 ? cli::CalculationNamed(fields[0]) : std::nullopt;
-    if (!calculation) {
+    const auto page = fields.size() == 4 ? cli::PageNamed(fields[0]) : std::nullopt;
+    if (!page) {
       std::cerr << "zarumina-calc: line " << number
                 << ": expected total|principal,AMOUNT,YEARS,RATE\n";
       status = kRefused;
       continue;
     }
-    const cli::Case c{*calculation, fields[1], fields[2], fields[3]};
-    if (const core::Outcome outcome = cli::Run(c)) {
-      cli::WriteBatchLine(std::cout, c, *outcome, format);
+    const cli::Case c{*page, fields[1], fields[2], fields[3]};
+    const core::Outcome outcome = core::Calculate(c.page, c.amount, c.years, c.rate);
+    if (const auto* results = std::get_if<core::Results>(&outcome)) {
+      cli::WriteBatchLine(std::cout, c, *results, format);
     } else {
       std::cerr << "zarumina-calc: line " << number << ": "
-                << cli::RefusalText(c.calculation, *cli::WhyRefused(c), language) << '\n';
+                << cli::RefusalText(c.page, std::get<core::Rejected>(outcome), language) << '\n';
       status = kRefused;
     }
   }
   return status;
 }
 
+int Refused(const cli::Case& c, core::Rejected rejected) {
+  std::cerr << "zarumina-calc: " << cli::RefusalText(c.page, rejected, cli::MessageLanguage()) << '\n';
+  return kRefused;
+}
+
 int RunOne(const cli::Case& c, cli::Format format, bool byYear) {
-  const core::Outcome outcome = cli::Run(c);
-  if (!outcome) {
-    std::cerr << "zarumina-calc: "
-              << cli::RefusalText(c.calculation, *cli::WhyRefused(c), cli::MessageLanguage()) << '\n';
-    return kRefused;
-  }
   if (!byYear) {
-    cli::WriteRows(std::cout, c, *outcome, format);
+    const core::Outcome outcome = core::Calculate(c.page, c.amount, c.years, c.rate);
+    if (const auto* rejected = std::get_if<core::Rejected>(&outcome)) return Refused(c, *rejected);
+    cli::WriteRows(std::cout, c, std::get<core::Results>(outcome), format);
     return 0;
   }
-  // Each year is the same calculation over a shorter term, so each line is
-  // rounded exactly as the window's figures are, and the last one is them.
-  std::vector<core::Results> years;
-  const std::int32_t term = *core::ParseLong(c.years);
-  for (std::int32_t year = 1; year <= term; ++year)
-    years.push_back(*cli::Run({c.calculation, c.amount, std::to_string(year), c.rate}));
-  cli::WriteByYear(std::cout, c, years, format);
+  const core::Series series = core::ByYear(c.page, c.amount, c.years, c.rate);
+  if (const auto* rejected = std::get_if<core::Rejected>(&series)) return Refused(c, *rejected);
+  cli::WriteByYear(std::cout, c, std::get<std::vector<core::Results>>(series), format);
   return 0;
 }
 
@@ -136,7 +138,7 @@ int main(int argc, char* argv[]) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {
-      std::cout << kUsage;
+      std::cout << Usage();
       return 0;
     }
     if (arg == "--version") {
@@ -162,11 +164,11 @@ int main(int argc, char* argv[]) {
     return RunBatch(options.format.value_or(cli::Format::Csv));
   }
   if (options.operands.size() != 4) return UsageError("expected total|principal AMOUNT YEARS RATE");
-  const auto calculation = cli::CalculationNamed(options.operands[0]);
-  if (!calculation)
+  const auto page = cli::PageNamed(options.operands[0]);
+  if (!page)
     return UsageError("unknown calculation '" + std::string(options.operands[0]) +
                       "' (total or principal)");
-  const cli::Case c{*calculation, std::string(options.operands[1]), std::string(options.operands[2]),
+  const cli::Case c{*page, std::string(options.operands[1]), std::string(options.operands[2]),
                     std::string(options.operands[3])};
   return RunOne(c, options.format.value_or(cli::Format::Table), options.byYear);
 }

@@ -13,16 +13,11 @@ namespace {
 using core::Input;
 using core::Reason;
 
-std::string Grouped(std::int64_t yen) {
-  return core::FormatPattern(core::Currency::FromCount(yen * core::Currency::kScale),
-                             core::kAmountPattern);
-}
-
-std::string InputName(Calculation calculation, Input input, Language language) {
+std::string InputName(core::Page page, Input input, Language language) {
   const bool ja = language == Language::Japanese;
   switch (input) {
     case Input::Amount:
-      if (calculation == Calculation::Total) return ja ? "元本" : "the principal";
+      if (page == core::Page::PrincipalToTotal) return ja ? "元本" : "the principal";
       return ja ? "元利合計" : "the total";
     case Input::Years: return ja ? "期間" : "the term";
     case Input::Rate: return ja ? "年利率" : "the rate";
@@ -30,12 +25,11 @@ std::string InputName(Calculation calculation, Input input, Language language) {
   return {};
 }
 
-std::string Limit(Calculation calculation, Input input, Language language) {
+std::string Limit(core::Page page, Input input, Language language) {
   const bool ja = language == Language::Japanese;
   switch (input) {
     case Input::Amount: {
-      const std::string yen = Grouped(calculation == Calculation::Total ? core::kMaxPrincipalYen
-                                                                         : core::kMaxTotalYen);
+      const std::string yen = GroupedYen(core::MaxAmountYen(page));
       return ja ? yen + "円" : yen + " yen";
     }
     case Input::Years:
@@ -48,6 +42,10 @@ std::string Limit(Calculation calculation, Input input, Language language) {
 
 }  // namespace
 
+std::string GroupedYen(std::int64_t yen) {
+  return core::FormatPattern(core::Currency::FromWhole(yen), core::kAmountPattern);
+}
+
 Language MessageLanguage() {
   for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     const char* value = std::getenv(name);
@@ -57,20 +55,20 @@ Language MessageLanguage() {
   return Language::English;
 }
 
-std::string RefusalText(Calculation calculation, core::Refusal refusal, Language language) {
-  const std::string input = InputName(calculation, refusal.input, language);
+std::string RefusalText(core::Page page, core::Rejected refusal, Language language) {
+  const std::string input = InputName(page, refusal.input, language);
   if (language == Language::Japanese) {
     switch (refusal.reason) {
       case Reason::Empty: return input + "が入力されていません";
       case Reason::NotANumber: return input + "が数値ではありません";
-      case Reason::OverLimit: return input + "が" + Limit(calculation, refusal.input, language) + "を超えています";
+      case Reason::OverLimit: return input + "が" + Limit(page, refusal.input, language) + "を超えています";
       case Reason::Zero: return input + "が0です";
     }
   }
   switch (refusal.reason) {
     case Reason::Empty: return input + " is empty";
     case Reason::NotANumber: return input + " is not a number";
-    case Reason::OverLimit: return input + " is over " + Limit(calculation, refusal.input, language);
+    case Reason::OverLimit: return input + " is over " + Limit(page, refusal.input, language);
     case Reason::Zero: return input + " is zero";
   }
   return {};

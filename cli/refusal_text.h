@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
 #include <string>
 
-#include "cli/calculation.h"
 #include "core/calc.h"
 
 namespace cli {
@@ -14,7 +14,10 @@ enum class Language { English, Japanese };
 // the first one set) is a Japanese one, English otherwise.
 Language MessageLanguage();
 
+// Whole yen grouped in threes, as limits are written: 100,000,000.
+std::string GroupedYen(std::int64_t yen);
+
 // One line that says which input was refused and why.
-std::string RefusalText(Calculation calculation, core::Refusal refusal, Language language);
+std::string RefusalText(core::Page page, core::Rejected refusal, Language language);
 
 }  // namespace cli

@@ -2,23 +2,22 @@
 #include "cli/report.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
+
+#include "core/format.h"
 
 namespace cli {
 namespace {
 
-// The yield shown beside a row's amount; the simple-interest row has none.
-std::string_view YieldOf(const core::Results& results, std::size_t row) {
-  return row > 0 ? std::string_view(results[3 + row]) : std::string_view();
-}
-
-// A shown figure as a plain number: "1,350,000" is 1350000. An empty amount
-// (one that rounds to nothing) is 0.
-std::string Plain(std::string_view shown) {
-  std::string plain;
-  std::copy_if(shown.begin(), shown.end(), std::back_inserter(plain), [](char c) { return c != ','; });
-  return plain.empty() ? "0" : plain;
+// The figures as plain numbers for machines: "1,350,000" is 1350000, an
+// amount that rounds to nothing 0, a row without a yield nothing.
+constexpr core::Pattern kPlainYen{"0"};
+constexpr core::Pattern kPlainPercent{"0.00"};
+std::string PlainAmount(const core::Row& row) { return core::FormatPattern(row.amount, kPlainYen); }
+std::string PlainYield(const core::Row& row) {
+  return row.yield ? core::FormatPattern(*row.yield, kPlainPercent) : std::string();
 }
 
 // Columns on a terminal: every character beyond ASCII that the program shows
@@ -67,51 +66,49 @@ std::string Field(std::string_view text) {
   return field + '"';
 }
 
-std::string_view AmountHeading(Calculation calculation) {
-  return calculation == Calculation::Total ? "元利合計" : "元本";
+std::string_view AmountHeading(core::Page page) {
+  return page == core::Page::PrincipalToTotal ? "元利合計" : "元本";
 }
 
 void WriteTable(std::ostream& out, const Case& c, const core::Results& results) {
   std::size_t nameWidth = 0;
-  std::size_t amountWidth = DisplayWidth(AmountHeading(c.calculation));
+  std::size_t amountWidth = DisplayWidth(AmountHeading(c.page));
   std::size_t yieldWidth = DisplayWidth("利回り");
-  for (std::size_t row = 0; row < 4; ++row) {
-    nameWidth = std::max(nameWidth, DisplayWidth(kSchemes[row].name));
-    amountWidth = std::max(amountWidth, results[row].size());
-    yieldWidth = std::max(yieldWidth, YieldOf(results, row).size());
+  for (const core::Row& row : results.rows) {
+    nameWidth = std::max(nameWidth, DisplayWidth(row.scheme->name));
+    amountWidth = std::max(amountWidth, row.amountText.size());
+    yieldWidth = std::max(yieldWidth, row.yieldText.size());
   }
-  out << Padded("", nameWidth, false) << "  " << Padded(AmountHeading(c.calculation), amountWidth, true)
+  out << Padded("", nameWidth, false) << "  " << Padded(AmountHeading(c.page), amountWidth, true)
       << "     " << Padded("利回り", yieldWidth, true) << '\n';
-  for (std::size_t row = 0; row < 4; ++row) {
-    out << Padded(kSchemes[row].name, nameWidth, false) << "  " << Padded(results[row], amountWidth, true)
-        << " 円";
-    if (row > 0)
-      out << "  " << Padded(YieldOf(results, row), yieldWidth, true) << " ％";
+  for (const core::Row& row : results.rows) {
+    out << Padded(row.scheme->name, nameWidth, false) << "  "
+        << Padded(row.amountText, amountWidth, true) << " 円";
+    if (row.scheme->compounded()) out << "  " << Padded(row.yieldText, yieldWidth, true) << " ％";
     out << '\n';
   }
 }
 
 void WriteCsv(std::ostream& out, const core::Results& results) {
   out << "scheme,name,amount_text,amount,yield_text,yield\n";
-  for (std::size_t row = 0; row < 4; ++row) {
-    out << kSchemes[row].id << ',' << kSchemes[row].name << ',' << Field(results[row]) << ','
-        << Plain(results[row]) << ',';
-    const std::string_view yield = YieldOf(results, row);
-    out << Field(yield) << ',' << (yield.empty() ? "" : Plain(yield)) << '\n';
+  for (const core::Row& row : results.rows) {
+    out << row.scheme->key << ',' << row.scheme->name << ',' << Field(row.amountText) << ','
+        << PlainAmount(row) << ',' << Field(row.yieldText) << ',' << PlainYield(row) << '\n';
   }
 }
 
 std::string JsonCase(const Case& c, const core::Results& results) {
-  std::string json = "{\"calculation\":" + Quoted(NameOf(c.calculation)) +
-                     ",\"amount\":" + Quoted(c.amount) + ",\"years\":" + Quoted(c.years) +
-                     ",\"rate\":" + Quoted(c.rate) + ",\"rows\":[";
-  for (std::size_t row = 0; row < 4; ++row) {
-    const std::string_view yield = YieldOf(results, row);
-    json += std::string(row > 0 ? "," : "") + "{\"scheme\":" + Quoted(kSchemes[row].id) +
-            ",\"name\":" + Quoted(kSchemes[row].name) + ",\"amount_text\":" + Quoted(results[row]) +
-            ",\"amount\":" + Plain(results[row]) + ",\"yield_text\":" +
-            (yield.empty() ? "null" : Quoted(yield)) + ",\"yield\":" +
-            (yield.empty() ? "null" : Plain(yield)) + "}";
+  std::string json = "{\"calculation\":" + Quoted(NameOf(c.page)) + ",\"amount\":" + Quoted(c.amount) +
+                     ",\"years\":" + Quoted(c.years) + ",\"rate\":" + Quoted(c.rate) + ",\"rows\":[";
+  const char* separator = "";
+  for (const core::Row& row : results.rows) {
+    const bool yield = row.yield.has_value();
+    json += separator;
+    json += "{\"scheme\":" + Quoted(row.scheme->key) + ",\"name\":" + Quoted(row.scheme->name) +
+            ",\"amount_text\":" + Quoted(row.amountText) + ",\"amount\":" + PlainAmount(row) +
+            ",\"yield_text\":" + (yield ? Quoted(row.yieldText) : "null") +
+            ",\"yield\":" + (yield ? PlainYield(row) : "null") + "}";
+    separator = ",";
   }
   return json + "]}";
 }
@@ -129,45 +126,53 @@ void WriteRows(std::ostream& out, const Case& c, const core::Results& results, F
 void WriteByYear(std::ostream& out, const Case& c, const std::vector<core::Results>& years,
                  Format format) {
   if (format == Format::Json) {
-    out << "{\"calculation\":" << Quoted(NameOf(c.calculation)) << ",\"amount\":" << Quoted(c.amount)
+    out << "{\"calculation\":" << Quoted(NameOf(c.page)) << ",\"amount\":" << Quoted(c.amount)
         << ",\"rate\":" << Quoted(c.rate) << ",\"by_year\":[";
     for (std::size_t year = 0; year < years.size(); ++year) {
       out << (year > 0 ? "," : "") << "{\"year\":" << year + 1;
-      for (std::size_t row = 0; row < 4; ++row)
-        out << ",\"" << kSchemes[row].id << "\":" << Plain(years[year][row]);
+      for (const core::Row& row : years[year].rows)
+        out << ",\"" << row.scheme->key << "\":" << PlainAmount(row);
       out << '}';
     }
     out << "]}\n";
     return;
   }
   if (format == Format::Csv) {
-    out << "year,simple,yearly,half_yearly,monthly\n";
+    out << "year";
+    for (const core::Scheme& scheme : core::kSchemes) out << ',' << scheme.key;
+    out << '\n';
     for (std::size_t year = 0; year < years.size(); ++year) {
       out << year + 1;
-      for (std::size_t row = 0; row < 4; ++row) out << ',' << Plain(years[year][row]);
+      for (const core::Row& row : years[year].rows) out << ',' << PlainAmount(row);
       out << '\n';
     }
     return;
   }
-  std::size_t widths[4];
-  for (std::size_t row = 0; row < 4; ++row) {
-    widths[row] = DisplayWidth(kSchemes[row].name);
-    for (const core::Results& results : years) widths[row] = std::max(widths[row], results[row].size());
+  std::array<std::size_t, core::kSchemes.size()> widths{};
+  for (std::size_t i = 0; i < widths.size(); ++i) {
+    widths[i] = DisplayWidth(core::kSchemes[i].name);
+    for (const core::Results& results : years)
+      widths[i] = std::max(widths[i], results.rows[i].amountText.size());
   }
   out << "年";
-  for (std::size_t row = 0; row < 4; ++row) out << "  " << Padded(kSchemes[row].name, widths[row], true);
+  for (std::size_t i = 0; i < widths.size(); ++i)
+    out << "  " << Padded(core::kSchemes[i].name, widths[i], true);
   out << '\n';
   for (std::size_t year = 0; year < years.size(); ++year) {
     out << Padded(std::to_string(year + 1), 2, true);
-    for (std::size_t row = 0; row < 4; ++row) out << "  " << Padded(years[year][row], widths[row], true);
+    for (std::size_t i = 0; i < widths.size(); ++i)
+      out << "  " << Padded(years[year].rows[i].amountText, widths[i], true);
     out << '\n';
   }
 }
 
 void WriteBatchHeader(std::ostream& out, Format format) {
   if (format != Format::Csv) return;
-  out << "calculation,amount,years,rate,simple,yearly,half_yearly,monthly,"
-         "yearly_yield,half_yearly_yield,monthly_yield\n";
+  out << "calculation,amount,years,rate";
+  for (const core::Scheme& scheme : core::kSchemes) out << ',' << scheme.key;
+  for (const core::Scheme& scheme : core::kSchemes)
+    if (scheme.compounded()) out << ',' << scheme.key << "_yield";
+  out << '\n';
 }
 
 void WriteBatchLine(std::ostream& out, const Case& c, const core::Results& results, Format format) {
@@ -175,11 +180,10 @@ void WriteBatchLine(std::ostream& out, const Case& c, const core::Results& resul
     out << JsonCase(c, results) << '\n';
     return;
   }
-  out << NameOf(c.calculation) << ',' << Field(c.amount) << ',' << Field(c.years) << ','
-      << Field(c.rate);
-  for (std::size_t i = 0; i < 4; ++i) out << ',' << Plain(results[i]);
-  for (std::size_t i = 1; i < 4; ++i)
-    out << ',' << (YieldOf(results, i).empty() ? "" : Plain(YieldOf(results, i)));
+  out << NameOf(c.page) << ',' << Field(c.amount) << ',' << Field(c.years) << ',' << Field(c.rate);
+  for (const core::Row& row : results.rows) out << ',' << PlainAmount(row);
+  for (const core::Row& row : results.rows)
+    if (row.scheme->compounded()) out << ',' << PlainYield(row);
   out << '\n';
 }
 

@@ -2,39 +2,50 @@
 #pragma once
 
 // The two calculations behind Execute. Each takes the three field texts as
-// they stand (amount, term in years, annual rate in percent) and gives the
-// seven texts of its tab's result boxes, in order: the simple-interest amount;
-// the amounts compounded yearly, half-yearly and monthly; the average yearly
-// yields of those three, in percent. Inputs that are missing, unreadable or
-// over their limits are Rejected.
+// they stand (amount, term in years, annual rate in percent) and gives one
+// row for each scheme of kSchemes: the amount as shown and, for a compounded
+// row, the average yearly yield in percent. Inputs that are missing,
+// unreadable or over their limits are Rejected, with the input and the reason.
 
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
+
+#include "core/currency.h"
+#include "core/scheme.h"
 
 namespace core {
-
-using Results = std::array<std::string, 7>;
-using Outcome = std::optional<Results>;
-inline constexpr std::nullopt_t Rejected = std::nullopt;
 
 // The limits of the inputs, each accepted itself.
 inline constexpr std::int64_t kMaxPrincipalYen = 100'000'000;
 // The monthly total of the largest principal at the highest rate over the
-// longest term, as the first tab computes and shows it.
+// longest term, as the first page computes and shows it.
 inline constexpr std::int64_t kMaxTotalYen = 241'188'227'426'903;
 inline constexpr std::int32_t kMaxYears = 30;
 inline constexpr std::int32_t kMaxRatePercent = 50;
 
-// From a principal of at most 100,000,000 yen: the totals it grows to.
-Outcome CalcSiyourai(std::string_view principal, std::string_view years, std::string_view rate);
+// One row of a page as the window shows it: the texts, and the numbers they show.
+struct Row {
+  const Scheme* scheme = nullptr;
+  std::string amountText;  // whole yen, grouped; empty when it rounds to nothing
+  Currency amount;         // the whole yen amountText shows
+  std::string yieldText;   // percent a year to two decimals; empty without a yield
+  std::optional<Currency> yield;  // the figure yieldText shows
 
-// From a total of at most 241,188,227,426,903 yen: the principals it needs.
-Outcome CalcGenzai(std::string_view total, std::string_view years, std::string_view rate);
+  friend bool operator==(const Row&, const Row&) = default;
+};
 
-// Why a calculation answers Rejected: the first input it refuses, and why.
+struct Results {
+  std::array<Row, kSchemes.size()> rows;  // in the order of kSchemes
+
+  friend bool operator==(const Results&, const Results&) = default;
+};
+
+// Which input a calculation refused, and why.
 enum class Input { Amount, Years, Rate };
 enum class Reason {
   Empty,
@@ -42,16 +53,33 @@ enum class Reason {
   OverLimit,  // over the input's limit, or beyond any amount at all
   Zero,       // zero, or a term that rounds to zero
 };
-struct Refusal {
+struct Rejected {
   Input input;
   Reason reason;
-  friend bool operator==(const Refusal&, const Refusal&) = default;
+  friend bool operator==(const Rejected&, const Rejected&) = default;
 };
 
-// Nothing exactly when the calculation of the same texts accepts them.
-std::optional<Refusal> WhySiyouraiRefuses(std::string_view principal, std::string_view years,
-                                          std::string_view rate);
-std::optional<Refusal> WhyGenzaiRefuses(std::string_view total, std::string_view years,
-                                        std::string_view rate);
+using Outcome = std::variant<Results, Rejected>;
+
+// The two pages: which way the calculation goes.
+enum class Page {
+  PrincipalToTotal,  // from a principal of at most 100,000,000 yen, the totals
+  TotalToPrincipal,  // from a total of at most 241,188,227,426,903 yen, the principals
+};
+
+// The largest amount a page takes, in yen.
+constexpr std::int64_t MaxAmountYen(Page page) {
+  return page == Page::PrincipalToTotal ? kMaxPrincipalYen : kMaxTotalYen;
+}
+
+Outcome CalcSiyourai(std::string_view principal, std::string_view years, std::string_view rate);
+Outcome CalcGenzai(std::string_view total, std::string_view years, std::string_view rate);
+Outcome Calculate(Page page, std::string_view amount, std::string_view years, std::string_view rate);
+
+// The same calculation at the end of each year of the term, the first year
+// first: each year is the calculation over that shorter term, rounded as the
+// window rounds, so the last one is the page's own figures.
+using Series = std::variant<std::vector<Results>, Rejected>;
+Series ByYear(Page page, std::string_view amount, std::string_view years, std::string_view rate);
 
 }  // namespace core

@@ -19,9 +19,8 @@ class Currency {
   static constexpr Currency FromCount(std::int64_t tenThousandths) {
     return Currency(tenThousandths);
   }
-  static constexpr Currency FromWhole(std::int32_t units) {
-    return Currency(std::int64_t{units} * kScale);
-  }
+  // Whole units within the range (below about 922 million million).
+  static constexpr Currency FromWhole(std::int64_t units) { return Currency(units * kScale); }
 
   constexpr std::int64_t count() const { return count_; }
   constexpr double ToDouble() const {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Both calculations on any three texts (split at the first two line feeds),
-// held text for text against the plain model of them.
+// held text for text against the plain model of them, and each number
+// against the text it stands beside.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -12,14 +13,37 @@
 
 namespace {
 
+// The number a shown text reads back as, by the reference; nothing for the empty text.
+std::optional<std::int64_t> ReadBack(const std::string& text) {
+  return text.empty() ? std::optional<std::int64_t>() : reference::ParseCount(text).value;
+}
+
+bool Agrees(const core::Results& results, const model::Texts& expected) {
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    const core::Row& row = results.rows[i];
+    if (row.scheme != &core::kSchemes[i] || row.amountText != expected[i].amount ||
+        row.yieldText != expected[i].yield)
+      return false;
+    if (row.amount.count() != ReadBack(row.amountText).value_or(0)) return false;
+    const std::optional<std::int64_t> yield = ReadBack(row.yieldText);
+    if (row.yield.has_value() != yield.has_value() || (yield && row.yield->count() != *yield))
+      return false;
+  }
+  return true;
+}
+
 void Compare(const char* name, const core::Outcome& shown, const std::optional<model::Texts>& expected) {
-  const bool agree = shown.has_value() == expected.has_value() && (!shown || *shown == *expected);
+  const auto* results = std::get_if<core::Results>(&shown);
+  const bool agree = (results != nullptr) == expected.has_value() && (!results || Agrees(*results, *expected));
   if (agree) return;
-  std::fprintf(stderr, "%s: the core %s, the model %s\n", name, shown ? "shows" : "rejects",
+  std::fprintf(stderr, "%s: the core %s, the model %s\n", name, results ? "shows" : "rejects",
                expected ? "shows" : "rejects");
-  for (std::size_t i = 0; i < 7; ++i)
-    std::fprintf(stderr, "  %zu: %s | %s\n", i + 1, shown ? (*shown)[i].c_str() : "",
-                 expected ? (*expected)[i].c_str() : "");
+  for (std::size_t i = 0; i < core::kSchemes.size(); ++i) {
+    std::fprintf(stderr, "  %.*s: %s %s | %s %s\n", static_cast<int>(core::kSchemes[i].key.size()),
+                 core::kSchemes[i].key.data(), results ? results->rows[i].amountText.c_str() : "",
+                 results ? results->rows[i].yieldText.c_str() : "",
+                 expected ? (*expected)[i].amount.c_str() : "", expected ? (*expected)[i].yield.c_str() : "");
+  }
   std::abort();
 }
 
@@ -39,13 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view years = next();
   const std::string_view rate = rest;
 
-  const core::Outcome siyourai = core::CalcSiyourai(amount, years, rate);
-  const core::Outcome genzai = core::CalcGenzai(amount, years, rate);
-  Compare("CalcSiyourai", siyourai, model::Siyourai(amount, years, rate));
-  Compare("CalcGenzai", genzai, model::Genzai(amount, years, rate));
-  // A refusal is explained exactly when there is one.
-  if (core::WhySiyouraiRefuses(amount, years, rate).has_value() == siyourai.has_value() ||
-      core::WhyGenzaiRefuses(amount, years, rate).has_value() == genzai.has_value())
-    std::abort();
+  Compare("CalcSiyourai", core::CalcSiyourai(amount, years, rate), model::Siyourai(amount, years, rate));
+  Compare("CalcGenzai", core::CalcGenzai(amount, years, rate), model::Genzai(amount, years, rate));
   return 0;
 }

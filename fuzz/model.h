@@ -10,11 +10,18 @@
 #include <string>
 #include <string_view>
 
+#include "core/scheme.h"
 #include "fuzz/reference.h"
 
 namespace model {
 
-using Texts = std::array<std::string, 7>;
+// What one row of a page shows.
+struct RowTexts {
+  std::string amount;
+  std::string yield;
+  bool operator==(const RowTexts&) const = default;
+};
+using Texts = std::array<RowTexts, core::kSchemes.size()>;
 
 struct Read {
   std::int64_t amount;  // ten-thousandths
@@ -24,11 +31,12 @@ struct Read {
 
 inline double ToDouble(std::int64_t count) { return static_cast<double>(count) / 10000; }
 
+// The limit is a count of whole yen, compared exactly.
 inline std::optional<Read> ReadInputs(std::string_view amount, std::string_view years,
-                                      std::string_view rate, double maxAmount) {
+                                      std::string_view rate, std::int64_t maxYen) {
   if (amount.empty() || years.empty() || rate.empty()) return std::nullopt;
   const auto a = reference::ParseCount(amount);
-  if (!a.value || ToDouble(*a.value) > maxAmount || *a.value <= 0) return std::nullopt;
+  if (!a.value || *a.value > maxYen * 10000 || *a.value <= 0) return std::nullopt;
   const auto n = reference::ParseWhole(years);
   if (!n.value || *n.value > 30 || *n.value < 1) return std::nullopt;
   const auto r = reference::ParseCount(rate);
@@ -44,17 +52,20 @@ inline std::optional<Texts> Siyourai(std::string_view principal, std::string_vie
   const double p = ToDouble(in->amount);
   const double n = in->years;
   Texts texts;
-  const auto interest = reference::ToCount(p * in->rate * n);
-  texts[0] = reference::FormatCount(in->amount + *interest.value, reference::kAmount);
-  const int perYear[] = {1, 2, 12};
-  for (int row = 0; row < 3; ++row) {
-    const double total = p * std::pow(1 + in->rate / perYear[row], n * perYear[row]);
-    texts[1 + row] = reference::FormatCount(*reference::ToCount(total).value, reference::kAmount);
+  for (std::size_t row = 0; row < texts.size(); ++row) {
+    const int perYear = core::kSchemes[row].periodsPerYear;
+    if (perYear == 0) {
+      const auto interest = reference::ToCount(p * in->rate * n);
+      texts[row].amount = reference::FormatCount(in->amount + *interest.value, reference::kAmount);
+      continue;
+    }
+    const double total = p * std::pow(1 + in->rate / perYear, n * perYear);
+    texts[row].amount = reference::FormatCount(*reference::ToCount(total).value, reference::kAmount);
     // The yield comes from the figure as shown, read back.
-    const auto shown = reference::ParseCount(texts[1 + row]);
+    const auto shown = reference::ParseCount(texts[row].amount);
     if (!shown.value) continue;
     const auto yield = reference::ToCount(ToDouble(*shown.value - in->amount) / n / p * 100);
-    texts[4 + row] = reference::FormatCount(*yield.value, reference::kYield);
+    texts[row].yield = reference::FormatCount(*yield.value, reference::kYield);
   }
   return texts;
 }
@@ -67,15 +78,18 @@ inline std::optional<Texts> Genzai(std::string_view total, std::string_view year
   const double f = ToDouble(in->amount);
   const double n = in->years;
   Texts texts;
-  const double simple = f / std::pow(1 + in->rate * n, 1);
-  texts[0] = reference::FormatCount(*reference::ToCount(simple).value, reference::kAmount);
-  const int perYear[] = {1, 2, 12};
-  for (int row = 0; row < 3; ++row) {
-    const double principal = f / std::pow(1 + in->rate / perYear[row], n * perYear[row]);
-    texts[1 + row] = reference::FormatCount(*reference::ToCount(principal).value, reference::kAmount);
-    const auto shown = reference::ParseCount(texts[1 + row]);
+  for (std::size_t row = 0; row < texts.size(); ++row) {
+    const int perYear = core::kSchemes[row].periodsPerYear;
+    if (perYear == 0) {
+      const double simple = f / std::pow(1 + in->rate * n, 1);
+      texts[row].amount = reference::FormatCount(*reference::ToCount(simple).value, reference::kAmount);
+      continue;
+    }
+    const double principal = f / std::pow(1 + in->rate / perYear, n * perYear);
+    texts[row].amount = reference::FormatCount(*reference::ToCount(principal).value, reference::kAmount);
+    const auto shown = reference::ParseCount(texts[row].amount);
     if (!shown.value) continue;
-    texts[4 + row] = reference::FormatDouble(
+    texts[row].yield = reference::FormatDouble(
         ToDouble(in->amount - *shown.value) / n / ToDouble(*shown.value) * 100, reference::kYield);
   }
   return texts;

@@ -9,6 +9,7 @@
 #include <QStyleFactory>
 
 #include "ui/accessibility.h"
+#include "ui/colour.h"
 #include "ui/version.h"
 
 namespace ui {
@@ -17,36 +18,33 @@ namespace {
 // The program's own light colours, set one by one, so that no desktop theme
 // (a dark GTK one, say) changes a colour the windows were designed around.
 QPalette LightPalette() {
+  using namespace colour;
   QPalette palette;
   const auto set = [&palette](QPalette::ColorRole role, QColor active, QColor disabled) {
     palette.setColor(QPalette::Active, role, active);
     palette.setColor(QPalette::Inactive, role, active);
     palette.setColor(QPalette::Disabled, role, disabled);
   };
-  const QColor black(0, 0, 0);
-  const QColor white(255, 255, 255);
-  const QColor face(240, 240, 240);
-  const QColor greyText(120, 120, 120);
-  set(QPalette::Window, face, face);
-  set(QPalette::WindowText, black, greyText);
-  set(QPalette::Base, white, face);
-  set(QPalette::AlternateBase, QColor(245, 245, 245), face);
-  set(QPalette::Text, black, greyText);
-  set(QPalette::PlaceholderText, greyText, greyText);
-  set(QPalette::Button, face, face);
-  set(QPalette::ButtonText, black, greyText);
-  set(QPalette::BrightText, white, white);
-  set(QPalette::Light, white, white);
-  set(QPalette::Midlight, QColor(227, 227, 227), QColor(227, 227, 227));
-  set(QPalette::Mid, QColor(160, 160, 160), QColor(160, 160, 160));
-  set(QPalette::Dark, QColor(128, 128, 128), QColor(128, 128, 128));
-  set(QPalette::Shadow, QColor(64, 64, 64), QColor(64, 64, 64));
-  set(QPalette::Highlight, QColor(0, 120, 215), QColor(200, 200, 200));
-  set(QPalette::HighlightedText, white, greyText);
-  set(QPalette::Link, QColor(0, 0, 255), QColor(0, 0, 255));
-  set(QPalette::LinkVisited, QColor(128, 0, 128), QColor(128, 0, 128));
-  set(QPalette::ToolTipBase, QColor(255, 255, 225), QColor(255, 255, 225));
-  set(QPalette::ToolTipText, black, black);
+  set(QPalette::Window, kFace, kFace);
+  set(QPalette::WindowText, kBlack, kGreyText);
+  set(QPalette::Base, kWhite, kFace);
+  set(QPalette::AlternateBase, kAlternateBase, kFace);
+  set(QPalette::Text, kBlack, kGreyText);
+  set(QPalette::PlaceholderText, kGreyText, kGreyText);
+  set(QPalette::Button, kFace, kFace);
+  set(QPalette::ButtonText, kBlack, kGreyText);
+  set(QPalette::BrightText, kWhite, kWhite);
+  set(QPalette::Light, kWhite, kWhite);
+  set(QPalette::Midlight, kMidlight, kMidlight);
+  set(QPalette::Mid, kMid, kMid);
+  set(QPalette::Dark, kDark, kDark);
+  set(QPalette::Shadow, kShadow, kShadow);
+  set(QPalette::Highlight, kHighlight, kDisabledHighlight);
+  set(QPalette::HighlightedText, kWhite, kGreyText);
+  set(QPalette::Link, kLinkBlue, kLinkBlue);
+  set(QPalette::LinkVisited, kLinkVisited, kLinkVisited);
+  set(QPalette::ToolTipBase, kToolTipBase, kToolTipBase);
+  set(QPalette::ToolTipText, kBlack, kBlack);
   return palette;
 }
 

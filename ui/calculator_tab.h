@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// One calculator page of the main window: its three entry fields, seven
-// result boxes and three buttons. Both pages are built, and work, through the
-// same code; a TabLook holds all that tells them apart.
+// One calculator page of the main window: its three entry fields, a row of
+// result boxes for each scheme and its three buttons, built from the page's
+// TabLook, and what Execute and Clear do to it.
 
-#include <QColor>
-#include <QString>
+#include <QList>
 #include <array>
 
 #include "core/calc.h"
+#include "ui/calculator_look.h"
 #include "ui/desktop.h"
 #include "ui/entry_field.h"
 #include "ui/result_box.h"
@@ -19,68 +19,31 @@ class QWidget;
 
 namespace ui {
 
-using Calculation = core::Outcome (*)(std::string_view, std::string_view, std::string_view);
-
-// The object names of a page's controls.
-struct TabNames {
-  const char* titleImage;
-  const char* buttonFrame;
-  const char* exit;
-  const char* clear;
-  const char* execute;
-  const char* workPanel;
-  const char* amountStrip;
-  const char* amountLabel;
-  const char* amount;
-  const char* amountUnit;
-  const char* termLabel;
-  const char* term;
-  const char* termUnit;
-  const char* rateLabel;
-  const char* rate;
-  const char* rateUnit;
-  const char* resultsPanel;
-  const char* resultsHeading;
-  const char* rowsBox;
-  const char* resultPrefix;  // "siyourai_" or "genzai_"
+// The boxes of one row; simple interest has no yield box.
+struct RowBoxes {
+  ResultBox* amount = nullptr;
+  ResultBox* yield = nullptr;
 };
-
-struct TabLook {
-  Calculation calculate;
-  TabNames names;
-  QString panelTip;        // the navy panel's tooltip
-  QColor stripColour;      // behind the amount
-  QColor resultsColour;    // behind the results
-  QColor amountTextColour;
-  QColor rowTextColour;
-  FieldKind amountKind;
-  QString amountCaption;
-  QString amountTip;
-  QString resultsCaption;  // heading of the results
-  int resultsCaptionWidth; // in twips
-  QString resultsTip;
-  int unitWidth;           // of the row units "円" and "％", in twips
-  std::array<QString, 4> rowTips;  // the amount of each row
-};
-
-extern const TabLook kPrincipalToTotal;
-extern const TabLook kTotalToPrincipal;
 
 struct CalculatorTab {
-  Calculation calculate;
+  core::Page page;
   EntryField* amount;
   EntryField* years;
   EntryField* rate;
-  std::array<ResultBox*, 7> results;  // the core's order: T, 12, 6, 1, 12_r, 6_r, 1_r
+  std::array<RowBoxes, core::kSchemes.size()> rows;  // in the order of core::kSchemes
   QPushButton* execute;
   QPushButton* clear;
   QPushButton* exit;
+
+  QList<EntryField*> fields() const { return {amount, years, rate}; }
+  // The amounts down the rows, then the yields.
+  QList<ResultBox*> resultBoxes() const;
 };
 
 CalculatorTab BuildCalculatorTab(QWidget* page, const TabLook& look);
 
-// The tab's inputs through its calculation: seven texts in place, or one beep
-// and nothing changed.
+// The tab's inputs through its calculation: every figure in place, or one
+// beep and nothing changed.
 void Execute(const CalculatorTab& tab, const Beep& beep);
 
 // Empties the tab, fields first; beeps first when there was nothing to empty.

@@ -1,9 +1,48 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+// Every colour of the windows, by what it is, and the one way to give a
+// widget one. The windows were designed in these fixed colours; the light
+// palette keeps any desktop theme from mixing others in.
+
 #include <QColor>
 #include <QPalette>
 #include <QWidget>
+
+namespace ui::colour {
+
+// The main window's panels and captions.
+inline const QColor kFormGrey(192, 192, 192);
+inline const QColor kNavy(0, 0, 128);
+inline const QColor kOlive(128, 128, 0);
+inline const QColor kSalmon(255, 128, 128);
+inline const QColor kLightBlue(128, 128, 255);
+inline const QColor kRed(255, 0, 0);
+inline const QColor kBlack(0, 0, 0);
+inline const QColor kWhite(255, 255, 255);
+// Result boxes and the Execute button's face.
+inline const QColor kLightYellow(255, 255, 192);
+inline const QColor kLightYellowPressed(235, 235, 170);
+// Figures that belong to inputs changed since they were shown.
+inline const QColor kStaleFigure(128, 128, 128);
+// The About box's link, and red while the mouse is over it.
+inline const QColor kLinkBlue(0, 0, 255);
+inline const QColor kLinkHover(255, 0, 0);
+
+// The light palette every window starts from.
+inline const QColor kFace(240, 240, 240);
+inline const QColor kAlternateBase(245, 245, 245);
+inline const QColor kGreyText(120, 120, 120);
+inline const QColor kMidlight(227, 227, 227);
+inline const QColor kMid(160, 160, 160);
+inline const QColor kDark(128, 128, 128);
+inline const QColor kShadow(64, 64, 64);
+inline const QColor kHighlight(0, 120, 215);
+inline const QColor kDisabledHighlight(200, 200, 200);
+inline const QColor kLinkVisited(128, 0, 128);
+inline const QColor kToolTipBase(255, 255, 225);
+
+}  // namespace ui::colour
 
 namespace ui {
 

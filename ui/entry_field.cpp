@@ -6,7 +6,7 @@
 
 #include "core/format.h"
 #include "ui/figure_fit.h"
-#include "ui/twips.h"
+#include "ui/fonts.h"
 
 namespace ui {
 namespace {

@@ -16,15 +16,10 @@
 #include "ui/own_tooltips.h"
 #include "ui/rule_line.h"
 #include "ui/tab_control.h"
+#include "ui/fonts.h"
 #include "ui/twips.h"
 
 namespace ui {
-namespace {
-
-const QColor kFormGrey(192, 192, 192);
-
-}  // namespace
-
 Form1::Form1(Desktop desktop, QWidget* parent)
     : QMainWindow(parent), desktop_(std::move(desktop)) {
   setObjectName(QStringLiteral("Form1"));
@@ -41,7 +36,7 @@ Form1::Form1(Desktop desktop, QWidget* parent)
 
   auto* client = new QWidget(this);
   client->setAutoFillBackground(true);
-  SetColour(client, QPalette::Window, kFormGrey);
+  SetColour(client, QPalette::Window, colour::kFormGrey);
   client->setFixedSize(Px(11655), Px(6225));
   setCentralWidget(client);
   // The border is fixed: the window takes the size of what it holds.
@@ -51,13 +46,11 @@ Form1::Form1(Desktop desktop, QWidget* parent)
   tabs->setObjectName(QStringLiteral("SSTab1"));
   tabs->setGeometry(TwipRect(0, 30, 11670, 6210));
   tabs->tabBar()->setFont(GothicFont(12));
-  const std::array<std::pair<QString, const TabLook*>, 2> pages{
-      {{QStringLiteral("元本→元利合計"), &kPrincipalToTotal},
-       {QStringLiteral("元利合計→元本"), &kTotalToPrincipal}}};
-  for (std::size_t i = 0; i < pages.size(); ++i) {
-    QWidget* page = tabs->AddPage(pages[i].first);
-    SetColour(page, QPalette::Window, kFormGrey);
-    tabs_[i] = BuildCalculatorTab(page, *pages[i].second);
+  const std::array<const TabLook*, 2> looks{&kPrincipalToTotal, &kTotalToPrincipal};
+  for (std::size_t i = 0; i < looks.size(); ++i) {
+    QWidget* page = tabs->AddPage(looks[i]->caption);
+    SetColour(page, QPalette::Window, colour::kFormGrey);
+    tabs_[i] = BuildCalculatorTab(page, *looks[i]);
     // Turned to from the keyboard, a page puts the caret in its amount.
     page->setFocusProxy(tabs_[i].amount);
     const CalculatorTab& tab = tabs_[i];
@@ -108,10 +101,10 @@ void Form1::SetFocusOrder(QWidget* tabStrip) {
     previous = next;
   };
   for (const CalculatorTab& tab : tabs_)
-    for (QWidget* field : {tab.amount, tab.years, tab.rate}) follow(field);
+    for (QWidget* field : tab.fields()) follow(field);
   for (const CalculatorTab& tab : tabs_) {
     for (QWidget* button : {tab.execute, tab.clear, tab.exit}) follow(button);
-    for (QWidget* box : tab.results) follow(box);
+    for (QWidget* box : tab.resultBoxes()) follow(box);
   }
   tabs_[0].amount->setFocus();
 }

@@ -9,13 +9,11 @@
 
 #include "ui/colour.h"
 #include "ui/figure_fit.h"
-#include "ui/twips.h"
+#include "ui/fonts.h"
 
 namespace ui {
 namespace {
 
-const QColor kLightYellow(255, 255, 192);
-const QColor kBlack(0, 0, 0);
 constexpr int kBorder = 1;
 
 }  // namespace
@@ -26,8 +24,8 @@ ResultBox::ResultBox(QWidget* parent) : QLineEdit(parent) {
   setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   setFocusPolicy(Qt::TabFocus);
   setContextMenuPolicy(Qt::DefaultContextMenu);
-  SetColour(this, QPalette::Base, kLightYellow);
-  SetColour(this, QPalette::Text, kBlack);
+  SetColour(this, QPalette::Base, colour::kLightYellow);
+  SetColour(this, QPalette::Text, colour::kBlack);
   // Room for the border drawn over the edge.
   setTextMargins(kBorder, 0, kBorder, 0);
   KeepFigureWhole(this, GothicFont(14.25));

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/named_rows.h"
+
 namespace {
 
 struct Ran {
@@ -79,7 +81,7 @@ struct CliCase {
   int status;
 };
 
-void PrintTo(const CliCase& row, std::ostream* out) { *out << row.name; }
+using test::PrintTo;
 
 class CliTest : public testing::TestWithParam<CliCase> {};
 
@@ -153,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, CliTest, testing::Values(
             "", "zarumina-calc: unknown option '--verbose'\n" + kTryHelp, 2},
     CliCase{"unknown_format", {"--format=xml", "total", "1", "1", "1"}, "", "C",
             "", "zarumina-calc: unknown format 'xml'\n" + kTryHelp, 2}),
-    [](const testing::TestParamInfo<CliCase>& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST(CliHelp, NamesBothCalculations) {
   const Ran ran = RunCalc({"--help"}, "", "C");

@@ -3,35 +3,52 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
+#include <variant>
+#include <vector>
+
+#include "tests/named_rows.h"
 
 namespace core {
 namespace {
+
+using test::PrintTo;
+
+// What a page shows, in the order a reader meets it: the amounts down the
+// rows, then the yields of the compounded rows.
+using Texts = std::vector<std::string>;
+using Expected = std::variant<Texts, Rejected>;
+
+Expected Shown(const Outcome& outcome) {
+  const auto* results = std::get_if<Results>(&outcome);
+  if (results == nullptr) return std::get<Rejected>(outcome);
+  Texts texts;
+  for (const Row& row : results->rows) texts.push_back(row.amountText);
+  for (const Row& row : results->rows)
+    if (row.scheme->compounded()) texts.push_back(row.yieldText);
+  return texts;
+}
+
+Expected Shown(std::string t, std::string y, std::string h, std::string m, std::string yr,
+               std::string hr, std::string mr) {
+  return Texts{t, y, h, m, yr, hr, mr};
+}
+
+constexpr Rejected Refused(Input input, Reason reason) { return {input, reason}; }
 
 struct CalcCase {
   const char* name;
   std::string amount;
   std::string years;
   std::string rate;
-  Outcome expected;
+  Expected expected;
 };
-
-// Rows are reported by name.
-void PrintTo(const CalcCase& row, std::ostream* out) { *out << row.name; }
-
-std::string CaseName(const testing::TestParamInfo<CalcCase>& info) { return info.param.name; }
-
-Outcome Shown(std::string t, std::string y, std::string h, std::string m, std::string yr,
-              std::string hr, std::string mr) {
-  return Results{t, y, h, m, yr, hr, mr};
-}
 
 class CalcSiyouraiTest : public testing::TestWithParam<CalcCase> {};
 
 TEST_P(CalcSiyouraiTest, ShowsTheTotals) {
   const CalcCase& c = GetParam();
-  EXPECT_EQ(CalcSiyourai(c.amount, c.years, c.rate), c.expected);
+  EXPECT_EQ(Shown(CalcSiyourai(c.amount, c.years, c.rate)), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, CalcSiyouraiTest, testing::Values(
@@ -56,25 +73,27 @@ INSTANTIATE_TEST_SUITE_P(Inputs, CalcSiyouraiTest, testing::Values(
     CalcCase{"interest_just_below_a_half", "33,631,707", "29", "44.165",
              Shown("464,381,565", "1,360,454,945,357", "3,569,825,046,891", "9,754,663,498,695",
                    "139,484.68", "366,012.51", "1,000,147.11")},
-    CalcCase{"principal_one_over_limit", "100,000,001", "1", "1", Rejected},
-    CalcCase{"term_one_over_limit", "1", "31", "1", Rejected},
-    CalcCase{"rate_just_over_limit", "1", "1", "50.01", Rejected},
-    CalcCase{"principal_empty", "", "1", "1", Rejected},
-    CalcCase{"term_empty", "1", "", "1", Rejected},
-    CalcCase{"rate_empty", "1", "1", "", Rejected},
-    CalcCase{"rate_with_two_points", "1", "1", "1.2.5", Rejected},
-    CalcCase{"rate_lone_point", "1", "1", ".", Rejected},
-    CalcCase{"pasted_text", "abc", "1", "1", Rejected},
-    CalcCase{"zero_principal", "0", "1", "1", Rejected},
-    CalcCase{"zero_term", "1", "0", "1", Rejected},
-    CalcCase{"term_rounding_to_zero", "1", "0.4", "1", Rejected}),
-    CaseName);
+    CalcCase{"term_empty_before_unreadable_principal", "abc", "", "5", Refused(Input::Years, Reason::Empty)},
+    CalcCase{"principal_with_a_sign", "1-2", "1", "5", Refused(Input::Amount, Reason::NotANumber)},
+    CalcCase{"principal_one_over_limit", "100,000,001", "1", "1", Refused(Input::Amount, Reason::OverLimit)},
+    CalcCase{"term_one_over_limit", "1", "31", "1", Refused(Input::Years, Reason::OverLimit)},
+    CalcCase{"rate_just_over_limit", "1", "1", "50.01", Refused(Input::Rate, Reason::OverLimit)},
+    CalcCase{"principal_empty", "", "1", "1", Refused(Input::Amount, Reason::Empty)},
+    CalcCase{"term_empty", "1", "", "1", Refused(Input::Years, Reason::Empty)},
+    CalcCase{"rate_empty", "1", "1", "", Refused(Input::Rate, Reason::Empty)},
+    CalcCase{"rate_with_two_points", "1", "1", "1.2.5", Refused(Input::Rate, Reason::NotANumber)},
+    CalcCase{"rate_lone_point", "1", "1", ".", Refused(Input::Rate, Reason::NotANumber)},
+    CalcCase{"pasted_text", "abc", "1", "1", Refused(Input::Amount, Reason::NotANumber)},
+    CalcCase{"zero_principal", "0", "1", "1", Refused(Input::Amount, Reason::Zero)},
+    CalcCase{"zero_term", "1", "0", "1", Refused(Input::Years, Reason::Zero)},
+    CalcCase{"term_rounding_to_zero", "1", "0.4", "1", Refused(Input::Years, Reason::Zero)}),
+    test::RowName());
 
 class CalcGenzaiTest : public testing::TestWithParam<CalcCase> {};
 
 TEST_P(CalcGenzaiTest, ShowsThePrincipals) {
   const CalcCase& c = GetParam();
-  EXPECT_EQ(CalcGenzai(c.amount, c.years, c.rate), c.expected);
+  EXPECT_EQ(Shown(CalcGenzai(c.amount, c.years, c.rate)), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, CalcGenzaiTest, testing::Values(
@@ -96,54 +115,69 @@ INSTANTIATE_TEST_SUITE_P(Inputs, CalcGenzaiTest, testing::Values(
     CalcCase{"principal_just_below_a_half", "49,833,089,234", "3", "10.675",
              Shown("37,745,191,618", "36,759,468,103", "36,477,055,087", "36,228,469,476",
                    "11.86", "12.20", "12.52")},
-    CalcCase{"total_one_over_limit", "241,188,227,426,904", "30", "50", Rejected},
-    CalcCase{"total_beyond_the_currency_range", "999,999,999,999,999", "1", "1", Rejected},
-    CalcCase{"term_one_over_limit", "100", "31", "1", Rejected},
-    CalcCase{"rate_just_over_limit", "100", "1", "50.01", Rejected},
-    CalcCase{"total_empty", "", "1", "1", Rejected},
-    CalcCase{"rate_with_two_points", "100", "1", "1..", Rejected},
-    CalcCase{"zero_total", "0", "1", "1", Rejected},
-    CalcCase{"zero_term", "100", "0", "1", Rejected}),
-    CaseName);
+    CalcCase{"total_at_the_limit_exactly", "241,188,227,426,903", "1", "0",
+             Shown("241,188,227,426,903", "241,188,227,426,903", "241,188,227,426,903",
+                   "241,188,227,426,903", "0.00", "0.00", "0.00")},
+    // A double cannot tell this from the limit; the count can.
+    CalcCase{"total_a_hundredth_over_limit", "241188227426903.01", "1", "0",
+             Refused(Input::Amount, Reason::OverLimit)},
+    CalcCase{"total_one_over_limit", "241,188,227,426,904", "30", "50", Refused(Input::Amount, Reason::OverLimit)},
+    CalcCase{"total_beyond_the_currency_range", "999,999,999,999,999", "1", "1", Refused(Input::Amount, Reason::OverLimit)},
+    CalcCase{"term_one_over_limit", "100", "31", "1", Refused(Input::Years, Reason::OverLimit)},
+    CalcCase{"rate_just_over_limit", "100", "1", "50.01", Refused(Input::Rate, Reason::OverLimit)},
+    CalcCase{"total_empty", "", "1", "1", Refused(Input::Amount, Reason::Empty)},
+    CalcCase{"rate_with_two_points", "100", "1", "1..", Refused(Input::Rate, Reason::NotANumber)},
+    CalcCase{"zero_total", "0", "1", "1", Refused(Input::Amount, Reason::Zero)},
+    CalcCase{"zero_term", "100", "0", "1", Refused(Input::Years, Reason::Zero)}),
+    test::RowName());
 
-struct RefusalCase {
+// The numbers beside the texts are the figures the texts show.
+TEST(CalcNumbers, AreTheFiguresShown) {
+  const Outcome outcome = CalcSiyourai("100,000,000", "30", "50");
+  const Results& results = std::get<Results>(outcome);
+  const Row& monthly = results.rows.back();
+  EXPECT_EQ(monthly.scheme->key, "monthly");
+  EXPECT_EQ(monthly.amount, Currency::FromWhole(241'188'227'426'903));
+  EXPECT_EQ(monthly.yield, Currency::FromCount(8'039'604'2500));
+  EXPECT_EQ(results.rows.front().yield, std::nullopt);
+
+  const Results& empty = std::get<Results>(CalcGenzai("1", "2", "50"));
+  EXPECT_EQ(empty.rows.back().amount, Currency{});
+  EXPECT_EQ(empty.rows.back().yield, std::nullopt);
+}
+
+struct SeriesCase {
   const char* name;
-  bool genzai;
+  Page page;
   std::string amount;
   std::string years;
   std::string rate;
-  std::optional<Refusal> expected;
 };
 
-void PrintTo(const RefusalCase& row, std::ostream* out) { *out << row.name; }
+class ByYearTest : public testing::TestWithParam<SeriesCase> {};
 
-class WhyRefusesTest : public testing::TestWithParam<RefusalCase> {};
-
-// The explanation names the first input the calculation refuses, and it is
-// there exactly when the calculation answers Rejected.
-TEST_P(WhyRefusesTest, NamesTheFirstRefusedInput) {
-  const RefusalCase& c = GetParam();
-  const auto why = c.genzai ? WhyGenzaiRefuses(c.amount, c.years, c.rate)
-                            : WhySiyouraiRefuses(c.amount, c.years, c.rate);
-  const Outcome outcome = c.genzai ? CalcGenzai(c.amount, c.years, c.rate)
-                                   : CalcSiyourai(c.amount, c.years, c.rate);
-  EXPECT_EQ(why, c.expected);
-  EXPECT_EQ(outcome.has_value(), !why.has_value());
+// Each year is the page's own calculation over that term: the last year is
+// the page's figures, the first the calculation over one year.
+TEST_P(ByYearTest, EndsOnThePageFigures) {
+  const SeriesCase& c = GetParam();
+  const Series series = ByYear(c.page, c.amount, c.years, c.rate);
+  const auto& years = std::get<std::vector<Results>>(series);
+  ASSERT_EQ(years.size(), std::stoul(c.years));
+  EXPECT_EQ(years.back(), std::get<Results>(Calculate(c.page, c.amount, c.years, c.rate)));
+  EXPECT_EQ(years.front(), std::get<Results>(Calculate(c.page, c.amount, "1", c.rate)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, WhyRefusesTest, testing::Values(
-    RefusalCase{"accepted", false, "100", "10", "5", std::nullopt},
-    RefusalCase{"empty_before_unreadable", false, "abc", "", "5", Refusal{Input::Years, Reason::Empty}},
-    RefusalCase{"amount_unreadable", false, "1-2", "1", "5", Refusal{Input::Amount, Reason::NotANumber}},
-    RefusalCase{"principal_over_limit", false, "100,000,001", "1", "5", Refusal{Input::Amount, Reason::OverLimit}},
-    RefusalCase{"total_over_limit", true, "241,188,227,426,904", "1", "5", Refusal{Input::Amount, Reason::OverLimit}},
-    RefusalCase{"total_beyond_any_amount", true, "999,999,999,999,999", "1", "5", Refusal{Input::Amount, Reason::OverLimit}},
-    RefusalCase{"zero_amount", true, "0", "1", "5", Refusal{Input::Amount, Reason::Zero}},
-    RefusalCase{"term_over_limit", false, "1", "31", "5", Refusal{Input::Years, Reason::OverLimit}},
-    RefusalCase{"term_rounding_to_zero", false, "1", "0.4", "5", Refusal{Input::Years, Reason::Zero}},
-    RefusalCase{"rate_with_two_points", true, "1", "1", "1.2.5", Refusal{Input::Rate, Reason::NotANumber}},
-    RefusalCase{"rate_over_limit", true, "1", "1", "50.01", Refusal{Input::Rate, Reason::OverLimit}}),
-    [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pages, ByYearTest, testing::Values(
+    SeriesCase{"principal_to_total", Page::PrincipalToTotal, "1,000,000", "10", "3.5"},
+    SeriesCase{"largest_principal_to_total", Page::PrincipalToTotal, "100,000,000", "30", "50"},
+    SeriesCase{"total_to_principal", Page::TotalToPrincipal, "241,188,227,426,903", "30", "50"},
+    SeriesCase{"principals_rounding_to_nothing", Page::TotalToPrincipal, "1", "2", "50"}),
+    test::RowName());
+
+TEST(ByYear, RefusesAsThePageDoes) {
+  EXPECT_EQ(std::get<Rejected>(ByYear(Page::PrincipalToTotal, "100", "31", "5")),
+            Refused(Input::Years, Reason::OverLimit));
+}
 
 }  // namespace
 }  // namespace core

@@ -10,8 +10,12 @@
 #include <string>
 #include <variant>
 
+#include "tests/named_rows.h"
+
 namespace core {
 namespace {
+
+using test::PrintTo;
 
 using Expected = std::variant<std::int64_t, ConversionError>;
 constexpr auto kNaN = ConversionError::NotANumber;
@@ -33,10 +37,6 @@ struct TextCase {
   Expected expected;  // count of ten-thousandths (ParseCurrency), or the value
 };
 
-// Rows are reported by name.
-void PrintTo(const TextCase& row, std::ostream* out) { *out << row.name; }
-
-std::string CaseName(const testing::TestParamInfo<TextCase>& info) { return info.param.name; }
 
 class ParseCurrencyTest : public testing::TestWithParam<TextCase> {};
 
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, ParseCurrencyTest, testing::Values(
     TextCase{"comma_in_fraction", "1.2,3", kNaN},
     TextCase{"blank_inside", "1 2", kNaN},
     TextCase{"full_width_digit", "\xEF\xBC\x91", kNaN}),
-    CaseName);
+    test::RowName());
 
 class ParseLongTest : public testing::TestWithParam<TextCase> {};
 
@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, ParseLongTest, testing::Values(
     TextCase{"far_too_long", std::string(400, '9'), kOverflow},
     TextCase{"empty", "", kNaN},
     TextCase{"two_points", "1..", kNaN}),
-    CaseName);
+    test::RowName());
 
 struct DoubleCase {
   const char* name;
@@ -104,7 +104,6 @@ struct DoubleCase {
 };
 
 // Rows are reported by name.
-void PrintTo(const DoubleCase& row, std::ostream* out) { *out << row.name; }
 
 class ToCurrencyTest : public testing::TestWithParam<DoubleCase> {};
 
@@ -135,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Doubles, ToCurrencyTest, testing::Values(
     DoubleCase{"negative_infinity", -std::numeric_limits<double>::infinity(), kOverflow},
     DoubleCase{"not_a_number", std::numeric_limits<double>::quiet_NaN(), kNaN},
     DoubleCase{"smallest_subnormal", std::numeric_limits<double>::denorm_min(), 0}),
-    [](const testing::TestParamInfo<DoubleCase>& info) { return std::string(info.param.name); });
+    test::RowName());
 
 }  // namespace
 }  // namespace core

@@ -8,77 +8,89 @@
 #include <random>
 #include <ostream>
 #include <string>
+#include <variant>
 
 #include "core/convert.h"
+#include "tests/named_rows.h"
 
 namespace core {
 namespace {
 
+using test::PrintTo;
+
 struct FormatCase {
   const char* name;
-  std::string shown;  // what FormatPattern gives
+  std::variant<Currency, double, std::string> value;
+  Pattern pattern;
   std::string expected;
 };
 
-// Rows are reported by name.
-void PrintTo(const FormatCase& row, std::ostream* out) { *out << row.name; }
-
-std::string CaseName(const testing::TestParamInfo<FormatCase>& info) { return info.param.name; }
-
 class FormatPatternTest : public testing::TestWithParam<FormatCase> {};
 
-TEST_P(FormatPatternTest, Shows) { EXPECT_EQ(GetParam().shown, GetParam().expected); }
+TEST_P(FormatPatternTest, Shows) {
+  const FormatCase& c = GetParam();
+  const std::string shown = std::visit(
+      [&c](const auto& value) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>) {
+          return FormatPattern(std::string_view(value), c.pattern);
+        } else {
+          return FormatPattern(value, c.pattern);
+        }
+      },
+      c.value);
+  EXPECT_EQ(shown, c.expected);
+}
 
 Currency Count(std::int64_t tenThousandths) { return Currency::FromCount(tenThousandths); }
 
 INSTANTIATE_TEST_SUITE_P(Currencies, FormatPatternTest, testing::Values(
-    FormatCase{"below_half_is_empty", FormatPattern(Count(4999), kAmountPattern), ""},
-    FormatCase{"half_away_from_zero", FormatPattern(Count(5000), kAmountPattern), "1"},
-    FormatCase{"four_and_a_half", FormatPattern(Count(4'5000), kAmountPattern), "5"},
-    FormatCase{"rounded_total", FormatPattern(Count(162'8895), kAmountPattern), "163"},
-    FormatCase{"grouped", FormatPattern(Count(1234567'0000), kAmountPattern), "1,234,567"},
-    FormatCase{"zero_amount_is_empty", FormatPattern(Currency{}, kAmountPattern), ""},
-    FormatCase{"more_digits_than_places", FormatPattern(Count(241188227426903'0000), kPrincipalFieldPattern),
+    FormatCase{"below_half_is_empty", Count(4999), kAmountPattern, ""},
+    FormatCase{"half_away_from_zero", Count(5000), kAmountPattern, "1"},
+    FormatCase{"four_and_a_half", Count(4'5000), kAmountPattern, "5"},
+    FormatCase{"rounded_total", Count(162'8895), kAmountPattern, "163"},
+    FormatCase{"grouped", Count(1234567'0000), kAmountPattern, "1,234,567"},
+    FormatCase{"zero_amount_is_empty", Currency{}, kAmountPattern, ""},
+    FormatCase{"more_digits_than_places", Count(241188227426903'0000), kPrincipalFieldPattern,
                "241,188,227,426,903"},
-    FormatCase{"decimal_half_away", FormatPattern(Count(2'6750), kYieldPattern), "2.68"},
-    FormatCase{"zero_yield", FormatPattern(Currency{}, kYieldPattern), "0.00"},
-    FormatCase{"yield_grouped", FormatPattern(Count(8039604'2500), kYieldPattern), "8,039,604.25"},
-    FormatCase{"largest_currency", FormatPattern(Count(std::numeric_limits<std::int64_t>::max()), kAmountPattern),
+    FormatCase{"decimal_half_away", Count(2'6750), kYieldPattern, "2.68"},
+    FormatCase{"zero_yield", Currency{}, kYieldPattern, "0.00"},
+    FormatCase{"yield_grouped", Count(8039604'2500), kYieldPattern, "8,039,604.25"},
+    FormatCase{"largest_currency", Count(std::numeric_limits<std::int64_t>::max()), kAmountPattern,
                "922,337,203,685,478"},
-    FormatCase{"smallest_currency", FormatPattern(Count(std::numeric_limits<std::int64_t>::min()), kAmountPattern),
+    FormatCase{"smallest_currency", Count(std::numeric_limits<std::int64_t>::min()), kAmountPattern,
                "-922,337,203,685,478"},
-    FormatCase{"negative_rounding_to_zero", FormatPattern(Count(-4999), kAmountPattern), ""}),
-    CaseName);
+    FormatCase{"negative_rounding_to_zero", Count(-4999), kAmountPattern, ""}),
+    test::RowName());
 
 INSTANTIATE_TEST_SUITE_P(Doubles, FormatPatternTest, testing::Values(
-    FormatCase{"below_a_cent", FormatPattern(0.004, kYieldPattern), "0.00"},
-    FormatCase{"whole", FormatPattern(100.0, kYieldPattern), "100.00"},
-    FormatCase{"cut_to_two_decimals", FormatPattern(13.3333, kYieldPattern), "13.33"},
-    FormatCase{"one_decimal_padded", FormatPattern(6.3, kYieldPattern), "6.30"},
-    FormatCase{"decimal_half_away_though_binary_below", FormatPattern(2.675, kYieldPattern), "2.68"},
-    FormatCase{"half_a_cent", FormatPattern(0.005, kYieldPattern), "0.01"},
-    FormatCase{"rounding_carries", FormatPattern(9.995, kYieldPattern), "10.00"},
-    FormatCase{"carry_makes_a_new_group", FormatPattern(999999.5, kAmountPattern), "1,000,000"},
-    FormatCase{"tiny", FormatPattern(1e-300, kAmountPattern), ""},
-    FormatCase{"huge", FormatPattern(1e20, kAmountPattern), "100,000,000,000,000,000,000"},
-    FormatCase{"not_a_number", FormatPattern(std::numeric_limits<double>::quiet_NaN(), kYieldPattern), ""},
-    FormatCase{"infinity", FormatPattern(std::numeric_limits<double>::infinity(), kAmountPattern), ""}),
-    CaseName);
+    FormatCase{"below_a_cent", 0.004, kYieldPattern, "0.00"},
+    FormatCase{"whole", 100.0, kYieldPattern, "100.00"},
+    FormatCase{"cut_to_two_decimals", 13.3333, kYieldPattern, "13.33"},
+    FormatCase{"one_decimal_padded", 6.3, kYieldPattern, "6.30"},
+    FormatCase{"decimal_half_away_though_binary_below", 2.675, kYieldPattern, "2.68"},
+    FormatCase{"half_a_cent", 0.005, kYieldPattern, "0.01"},
+    FormatCase{"rounding_carries", 9.995, kYieldPattern, "10.00"},
+    FormatCase{"carry_makes_a_new_group", 999999.5, kAmountPattern, "1,000,000"},
+    FormatCase{"tiny", 1e-300, kAmountPattern, ""},
+    FormatCase{"huge", 1e20, kAmountPattern, "100,000,000,000,000,000,000"},
+    FormatCase{"not_a_number", std::numeric_limits<double>::quiet_NaN(), kYieldPattern, ""},
+    FormatCase{"infinity", std::numeric_limits<double>::infinity(), kAmountPattern, ""}),
+    test::RowName());
 
 INSTANTIATE_TEST_SUITE_P(Texts, FormatPatternTest, testing::Values(
-    FormatCase{"leading_zeros_dropped", FormatPattern("0012", kTermPattern), "12"},
-    FormatCase{"typed_zero_vanishes", FormatPattern("0", kPrincipalFieldPattern), ""},
-    FormatCase{"not_a_number_unchanged", FormatPattern("abc", kTermPattern), "abc"},
-    FormatCase{"empty_unchanged", FormatPattern("", kAmountPattern), ""},
-    FormatCase{"regrouped_after_a_digit", FormatPattern("1,2345", kPrincipalFieldPattern), "12,345"},
-    FormatCase{"blanks_dropped", FormatPattern(" 7 ", kTermPattern), "7"},
-    FormatCase{"fraction_rounded_away", FormatPattern("0.5", kPrincipalFieldPattern), "1"},
-    FormatCase{"beyond_the_currency_range", FormatPattern("999999999999999", kTotalFieldPattern),
+    FormatCase{"leading_zeros_dropped", "0012", kTermPattern, "12"},
+    FormatCase{"typed_zero_vanishes", "0", kPrincipalFieldPattern, ""},
+    FormatCase{"not_a_number_unchanged", "abc", kTermPattern, "abc"},
+    FormatCase{"empty_unchanged", "", kAmountPattern, ""},
+    FormatCase{"regrouped_after_a_digit", "1,2345", kPrincipalFieldPattern, "12,345"},
+    FormatCase{"blanks_dropped", " 7 ", kTermPattern, "7"},
+    FormatCase{"fraction_rounded_away", "0.5", kPrincipalFieldPattern, "1"},
+    FormatCase{"beyond_the_currency_range", "999999999999999", kTotalFieldPattern,
                "999,999,999,999,999"},
-    FormatCase{"far_beyond_the_range", FormatPattern("1" + std::string(21, '0'), kAmountPattern),
+    FormatCase{"far_beyond_the_range", "1" + std::string(21, '0'), kAmountPattern,
                "1,000,000,000,000,000,000,000"},
-    FormatCase{"two_points_unchanged", FormatPattern("1.2.5", kAmountPattern), "1.2.5"}),
-    CaseName);
+    FormatCase{"two_points_unchanged", "1.2.5", kAmountPattern, "1.2.5"}),
+    test::RowName());
 
 // Every figure a field or box shows reads back as the amount it shows: the
 // whole yen nearest to it, a half away from zero, and nothing below a half.

@@ -23,14 +23,13 @@ struct Case {
   const char* suffix;
   const char* inputs[3];
   const char* execute;
-  const char* prefix;
+  const char* const (&boxes)[7];
 };
 const Case kWidest[] = {
-    {"", {"100000000", "30", "50"}, "Command1", "siyourai_"},
-    {"_g", {"241188227426903", "30", "0"}, "Command7", "genzai_"},
-    {"_g", {"3617702", "30", "50"}, "Command7", "genzai_"},
+    {"", {"100000000", "30", "50"}, "Command1", test::kTotalBoxes},
+    {"_g", {"241188227426903", "30", "0"}, "Command7", test::kPrincipalBoxes},
+    {"_g", {"3617702", "30", "50"}, "Command7", test::kPrincipalBoxes},
 };
-const char* const kSuffixes[] = {"T", "12", "6", "1", "12_r", "6_r", "1_r"};
 
 // The near-black pixels of a figure; borders and focus frames are lighter.
 bool IsInk(QRgb pixel) { return qRed(pixel) < 90 && qGreen(pixel) < 90 && qBlue(pixel) < 90; }
@@ -79,7 +78,7 @@ class DisplayTest : public QObject {
                   QString::fromLatin1(c.inputs[2]));
       window.Press(c.execute);
       QList<QLineEdit*> boxes{window.Field((QByteArray("txtMoney") + c.suffix).constData())};
-      for (const char* suffix : kSuffixes) boxes << window.Field((QByteArray(c.prefix) + suffix).constData());
+      for (const char* box : c.boxes) boxes << window.Field(box);
       for (QLineEdit* box : boxes) {
         const QString cut = CutOff(box);
         QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("%1 \"%2\" in %3: %4")
@@ -149,5 +148,5 @@ class DisplayTest : public QObject {
   }
 };
 
-QTEST_MAIN(DisplayTest)
+ZARUMINA_UI_TEST_MAIN(DisplayTest)
 #include "display_test.moc"

@@ -127,5 +127,5 @@ class EntryFieldTest : public QObject {
   }
 };
 
-QTEST_MAIN(EntryFieldTest)
+ZARUMINA_UI_TEST_MAIN(EntryFieldTest)
 #include "entry_field_test.moc"

@@ -5,20 +5,8 @@
 
 using test::Window;
 
-namespace {
-
-const char* const kTotals[] = {"siyourai_T",    "siyourai_12",  "siyourai_6", "siyourai_1",
-                               "siyourai_12_r", "siyourai_6_r", "siyourai_1_r"};
-const char* const kPrincipals[] = {"genzai_T",    "genzai_12",  "genzai_6", "genzai_1",
-                                   "genzai_12_r", "genzai_6_r", "genzai_1_r"};
-
-QStringList Texts(const Window& window, const char* const (&boxes)[7]) {
-  QStringList texts;
-  for (const char* box : boxes) texts << window.Text(box);
-  return texts;
-}
-
-}  // namespace
+using test::kPrincipalBoxes;
+using test::kTotalBoxes;
 
 class Form1Test : public QObject {
   Q_OBJECT
@@ -32,23 +20,23 @@ class Form1Test : public QObject {
     QVERIFY(window.Field("txtMoney")->isVisible());
     QVERIFY(!window.Field("txtMoney_g")->isVisible());
     QVERIFY(window.Field("txtMoney")->hasFocus());
-    QCOMPARE(Texts(window, kTotals), QStringList(7, QString()));
+    QCOMPARE(window.Texts(kTotalBoxes), QStringList(7, QString()));
   }
 
   void execute_writes_the_seven_texts_in_place() {
     Window window;
     window.Fill("", "100", "10", "5");
     window.Press("Command1");
-    QCOMPARE(Texts(window, kTotals),
+    QCOMPARE(window.Texts(kTotalBoxes),
              QStringList({"150", "163", "164", "165", "6.30", "6.40", "6.50"}));
     window.Press("Command1");  // the same inputs again: the same texts
-    QCOMPARE(Texts(window, kTotals),
+    QCOMPARE(window.Texts(kTotalBoxes),
              QStringList({"150", "163", "164", "165", "6.30", "6.40", "6.50"}));
 
     window.ShowPage(1);
     window.Fill("_g", "100", "10", "5");
     window.Press("Command7");
-    QCOMPARE(Texts(window, kPrincipals),
+    QCOMPARE(window.Texts(kPrincipalBoxes),
              QStringList({"67", "61", "61", "61", "6.39", "6.39", "6.39"}));
     QCOMPARE(window.beeps, 0);
   }
@@ -67,14 +55,14 @@ class Form1Test : public QObject {
     Window window;
     window.Fill("", "100", "10", "5");
     window.Press("Command1");
-    const QStringList before = Texts(window, kTotals);
+    const QStringList before = window.Texts(kTotalBoxes);
 
     QLineEdit* field = window.Field(clearedField.toLatin1().constData());
     field->clear();
     window.Type(clearedField.toLatin1().constData(), retyped);
     window.Press("Command1");
     QCOMPARE(window.beeps, 1);
-    QCOMPARE(Texts(window, kTotals), before);
+    QCOMPARE(window.Texts(kTotalBoxes), before);
   }
 
   void clear_beeps_only_on_an_empty_page_and_keeps_the_other() {
@@ -91,7 +79,7 @@ class Form1Test : public QObject {
     window.Press("Command2");
     QCOMPARE(window.beeps, 1);  // there was something to empty
     QCOMPARE(window.Field("txtMoney")->text(), QString());
-    QCOMPARE(Texts(window, kTotals), QStringList(7, QString()));
+    QCOMPARE(window.Texts(kTotalBoxes), QStringList(7, QString()));
     QCOMPARE(window.Field("txtMoney_g")->text(), QStringLiteral("100"));
     QCOMPARE(window.Text("genzai_1"), QStringLiteral("61"));
 
@@ -148,5 +136,5 @@ class Form1Test : public QObject {
   }
 };
 
-QTEST_MAIN(Form1Test)
+ZARUMINA_UI_TEST_MAIN(Form1Test)
 #include "form1_test.moc"

@@ -142,5 +142,5 @@ class Form2Test : public QObject {
   }
 };
 
-QTEST_MAIN(Form2Test)
+ZARUMINA_UI_TEST_MAIN(Form2Test)
 #include "form2_test.moc"

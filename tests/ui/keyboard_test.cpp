@@ -176,5 +176,5 @@ class KeyboardTest : public QObject {
   }
 };
 
-QTEST_MAIN(KeyboardTest)
+ZARUMINA_UI_TEST_MAIN(KeyboardTest)
 #include "keyboard_test.moc"

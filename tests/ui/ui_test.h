@@ -2,7 +2,9 @@
 #pragma once
 
 // Shared ground of the widget tests: the real window on Qt's offscreen
-// platform, a beep that counts, and helpers that act as a user would.
+// platform (forced here, so a test run by hand opens no real window), a beep
+// that counts, and helpers that act as a user would. A test that leaves a
+// window shown which it did not open itself fails.
 
 #include <QApplication>
 #include <QLabel>
@@ -18,6 +20,13 @@
 
 namespace test {
 
+// Every result box of a page, as a reader meets them: the amounts down the
+// rows, then the yields.
+inline const char* const kTotalBoxes[] = {"siyourai_T",    "siyourai_12",  "siyourai_6", "siyourai_1",
+                                          "siyourai_12_r", "siyourai_6_r", "siyourai_1_r"};
+inline const char* const kPrincipalBoxes[] = {"genzai_T",    "genzai_12",  "genzai_6", "genzai_1",
+                                              "genzai_12_r", "genzai_6_r", "genzai_1_r"};
+
 struct Window {
   int beeps = 0;
   QList<QUrl> opened;  // web pages asked for
@@ -28,6 +37,16 @@ struct Window {
     form->show();
     QVERIFY2(QTest::qWaitForWindowExposed(form.get()), "the window did not show");
   }
+  ~Window() {
+    for (QWidget* shown : QApplication::topLevelWidgets()) {
+      if (!shown->isVisible() || shown == form.get() || shown->windowType() == Qt::ToolTip) continue;
+      QTest::qFail(qPrintable(QStringLiteral("a window was left open: %1").arg(shown->objectName())),
+                   __FILE__, __LINE__);
+      shown->close();
+    }
+  }
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
 
   template <typename T = QWidget>
   T* Find(const char* name) const {
@@ -37,6 +56,11 @@ struct Window {
   }
   QLineEdit* Field(const char* name) const { return Find<QLineEdit>(name); }
   QString Text(const char* name) const { return Find<QLineEdit>(name)->text(); }
+  QStringList Texts(const char* const (&boxes)[7]) const {
+    QStringList texts;
+    for (const char* box : boxes) texts << Text(box);
+    return texts;
+  }
 
   void Type(const char* field, const QString& keys) const {
     QLineEdit* edit = Field(field);
@@ -65,8 +89,17 @@ struct Window {
 inline void SetUp() {
   ui::NameApplication();
   ui::SetUpApplication();
-  // Any dialog the tests did not open themselves is a fault.
   QApplication::setQuitOnLastWindowClosed(false);
 }
 
 }  // namespace test
+
+// QTEST_MAIN on the offscreen platform, whatever the environment says.
+#define ZARUMINA_UI_TEST_MAIN(TestObject)              \
+  int main(int argc, char* argv[]) {                   \
+    qputenv("QT_QPA_PLATFORM", "offscreen");           \
+    QApplication app(argc, argv);                      \
+    app.setAttribute(Qt::AA_Use96Dpi, true);           \
+    TestObject test;                                   \
+    return QTest::qExec(&test, argc, argv);            \
+  }

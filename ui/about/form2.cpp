@@ -11,15 +11,12 @@
 #include "ui/colour.h"
 #include "ui/own_tooltips.h"
 #include "ui/rule_line.h"
+#include "ui/fonts.h"
 #include "ui/twips.h"
 #include "ui/version.h"
 
 namespace ui {
 namespace {
-
-const QColor kWhite(255, 255, 255);
-const QColor kLinkBlue(0, 0, 255);
-const QColor kLinkRed(255, 0, 0);
 
 template <typename T>
 T* Place(T* widget, const char* name, QRect place) {
@@ -54,7 +51,7 @@ Form2::Form2(Desktop desktop, QWidget* parent)
   setWindowIcon(QIcon(none));
   setFixedSize(Px(5565), Px(1830));
   setAutoFillBackground(true);
-  SetColour(this, QPalette::Window, kWhite);
+  SetColour(this, QPalette::Window, colour::kWhite);
 
   auto* panel = Place(new QFrame(this), "Picture1", TwipRect(0, 0, 5535, 1815));
   panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -84,7 +81,7 @@ Form2::Form2(Desktop desktop, QWidget* parent)
   link_->setToolTip(QStringLiteral("作者のホームページへ移動します"));
   link_->setAccessibleName(homePage);
   link_->setMouseTracking(true);
-  SetLinkColour(kLinkBlue);
+  SetLinkColour(colour::kLinkBlue);
   // Where no browser starts, nothing else happens.
   connect(link_, &LinkLabel::activated, this,
           [this] { desktop_.openUrl(QUrl(QString::fromLatin1(kHomePage))); });
@@ -104,7 +101,7 @@ bool Form2::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseMove) {
     // On the label red; just off it, over the frame around it, blue again.
     // The label's own move stops there, or the frame would see it too.
-    SetLinkColour(watched == link_ ? kLinkRed : kLinkBlue);
+    SetLinkColour(watched == link_ ? colour::kLinkHover : colour::kLinkBlue);
     return watched == link_;
   }
   return QDialog::eventFilter(watched, event);
