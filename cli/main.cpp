@@ -13,6 +13,7 @@
 #include "cli/refusal_text.h"
 #include "cli/report.h"
 #include "core/calc.h"
+#include "version.h"
 
 namespace {
 
@@ -142,7 +143,7 @@ int main(int argc, char* argv[]) {
       return 0;
     }
     if (arg == "--version") {
-      std::cout << "zarumina-calc " ZARUMINA_VERSION "\n";
+      std::cout << "zarumina-calc " << build::kVersion << '\n';
       return 0;
     }
     if (arg.starts_with("--format=")) {

@@ -10,7 +10,7 @@
 
 #include "ui/accessibility.h"
 #include "ui/colour.h"
-#include "ui/version.h"
+#include "version.h"
 
 namespace ui {
 namespace {
@@ -52,14 +52,14 @@ QPalette LightPalette() {
 
 void NameApplication() {
   QApplication::setApplicationName(QStringLiteral("zarumina"));
-  QApplication::setApplicationVersion(QString::fromLatin1(kVersion));
-  QApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
+  QApplication::setApplicationVersion(QString::fromLatin1(build::kVersion));
+  QApplication::setDesktopFileName(QString::fromLatin1(build::kApplicationId));
 }
 
 void SetUpApplication() {
   // Every size, so that title bars, task lists and switchers stay sharp.
   QIcon icon;
-  for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+  for (const int size : build::kIconSizes)
     icon.addFile(QStringLiteral(":/icons/hicolor/%1.png").arg(size), QSize(size, size));
   QApplication::setWindowIcon(icon);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

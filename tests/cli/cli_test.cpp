@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, CliTest, testing::Values(
             "", "zarumina-calc: the principal is empty\n", 1},
     CliCase{"zero_term", {"total", "100", "0", "1"}, "", "C",
             "", "zarumina-calc: the term is zero\n", 1},
-    CliCase{"version", {"--version"}, "", "C", "zarumina-calc 2.03\n", "", 0},
+    CliCase{"version", {"--version"}, "", "C", "zarumina-calc " ZARUMINA_EXPECTED_VERSION "\n", "", 0},
     CliCase{"missing_operands", {"total", "100"}, "", "C",
             "", "zarumina-calc: expected total|principal AMOUNT YEARS RATE\n" + kTryHelp, 2},
     CliCase{"unknown_calculation", {"interest", "1", "1", "1"}, "", "C",

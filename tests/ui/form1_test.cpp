@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QSignalSpy>
 
+#include "core/calc.h"
+#include "core/format.h"
 #include "tests/ui/ui_test.h"
 
 using test::Window;
@@ -122,6 +124,22 @@ class Form1Test : public QObject {
     for (int i = 0; i < 6; ++i, widget = widget->nextInFocusChain()) order << widget->objectName();
     QCOMPARE(order, QStringList({"txtMoney", "txtYear", "txtRate", "txtMoney_g", "txtYear_g",
                                  "txtRate_g"}));
+  }
+
+  // The tooltips are the designed texts; each names the limit the core holds
+  // the field to.
+  void each_field_tooltip_names_the_limit_the_core_applies() {
+    const Window window;
+    const QString yen = QString::fromStdString(
+        core::FormatPattern(core::Currency::FromWhole(core::kMaxTotalYen), core::kAmountPattern));
+    QCOMPARE(window.Field("txtMoney_g")->toolTip(), QStringLiteral("最高%1円まで入力できます。").arg(yen));
+    QCOMPARE(core::kMaxPrincipalYen, 100'000'000);
+    QCOMPARE(window.Field("txtMoney")->toolTip(), QStringLiteral("最高一億円まで入力できます。"));
+    for (const char* field : {"txtYear", "txtYear_g"})
+      QCOMPARE(window.Field(field)->toolTip(), QStringLiteral("最長%1年まで入力できます。").arg(core::kMaxYears));
+    for (const char* field : {"txtRate", "txtRate_g"})
+      QCOMPARE(window.Field(field)->toolTip(),
+               QStringLiteral("最高%1％まで入力できます。").arg(core::kMaxRatePercent));
   }
 
   void fields_and_results_speak_to_screen_readers() {

@@ -4,7 +4,6 @@
 
 #include "tests/ui/ui_test.h"
 #include "ui/about/form2.h"
-#include "ui/version.h"
 
 using test::Window;
 
@@ -50,7 +49,7 @@ class Form2Test : public QObject {
     QVERIFY(about->windowFlags() & Qt::WindowStaysOnTopHint);
     QCOMPARE(about->windowTitle(), QStringLiteral("バージョン情報"));
     QCOMPARE(about->findChild<QLabel*>(QStringLiteral("Label3"))->text(),
-             QStringLiteral("Ver ") + QLatin1String(ui::kVersion));
+             QStringLiteral("Ver " ZARUMINA_EXPECTED_VERSION));
 
     // Clicks on the main window do nothing meanwhile.
     window.Press("Command2");
@@ -114,9 +113,9 @@ class Form2Test : public QObject {
     Window window;
     const QPointer<ui::Form2> about = OpenAbout(window);
     auto* link = about->findChild<QLabel*>(QStringLiteral("Label1"));
-    QCOMPARE(link->text(), QLatin1String(ui::kHomePage));
+    QCOMPARE(link->text(), QStringLiteral("https://zarumina.org/"));
     QTest::mouseClick(link, Qt::LeftButton);
-    QCOMPARE(window.opened, QList<QUrl>{QUrl(QLatin1String(ui::kHomePage))});
+    QCOMPARE(window.opened, QList<QUrl>{QUrl(QStringLiteral("https://zarumina.org/"))});
     QVERIFY(about->isVisible());
     QVERIFY(!window.form->isEnabled());
 

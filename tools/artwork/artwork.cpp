@@ -11,6 +11,8 @@
 #include <QPainterPath>
 #include <functional>
 
+#include "version.h"
+
 namespace {
 
 using Draw = std::function<void(QPainter&)>;
@@ -78,7 +80,7 @@ int main(int argc, char* argv[]) {
   QGuiApplication app(argc, argv);
   const QDir assets(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("assets"));
   bool saved = true;
-  for (const int pixels : {16, 22, 24, 32, 48, 64, 128, 256})
+  for (const int pixels : build::kIconSizes)
     saved &= Save(assets.filePath(QStringLiteral("icons/hicolor/%1.png").arg(pixels)),
                   QSize(pixels, pixels), 1,
                   [pixels](QPainter& p) { p.scale(pixels / 32.0, pixels / 32.0); Icon(p); });

@@ -13,7 +13,7 @@
 #include "ui/rule_line.h"
 #include "ui/fonts.h"
 #include "ui/twips.h"
-#include "ui/version.h"
+#include "version.h"
 
 namespace ui {
 namespace {
@@ -63,10 +63,10 @@ Form2::Form2(Desktop desktop, QWidget* parent)
       ->setAccessibleName(QStringLiteral("複利･単利計算機"));
   // Fonts of their own, as the main window's, so that no desktop font size
   // pushes their text past the labels.
-  Place(new QLabel(QStringLiteral("Ver %1").arg(QLatin1String(kVersion)), panel), "Label3",
+  Place(new QLabel(QStringLiteral("Ver %1").arg(QLatin1String(build::kVersion)), panel), "Label3",
         TwipRect(4440, 360, 735, 255))
       ->setFont(GothicFont(9));
-  Place(new QLabel(QStringLiteral("Copyright © %1 ザルミナ開発者").arg(QLatin1String(kCopyrightYear)),
+  Place(new QLabel(QStringLiteral("Copyright © %1 ザルミナ開発者").arg(QLatin1String(build::kCopyrightYear)),
                    panel),
         "Label2", TwipRect(1080, 720, 3615, 255))
       ->setFont(GothicFont(9));
@@ -75,7 +75,7 @@ Form2::Form2(Desktop desktop, QWidget* parent)
 
   linkFrame_ = Place(new QFrame(panel), "Frame1", TwipRect(840, 1200, 3135, 495));
   linkFrame_->setMouseTracking(true);
-  const QString homePage = QString::fromLatin1(kHomePage);
+  const QString homePage = QString::fromLatin1(build::kHomePage);
   link_ = Place(new LinkLabel(homePage, linkFrame_), "Label1", TwipRect(120, 120, 2895, 255));
   link_->setFont(GothicFont(9.75, /*underline=*/true));
   link_->setToolTip(QStringLiteral("作者のホームページへ移動します"));
@@ -84,7 +84,7 @@ Form2::Form2(Desktop desktop, QWidget* parent)
   SetLinkColour(colour::kLinkBlue);
   // Where no browser starts, nothing else happens.
   connect(link_, &LinkLabel::activated, this,
-          [this] { desktop_.openUrl(QUrl(QString::fromLatin1(kHomePage))); });
+          [this] { desktop_.openUrl(QUrl(QString::fromLatin1(build::kHomePage))); });
   // Only now that both exist, so that the filter never meets a link not yet made.
   linkFrame_->installEventFilter(this);
   link_->installEventFilter(this);
