@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QPalette>
 #include <QToolTip>
 #include <QStyle>
@@ -10,6 +12,7 @@
 
 #include "ui/accessibility.h"
 #include "ui/colour.h"
+#include "ui/held_look.h"
 #include "version.h"
 
 namespace ui {
@@ -62,10 +65,15 @@ void SetUpApplication() {
   for (const int size : build::kIconSizes)
     icon.addFile(QStringLiteral(":/icons/hicolor/%1.png").arg(size), QSize(size, size));
   QApplication::setWindowIcon(icon);
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  QApplication::setStyle(new HeldLookStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
   QApplication::setPalette(LightPalette());
   QToolTip::setPalette(LightPalette());
   InstallAccessibleRoles();
+  // The whole interface is Japanese, so Qt's own texts (the fields' context
+  // menu, standard dialogs) are too, whatever the locale.
+  auto* qtTexts = new QTranslator(qApp);
+  if (qtTexts->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(qtTexts);
 }
 
 }  // namespace ui

@@ -3,12 +3,14 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 #include <algorithm>
 
 #include "ui/colour.h"
 #include "ui/controls.h"
+#include "ui/figure_fit.h"
+#include "ui/fonts.h"
+#include "ui/picture.h"
 #include "ui/twips.h"
 
 namespace ui {
@@ -34,10 +36,8 @@ QString ExecuteStyle() {
 // The navy panel's right column: title image, and the buttons in a red frame.
 void BuildButtonColumn(QWidget* panel, const TabLook& look, CalculatorTab& tab) {
   auto* title = Panel(panel, TwipRect(9480, 240, 1695, 735), colour::kNavy, false);
-  auto* image = new QLabel(title);
-  image->setPixmap(QPixmap(QStringLiteral(":/images/title.png")));
+  auto* image = new Picture(QStringLiteral(":/images/title.png"), title);
   image->setGeometry(title->rect());
-  image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   image->setAccessibleName(QStringLiteral("ザルミナ"));
   Name(title, look.names.titleImage, QStringLiteral("ザルミナ"));
 
@@ -113,6 +113,25 @@ void BuildResults(QWidget* work, const TabLook& look, CalculatorTab& tab) {
     Caption(rows, TwipRect(7680, top + 120, look.unitWidth, 255), QStringLiteral("％"),
             look.rowTextColour);
   }
+  QList<QLineEdit*> amounts;
+  QList<QLineEdit*> yields;
+  for (const RowBoxes& row : tab.rows) {
+    amounts << row.amount;
+    if (row.yield) yields << row.yield;
+  }
+  KeepFiguresWhole(amounts, GothicFont(14.25));
+  KeepFiguresWhole(yields, GothicFont(14.25));
+}
+
+// Once an input changes, the figures shown belong to the inputs before.
+void MarkFiguresStaleOnChange(const CalculatorTab& tab) {
+  const QList<ResultBox*> boxes = tab.resultBoxes();
+  for (EntryField* field : tab.fields()) {
+    QObject::connect(field, &QLineEdit::textChanged, field, [boxes] {
+      for (ResultBox* box : boxes)
+        if (!box->text().isEmpty()) box->setStale(true);
+    });
+  }
 }
 
 }  // namespace
@@ -135,6 +154,7 @@ CalculatorTab BuildCalculatorTab(QWidget* page, const TabLook& look) {
   BuildInputs(work, look, tab);
   BuildResults(work, look, tab);
   BuildButtonColumn(panel, look, tab);
+  MarkFiguresStaleOnChange(tab);
   return tab;
 }
 
@@ -152,6 +172,7 @@ void Execute(const CalculatorTab& tab, const Beep& beep) {
     tab.rows[i].amount->setText(QString::fromStdString(row.amountText));
     if (tab.rows[i].yield) tab.rows[i].yield->setText(QString::fromStdString(row.yieldText));
   }
+  for (ResultBox* box : tab.resultBoxes()) box->setStale(false);
 }
 
 void Clear(const CalculatorTab& tab, const Beep& beep) {
@@ -162,7 +183,11 @@ void Clear(const CalculatorTab& tab, const Beep& beep) {
       std::all_of(boxes.begin(), boxes.end(), [](ResultBox* box) { return box->text().isEmpty(); });
   if (empty) beep();
   for (EntryField* field : fields) field->clear();
-  for (ResultBox* box : boxes) box->clear();
+  for (ResultBox* box : boxes) {
+    box->clear();
+    box->setStale(false);
+  }
+  tab.amount->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace ui

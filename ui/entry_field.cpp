@@ -1,8 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/entry_field.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QValidator>
+#include <algorithm>
 
 #include "core/format.h"
 #include "ui/figure_fit.h"
@@ -11,14 +17,20 @@
 namespace ui {
 namespace {
 
-// Refuses an edit by the user (typing, pasting, dropping) whose text, as the
-// field will show it once regrouped, is longer than the field takes. So a
-// pasted figure never grows past the limit by its group marks, and the field
-// always shows the figure entered, whole.
-class LengthLimit : public QValidator {
+// Refuses an edit by the user (typing, pasting, dropping) that would leave a
+// character the field never holds, or a text that, as the field will show it
+// once regrouped, is longer than the field takes. So a pasted figure never
+// grows past the limit by its group marks, and the field always shows the
+// figure entered, whole.
+class Admits : public QValidator {
  public:
-  LengthLimit(const FieldKind& kind, QObject* parent) : QValidator(parent), kind_(kind) {}
+  Admits(const FieldKind& kind, QObject* parent) : QValidator(parent), kind_(kind) {}
   State validate(QString& input, int&) const override {
+    for (const QChar c : input) {
+      const bool held = (c >= u'0' && c <= u'9') || (c == u'.' && kind_.takesPoint) ||
+                        (c == u',' && kind_.takesGroupMarks);
+      if (!held) return Invalid;
+    }
     const qsizetype shown =
         kind_.pattern ? static_cast<qsizetype>(
                             core::FormatPattern(input.toStdString(), *kind_.pattern).size())
@@ -30,13 +42,20 @@ class LengthLimit : public QValidator {
   FieldKind kind_;
 };
 
+// The keys that edit as in any field, rather than type.
+constexpr QKeySequence::StandardKey kEditingKeys[] = {QKeySequence::SelectAll, QKeySequence::Copy,
+                                                      QKeySequence::Cut, QKeySequence::Undo,
+                                                      QKeySequence::Redo};
+
+QString TextOf(const QMimeData* data) { return data && data->hasText() ? data->text() : QString(); }
+
 }  // namespace
 
 EntryField::EntryField(const FieldKind& kind, QWidget* parent) : QLineEdit(parent), kind_(kind) {
   setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   setTextMargins(0, 0, 0, 0);
-  KeepFigureWhole(this, GothicFont(14.25));
-  setValidator(new LengthLimit(kind, this));
+  KeepFiguresWhole({this}, GothicFont(14.25));
+  setValidator(new Admits(kind, this));
   // Figures only: no input method composes text here.
   setAttribute(Qt::WA_InputMethodEnabled, false);
   setInputMethodHints(Qt::ImhDigitsOnly | Qt::ImhNoPredictiveText);
@@ -46,9 +65,19 @@ EntryField::EntryField(const FieldKind& kind, QWidget* parent) : QLineEdit(paren
 void EntryField::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) clear();
 
-  // Every character counts, control characters too: Enter and the clipboard
-  // shortcuts type nothing here. Keys that type nothing (arrows, Home, End)
-  // act as usual.
+  if (event->matches(QKeySequence::Paste)) {
+    event->accept();
+    Paste(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+    return;
+  }
+  if (std::any_of(std::begin(kEditingKeys), std::end(kEditingKeys),
+                  [event](QKeySequence::StandardKey key) { return event->matches(key); })) {
+    QLineEdit::keyPressEvent(event);
+    return;
+  }
+
+  // Every other character counts, control characters too: Enter types
+  // nothing here. Keys that type nothing (arrows, Home, End) act as usual.
   const QString typed = event->text();
   for (const QChar c : typed) {
     if (!LetsThrough(c)) {
@@ -59,9 +88,73 @@ void EntryField::keyPressEvent(QKeyEvent* event) {
   QLineEdit::keyPressEvent(event);
 }
 
+void EntryField::mouseReleaseEvent(QMouseEvent* event) {
+  // The X selection, pasted by the middle button.
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (event->button() == Qt::MiddleButton && clipboard->supportsSelection() && !isReadOnly()) {
+    event->accept();
+    Paste(clipboard->text(QClipboard::Selection));
+    return;
+  }
+  QLineEdit::mouseReleaseEvent(event);
+}
+
+void EntryField::dropEvent(QDropEvent* event) {
+  // Judged where it lands, so that a refused drop beeps as a refused paste.
+  if (!TakesPasted(TextOf(event->mimeData()))) {
+    event->ignore();
+    emit refused();
+    return;
+  }
+  QLineEdit::dropEvent(event);
+}
+
+void EntryField::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = createStandardContextMenu();
+  // Its paste, like the keys', judges the text as typed. Qt names the
+  // action only by its text, in the language of its translation.
+  const QString pasteText = QLineEdit::tr("&Paste");
+  const QList<QAction*> actions = menu->actions();
+  const auto paste = std::find_if(actions.begin(), actions.end(), [&pasteText](QAction* action) {
+    return action->text().startsWith(pasteText);
+  });
+  if (paste != actions.end()) {
+    disconnect(*paste, &QAction::triggered, nullptr, nullptr);
+    connect(*paste, &QAction::triggered, this,
+            [this] { Paste(QGuiApplication::clipboard()->text(QClipboard::Clipboard)); });
+  }
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(event->globalPos());
+}
+
 bool EntryField::LetsThrough(QChar typed) const {
   if (kind_.takesPoint && typed == u'.') return true;
   return typed >= u'0' && typed <= u'9';
+}
+
+bool EntryField::TakesPasted(const QString& text) const {
+  if (text.isEmpty()) return false;
+  qsizetype points = 0;
+  for (const QChar c : text) {
+    if (c == u'.' && kind_.takesPoint) {
+      ++points;
+    } else if (c == u',' && kind_.takesGroupMarks) {
+      continue;
+    } else if (c < u'0' || c > u'9') {
+      return false;
+    }
+  }
+  return points <= 1;
+}
+
+void EntryField::Paste(const QString& text) {
+  if (isReadOnly() || text.isEmpty()) return;
+  if (!TakesPasted(text)) {
+    emit refused();
+    return;
+  }
+  // Through the length limit, as typing goes.
+  insert(text);
 }
 
 void EntryField::Regroup() {

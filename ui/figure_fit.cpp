@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <algorithm>
 
 namespace ui {
 namespace {
@@ -27,18 +28,29 @@ QRect TextArea(const QLineEdit* box) {
   return box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
 }
 
-void Fit(QLineEdit* box, const QFont& designed) {
-  const QRect area = TextArea(box);
+// The figure's room across: the text area less QLineEdit's margins and caret.
+QRect InnerArea(const QLineEdit* box) {
   const QMargins sides(box->textMargins().left(), 0, box->textMargins().right(), 0);
-  const QRect inner = area.marginsRemoved(sides);
-  const int width = inner.width() - 2 * kSideMargin - kCaretWidth;
+  return TextArea(box).marginsRemoved(sides);
+}
 
+// The largest size, down from the designed one, in which the box's text fits.
+int FittingPixels(const QLineEdit* box, const QFont& designed) {
+  const int width = InnerArea(box).width() - 2 * kSideMargin - kCaretWidth;
   QFont font = designed;
-  for (int pixels = designed.pixelSize(); pixels > kSmallestPixels; --pixels) {
+  int pixels = designed.pixelSize();
+  for (; pixels > kSmallestPixels; --pixels) {
     font.setPixelSize(pixels);
     if (QFontMetrics(font).horizontalAdvance(box->text()) <= width) break;
   }
+  return pixels;
+}
+
+// Shows the box's text at this size, its ink centred up and down.
+void Show(QLineEdit* box, const QFont& font) {
   if (box->font() != font) box->setFont(font);
+  const QRect inner = InnerArea(box);
+  const QMargins sides(box->textMargins().left(), 0, box->textMargins().right(), 0);
 
   // QLineEdit centres the font's whole line, which in some faces is taller
   // than the box. Centre the figure's own ink instead, by moving the area the
@@ -60,31 +72,42 @@ void Fit(QLineEdit* box, const QFont& designed) {
   if (box->textMargins() != margins) box->setTextMargins(margins);
 }
 
+void Fit(const QList<QLineEdit*>& column, const QFont& designed) {
+  int pixels = designed.pixelSize();
+  for (const QLineEdit* box : column) pixels = std::min(pixels, FittingPixels(box, designed));
+  QFont font = designed;
+  font.setPixelSize(pixels);
+  for (QLineEdit* box : column) Show(box, font);
+}
+
 }  // namespace
 
-// Fits the box again whenever its size or its text changes.
+// Fits the column again whenever a box's size or text changes.
 class Refit : public QObject {
  public:
-  Refit(QLineEdit* box, const QFont& designed) : QObject(box), box_(box), designed_(designed) {
-    box->installEventFilter(this);
-    connect(box, &QLineEdit::textChanged, this, [this] { Fit(box_, designed_); });
+  Refit(const QList<QLineEdit*>& column, const QFont& designed)
+      : QObject(column.first()), column_(column), designed_(designed) {
+    for (QLineEdit* box : column) {
+      box->installEventFilter(this);
+      connect(box, &QLineEdit::textChanged, this, [this] { Fit(column_, designed_); });
+    }
   }
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Resize || event->type() == QEvent::StyleChange) Fit(box_, designed_);
+    if (event->type() == QEvent::Resize || event->type() == QEvent::StyleChange) Fit(column_, designed_);
     return false;
   }
 
  private:
-  QLineEdit* box_;
+  QList<QLineEdit*> column_;
   QFont designed_;
 };
 
-void KeepFigureWhole(QLineEdit* box, const QFont& designed) {
-  box->setFont(designed);
-  new Refit(box, designed);
-  Fit(box, designed);
+void KeepFiguresWhole(const QList<QLineEdit*>& column, const QFont& designed) {
+  for (QLineEdit* box : column) box->setFont(designed);
+  new Refit(column, designed);
+  Fit(column, designed);
 }
 
 }  // namespace ui

@@ -20,6 +20,21 @@
 #include "ui/twips.h"
 
 namespace ui {
+namespace {
+
+void LookTheSameWhenDisabled(QWidget* window) {
+  // Held disabled while the About box is open, the window is only waiting:
+  // it keeps its colours.
+  QPalette palette = window->palette();
+  for (int role = 0; role < QPalette::NColorRoles; ++role) {
+    const auto r = static_cast<QPalette::ColorRole>(role);
+    palette.setColor(QPalette::Disabled, r, palette.color(QPalette::Active, r));
+  }
+  window->setPalette(palette);
+}
+
+}  // namespace
+
 Form1::Form1(Desktop desktop, QWidget* parent)
     : QMainWindow(parent), desktop_(std::move(desktop)) {
   setObjectName(QStringLiteral("Form1"));
@@ -57,6 +72,8 @@ Form1::Form1(Desktop desktop, QWidget* parent)
     connect(tab.execute, &QPushButton::clicked, this, [this, &tab] { Execute(tab, desktop_.beep); });
     connect(tab.clear, &QPushButton::clicked, this, [this, &tab] { Clear(tab, desktop_.beep); });
     connect(tab.exit, &QPushButton::clicked, this, &Form1::exitRequested);
+    for (EntryField* field : tab.fields())
+      connect(field, &EntryField::refused, this, [this] { desktop_.beep(); });
     // Only the shown page's button is visible, so only its shortcut is live.
     tab.exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   }
@@ -66,6 +83,7 @@ Form1::Form1(Desktop desktop, QWidget* parent)
   line2_ = RuleLine(client, "Line2", QRect(0, Px(15), Px(11760), 1), QPalette::Light);
 
   SetFocusOrder(tabs->tabBar());
+  LookTheSameWhenDisabled(this);
   ShowOwnTooltipsOnly(this);
   move(Px(1995), Px(3105));
 }

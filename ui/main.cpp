@@ -3,15 +3,30 @@
 #include <QCommandLineParser>
 #include <QStringList>
 #include <cstdio>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include "ui/application.h"
 #include "ui/form1.h"
 
 namespace {
+
+constexpr int kNoWindow = 1;
+constexpr int kUsageError = 2;
+constexpr int kCannotWrite = 3;
+
+// Standard output written and flushed: false, with a line on standard
+// error, when it could not be (a full disk, a closed output).
+bool Written(const char* text) {
+  if (std::fputs(text, stdout) >= 0 && std::fflush(stdout) == 0) return true;
+  std::fprintf(stderr, "zarumina: cannot write the output: %s\n", std::strerror(errno));
+  return false;
+}
 
 // --help and --version, answered before any display is opened; the status
 // to end with, or nothing when the window is to open.
@@ -26,22 +41,21 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
   const QCommandLineOption version = parser.addVersionOption();
   if (!parser.parse(arguments)) {
     std::fprintf(stderr, "zarumina: %s\nTry 'zarumina --help'.\n", qPrintable(parser.errorText()));
-    return 2;
+    return kUsageError;
   }
   if (parser.isSet(help)) {
     // Without an application object yet, the parser cannot name the program.
     QString text = parser.helpText();
     text.replace(QStringLiteral("<executable_name>"), QStringLiteral("zarumina"));
-    std::fputs(qPrintable(text), stdout);
-    return 0;
+    return Written(qPrintable(text)) ? 0 : kCannotWrite;
   }
   if (parser.isSet(version)) {
-    std::printf("zarumina %s\n", qPrintable(QCoreApplication::applicationVersion()));
-    return 0;
+    const QString line = QStringLiteral("zarumina %1\n").arg(QCoreApplication::applicationVersion());
+    return Written(qPrintable(line)) ? 0 : kCannotWrite;
   }
   if (!parser.positionalArguments().isEmpty()) {
     std::fputs("zarumina: takes no arguments\nTry 'zarumina --help'.\n", stderr);
-    return 2;
+    return kUsageError;
   }
   return std::nullopt;
 }
@@ -52,39 +66,50 @@ bool IsSet(const char* name) {
 }
 
 // While the window system is being reached, all that goes to standard error
-// (Qt's messages and its libraries' own) is held back: if no display can be
-// opened, Qt ends the program with a fatal message that suggests reinstalling
+// (Qt's messages and its libraries' own) is held back in memory: if Qt cannot
+// start, it ends the program with a fatal message that suggests reinstalling
 // it, and one plain line says more. Once a display answers, the held lines
 // follow as they came.
 int realStandardError = -1;
-std::FILE* heldStandardError = nullptr;
+int heldStandardError = -1;
+bool displayUnreachable = false;
 QtMessageHandler qtHandler = nullptr;
 
 void HoldStandardError() {
   std::fflush(stderr);
-  heldStandardError = std::tmpfile();
-  if (heldStandardError == nullptr) return;
+  heldStandardError = memfd_create("zarumina-startup", MFD_CLOEXEC);
+  if (heldStandardError < 0) return;
   realStandardError = dup(STDERR_FILENO);
-  dup2(fileno(heldStandardError), STDERR_FILENO);
+  dup2(heldStandardError, STDERR_FILENO);
 }
 
 void RestoreStandardError(bool replay) {
-  if (heldStandardError == nullptr) return;
+  if (heldStandardError < 0) return;
   std::fflush(stderr);
   dup2(realStandardError, STDERR_FILENO);
   close(realStandardError);
   if (replay) {
-    std::rewind(heldStandardError);
     char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, heldStandardError)) > 0;)
-      std::fwrite(buffer, 1, n, stderr);
+    off_t at = 0;
+    for (ssize_t n; (n = pread(heldStandardError, buffer, sizeof buffer, at)) > 0; at += n)
+      if (write(STDERR_FILENO, buffer, static_cast<std::size_t>(n)) != n) break;
   }
-  std::fclose(heldStandardError);
-  heldStandardError = nullptr;
+  close(heldStandardError);
+  heldStandardError = -1;
+}
+
+const char* Setting(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : "";
 }
 
 void OnStartupMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (type != QtFatalMsg) {
+    // What the platform plugins say when no display answers them.
+    const QLatin1String category(context.category != nullptr ? context.category : "");
+    if ((category == QLatin1String("qt.qpa.xcb") && message.contains(QLatin1String("could not connect to display"))) ||
+        (category.startsWith(QLatin1String("qt.qpa.wayland")) && message.contains(QLatin1String("wl_display"))))
+      displayUnreachable = true;
     if (qtHandler != nullptr) {
       qtHandler(type, context, message);
     } else {
@@ -93,12 +118,17 @@ void OnStartupMessage(QtMsgType type, const QMessageLogContext& context, const Q
     return;
   }
   RestoreStandardError(false);
-  const char* display = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  std::fprintf(stderr,
-               "zarumina: cannot open a window: no display answers (DISPLAY=%s, WAYLAND_DISPLAY=%s)\n",
-               display != nullptr ? display : "", wayland != nullptr ? wayland : "");
-  std::_Exit(1);
+  if (displayUnreachable) {
+    std::fprintf(stderr,
+                 "zarumina: cannot open a window: no display answers (DISPLAY=%s, WAYLAND_DISPLAY=%s)\n",
+                 Setting("DISPLAY"), Setting("WAYLAND_DISPLAY"));
+  } else {
+    std::fprintf(stderr,
+                 "zarumina: cannot open a window: no Qt platform plugin could be started "
+                 "(QT_QPA_PLATFORM=%s)\n",
+                 Setting("QT_QPA_PLATFORM"));
+  }
+  std::_Exit(kNoWindow);
 }
 
 }  // namespace
@@ -108,7 +138,7 @@ int main(int argc, char* argv[]) {
   if (const std::optional<int> status = AnswerCommandLine(argc, argv)) return *status;
   if (!IsSet("QT_QPA_PLATFORM") && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
     std::fputs("zarumina: no display to open a window on (neither X11 nor Wayland is set)\n", stderr);
-    return 1;
+    return kNoWindow;
   }
 
   HoldStandardError();

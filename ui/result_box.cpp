@@ -8,8 +8,6 @@
 #include <QPainter>
 
 #include "ui/colour.h"
-#include "ui/figure_fit.h"
-#include "ui/fonts.h"
 
 namespace ui {
 namespace {
@@ -28,7 +26,12 @@ ResultBox::ResultBox(QWidget* parent) : QLineEdit(parent) {
   SetColour(this, QPalette::Text, colour::kBlack);
   // Room for the border drawn over the edge.
   setTextMargins(kBorder, 0, kBorder, 0);
-  KeepFigureWhole(this, GothicFont(14.25));
+}
+
+void ResultBox::setStale(bool stale) {
+  stale_ = stale;
+  SetColour(this, QPalette::Text, stale ? colour::kStaleFigure : colour::kBlack);
+  setAccessibleDescription(stale ? QStringLiteral("入力が変わる前の数値です。") : QString());
 }
 
 void ResultBox::paintEvent(QPaintEvent* event) {

@@ -141,7 +141,8 @@ TEST(CalcNumbers, AreTheFiguresShown) {
   EXPECT_EQ(monthly.yield, Currency::FromCount(8'039'604'2500));
   EXPECT_EQ(results.rows.front().yield, std::nullopt);
 
-  const Results& empty = std::get<Results>(CalcGenzai("1", "2", "50"));
+  const Outcome nothing = CalcGenzai("1", "2", "50");
+  const Results& empty = std::get<Results>(nothing);
   EXPECT_EQ(empty.rows.back().amount, Currency{});
   EXPECT_EQ(empty.rows.back().yield, std::nullopt);
 }

@@ -5,6 +5,7 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QScreen>
+#include <QSet>
 #include <QStyle>
 #include <QToolTip>
 
@@ -86,6 +87,21 @@ class DisplayTest : public QObject {
                                                     QFontInfo(box->font()).family(), cut)));
       }
     }
+  }
+
+  // A column steps down as one: every figure of it at the size of the one
+  // that needed the most room.
+  void a_column_shows_its_figures_at_one_size() {
+    const Window window;
+    window.Fill("", QStringLiteral("100000000"), QStringLiteral("30"), QStringLiteral("50"));
+    window.Press("Command1");
+    for (const auto& column : {QList<const char*>{"siyourai_T", "siyourai_12", "siyourai_6", "siyourai_1"},
+                               QList<const char*>{"siyourai_12_r", "siyourai_6_r", "siyourai_1_r"}}) {
+      QSet<int> sizes;
+      for (const char* box : column) sizes << window.Field(box)->font().pixelSize();
+      QCOMPARE(sizes.size(), 1);
+    }
+    QVERIFY(window.Field("siyourai_1")->font().pixelSize() < 19);  // it did step down
   }
 
   // And comes back to it once a figure that did not fit is gone.

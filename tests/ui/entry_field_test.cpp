@@ -75,14 +75,86 @@ class EntryFieldTest : public QObject {
     QCOMPARE(field->text(), QStringLiteral("152,346"));
   }
 
-  void enter_and_clipboard_shortcuts_do_nothing() {
+  void enter_types_nothing() {
     const Window window;
-    QApplication::clipboard()->setText(QStringLiteral("42"));
     window.Type("txtYear", "7");
-    QLineEdit* field = window.Field("txtYear");
-    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-    QTest::keyClick(field, Qt::Key_Return);
-    QCOMPARE(field->text(), QStringLiteral("7"));
+    QTest::keyClick(window.Field("txtYear"), Qt::Key_Return);
+    QCOMPARE(window.Field("txtYear")->text(), QStringLiteral("7"));
+  }
+
+  // Every way a user pastes or drops a text judges it as if typed: refused
+  // whole, with one beep, when it holds what could not be typed there.
+  void pasted_text_is_judged_as_typed_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("beeps");
+    QTest::newRow("a comma in a rate") << "txtRate" << "1,5" << "" << 1;
+    QTest::newRow("letters in an amount") << "txtMoney" << "abc" << "" << 1;
+    QTest::newRow("a point in an amount") << "txtMoney" << "1.5" << "" << 1;
+    QTest::newRow("a point in a term") << "txtYear" << "10.5" << "" << 1;
+    QTest::newRow("a comma in a term") << "txtYear_g" << "1,0" << "" << 1;
+    QTest::newRow("a second point in a rate") << "txtRate_g" << "1.2.5" << "" << 1;
+    QTest::newRow("a sign") << "txtMoney_g" << "-5" << "" << 1;
+    QTest::newRow("blanks") << "txtMoney" << " 5" << "" << 1;
+    QTest::newRow("commas go from an amount") << "txtMoney" << "1,0000,000" << "10,000,000" << 0;
+    QTest::newRow("a grouped total") << "txtMoney_g" << "241,188,227,426,903" << "241,188,227,426,903" << 0;
+    QTest::newRow("one point in a rate") << "txtRate" << "1.5" << "1.5" << 0;
+    QTest::newRow("digits in a term") << "txtYear" << "12" << "12" << 0;
+  }
+  void pasted_text_is_judged_as_typed() {
+    QFETCH(QString, field);
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    QFETCH(int, beeps);
+    const QByteArray name = field.toLatin1();
+    const auto paths = {
+        +[](QLineEdit* edit) { QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier); },
+        +[](QLineEdit* edit) { QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier); },
+        +[](QLineEdit* edit) { test::ContextMenuAction(edit, QStringLiteral("貼り付け"))->trigger(); },
+        +[](QLineEdit* edit) { test::Drop(edit, QApplication::clipboard()->text()); },
+    };
+    int path = 0;
+    for (const auto& paste : paths) {
+      Window window;
+      QLineEdit* edit = window.Field(name.constData());
+      edit->setFocus();
+      QApplication::clipboard()->setText(pasted);
+      paste(edit);
+      QVERIFY2(edit->text() == shown, qPrintable(QStringLiteral("path %1: %2").arg(path).arg(edit->text())));
+      QVERIFY2(window.beeps == beeps, qPrintable(QStringLiteral("path %1: %2 beeps").arg(path).arg(window.beeps)));
+      ++path;
+    }
+  }
+
+  void standard_editing_keys_work_and_undo_a_deletion() {
+    const Window window;
+    window.Type("txtMoney", "12345");
+    QLineEdit* field = window.Field("txtMoney");
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(field->selectedText(), QStringLiteral("12,345"));
+    QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("12,345"));
+    QTest::keyClick(field, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(field->text(), QString());
+    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(field->text(), QStringLiteral("12,345"));
+
+    QTest::keyClick(field, Qt::Key_Delete);
+    QCOMPARE(field->text(), QString());
+    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(field->text(), QStringLiteral("12,345"));
+    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(field->text(), QString());
+    QCOMPARE(window.beeps, 0);
+  }
+
+  // Qt's own texts, in the Japanese of the rest of the window.
+  void the_field_menu_is_in_japanese() {
+    const Window window;
+    QLineEdit* field = window.Field("txtRate");
+    for (const char* text : {"元に戻す", "切り取り", "コピー", "貼り付け", "すべてを選択"})
+      QVERIFY(test::ContextMenuAction(field, QString::fromUtf8(text)));
   }
 
   // The limit counts the text as shown, group marks included: ten digits
@@ -106,18 +178,6 @@ class EntryFieldTest : public QObject {
     QApplication::clipboard()->setText(QStringLiteral("123456789012"));
     window.Field("txtMoney")->paste();
     QCOMPARE(window.Field("txtMoney")->text(), QString());
-  }
-
-  void pasted_text_that_is_no_number_stays_and_is_rejected() {
-    Window window;
-    QApplication::clipboard()->setText(QStringLiteral("abc"));
-    window.Field("txtMoney")->paste();
-    QCOMPARE(window.Field("txtMoney")->text(), QStringLiteral("abc"));
-    window.Type("txtYear", "1");
-    window.Type("txtRate", "1");
-    window.Press("Command1");
-    QCOMPARE(window.beeps, 1);
-    QCOMPARE(window.Text("siyourai_T"), QString());
   }
 
   void text_set_by_the_program_is_regrouped() {

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QDialog>
 #include <QSignalSpy>
 
 #include "core/calc.h"
@@ -87,6 +88,56 @@ class Form1Test : public QObject {
 
     window.Press("Command2");
     QCOMPARE(window.beeps, 2);
+
+    // And the second page's Clear leaves the first alone.
+    window.Fill("", "100", "10", "5");
+    window.ShowPage(1);
+    window.Press("Command8");
+    QCOMPARE(window.Field("txtMoney_g")->text(), QString());
+    QCOMPARE(window.Texts(kPrincipalBoxes), QStringList(7, QString()));
+    QCOMPARE(window.Field("txtMoney")->text(), QStringLiteral("100"));
+  }
+
+  // From a change of an input to the next Execute, the figures shown are of
+  // the inputs before: grey, and said so to a screen reader.
+  void figures_of_earlier_inputs_are_dimmed_until_execute() {
+    Window window;
+    window.Activate();
+    window.Fill("", "100", "10", "5");
+    window.Press("Command1");
+    const auto dimmed = [&window] {
+      int count = 0;
+      for (const char* name : kTotalBoxes) {
+        auto* box = window.Find<ui::ResultBox>(name);
+        const bool grey = box->palette().color(QPalette::Text) == QColor(128, 128, 128);
+        if (grey != box->isStale() || box->accessibleDescription().isEmpty() != !box->isStale())
+          qFatal("%s looks stale and is not, or the reverse", name);
+        count += box->isStale() ? 1 : 0;
+      }
+      return count;
+    };
+    QCOMPARE(dimmed(), 0);
+
+    window.Field("txtYear")->clear();
+    window.Type("txtYear", "31");
+    QCOMPARE(dimmed(), 7);
+    window.Press("Command1");  // refused: a beep, and nothing else changes
+    QCOMPARE(window.beeps, 1);
+    QCOMPARE(dimmed(), 7);
+    QCOMPARE(window.Text("siyourai_1"), QStringLiteral("165"));
+
+    window.Field("txtYear")->clear();
+    window.Type("txtYear", "1");
+    window.Press("Command1");
+    QCOMPARE(dimmed(), 0);
+    QCOMPARE(window.Text("siyourai_1"), QStringLiteral("105"));
+
+    window.Type("txtRate", "5");
+    QCOMPARE(dimmed(), 7);
+    window.Find<QPushButton>("Command2")->setFocus();
+    window.Press("Command2");
+    QCOMPARE(dimmed(), 0);
+    QCOMPARE(QApplication::focusWidget(), window.Field("txtMoney"));
   }
 
   void a_result_alone_is_enough_for_a_silent_clear() {
@@ -97,6 +148,19 @@ class Form1Test : public QObject {
     window.Press("Command2");
     QCOMPARE(window.beeps, 0);
     QCOMPARE(window.Text("siyourai_1_r"), QString());
+  }
+
+  // Held disabled while the About box is open, the window keeps its look
+  // (but for the focus, which moves to the box).
+  void the_disabled_window_looks_as_when_enabled() {
+    const Window window;
+    window.form->focusWidget()->clearFocus();
+    const QImage enabled = window.form->grab().toImage();
+    window.form->findChild<QAction*>(QStringLiteral("Info"))->trigger();
+    QVERIFY(!window.form->isEnabled());
+    const QImage disabled = window.form->grab().toImage();
+    window.form->findChild<QDialog*>()->close();
+    QCOMPARE(disabled, enabled);
   }
 
   void exit_asks_to_end_the_program() {

@@ -47,18 +47,21 @@ class KeyboardTest : public QObject {
 
   void enter_and_space_press_a_focused_button_data() {
     QTest::addColumn<int>("key");
-    QTest::newRow("Enter") << int(Qt::Key_Return);
-    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
-    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    // As a keyboard sends it: with the keypad modifier.
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
   }
 
   void enter_and_space_press_a_focused_button() {
     QFETCH(int, key);
+    QFETCH(int, modifiers);
     Window window;
     window.Activate();
     auto* clear = window.Find<QPushButton>("Command2");
     clear->setFocus();
-    QTest::keyClick(clear, Qt::Key(key));
+    QTest::keyClick(clear, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QTRY_COMPARE(window.beeps, 1);  // Clear on an empty page
   }
 
@@ -74,32 +77,59 @@ class KeyboardTest : public QObject {
     QCOMPARE(order, QStringList({"Command1", "Command2", "Command3"}));
   }
 
-  void shortcuts_turn_pages_and_open_the_about_box_data() {
+  // The keys as an X server sends them: Ctrl+Shift+Tab arrives as Backtab
+  // with both modifiers. Three pages, so that back and forward differ.
+  void page_keys_turn_back_and_forward_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<int>("page");
     QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << int(Qt::ControlModifier) << 1;
     QTest::newRow("Ctrl+PageDown") << int(Qt::Key_PageDown) << int(Qt::ControlModifier) << 1;
-    QTest::newRow("Ctrl+Shift+Tab") << int(Qt::Key_Backtab) << int(Qt::ControlModifier | Qt::ShiftModifier) << 1;
-    QTest::newRow("Ctrl+PageUp") << int(Qt::Key_PageUp) << int(Qt::ControlModifier) << 1;
+    QTest::newRow("Ctrl+Shift+Tab") << int(Qt::Key_Backtab) << int(Qt::ControlModifier | Qt::ShiftModifier) << 2;
+    QTest::newRow("Ctrl+PageUp") << int(Qt::Key_PageUp) << int(Qt::ControlModifier) << 2;
   }
-
-  void shortcuts_turn_pages_and_open_the_about_box() {
+  void page_keys_turn_back_and_forward() {
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QFETCH(int, page);
+    ui::TabControl tabs(20);
+    tabs.resize(300, 200);
+    QList<QLineEdit*> fields;
+    for (const char* caption : {"一", "二", "三"}) {
+      QWidget* p = tabs.AddPage(QString::fromUtf8(caption));
+      fields << new QLineEdit(p);
+      p->setFocusProxy(fields.last());
+    }
+    tabs.show();
+    QVERIFY(QTest::qWaitForWindowActive(&tabs));
+    fields.first()->setFocus();
+    QTest::keyClick(fields.first(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(tabs.tabBar()->currentIndex(), page);
+    QCOMPARE(QApplication::focusWidget(), fields[page]);
+  }
+
+  void the_main_window_turns_its_pages_and_f1_opens_the_about_box() {
     const Window window;
     window.Activate();
-    QTest::keyClick(window.Field("txtMoney"), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QCOMPARE(window.Page(), page);
-    QCOMPARE(QApplication::focusWidget(), window.Field(page == 0 ? "txtMoney" : "txtMoney_g"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTest::keyClick(window.Field("txtMoney"), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(window.Page(), 1);
+    QCOMPARE(QApplication::focusWidget(), window.Field("txtMoney_g"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(window.Page(), 0);
     QCOMPARE(QApplication::focusWidget(), window.Field("txtMoney"));
 
+    // The About box opens with OK in focus: Enter closes it at once.
     QTest::keyClick(window.Field("txtMoney"), Qt::Key_F1);
-    QVERIFY(About(window));
-    About(window)->close();
+    QPointer<ui::Form2> about = About(window);
+    QVERIFY(about);
+    QVERIFY(QTest::qWaitForWindowExposed(about));
+    QCOMPARE(about->focusWidget()->objectName(), QStringLiteral("Command1"));
+    QTest::keyClick(about->focusWidget(), Qt::Key_Tab);
+    QCOMPARE(about->focusWidget()->objectName(), QStringLiteral("Label1"));
+    QTest::keyClick(about->focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(about->focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY(!about || !about->isVisible());
+    QVERIFY(window.opened.isEmpty());
   }
 
   void ctrl_q_exits_from_either_page() {

@@ -7,7 +7,10 @@
 // window shown which it did not open itself fails.
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QMimeData>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -85,6 +88,31 @@ struct Window {
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
   }
 };
+
+// An action of a field's context menu, found by the text a user reads there
+// ("貼り付け", ...).
+inline QAction* ContextMenuAction(QLineEdit* field, const QString& text) {
+  QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(2, 2), field->mapToGlobal(QPoint(2, 2)));
+  QApplication::sendEvent(field, &event);
+  const QList<QMenu*> menus = field->findChildren<QMenu*>(Qt::FindDirectChildrenOnly);
+  if (menus.isEmpty()) qFatal("no context menu");
+  QMenu* menu = menus.last();
+  menu->hide();
+  for (QAction* action : menu->actions())
+    if (action->text().startsWith(text)) return action;
+  qFatal("no action %s", qPrintable(text));
+}
+
+// A text dropped onto a field, as a drag from another program ends.
+inline void Drop(QLineEdit* field, const QString& text) {
+  QMimeData data;
+  data.setText(text);
+  const QPoint at = field->rect().center();
+  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(field, &enter);
+  QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(field, &drop);
+}
 
 inline void SetUp() {
   ui::NameApplication();

@@ -10,6 +10,7 @@
 #include "ui/about/link_label.h"
 #include "ui/colour.h"
 #include "ui/own_tooltips.h"
+#include "ui/picture.h"
 #include "ui/rule_line.h"
 #include "ui/fonts.h"
 #include "ui/twips.h"
@@ -25,12 +26,8 @@ T* Place(T* widget, const char* name, QRect place) {
   return widget;
 }
 
-QLabel* Picture(QWidget* parent, const char* name, QRect place, const QString& image) {
-  auto* picture = Place(new QLabel(parent), name, place);
-  // Drawn unscaled from the top-left corner: what does not fit is cut off.
-  picture->setPixmap(QPixmap(image));
-  picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  return picture;
+QLabel* PictureAt(QWidget* parent, const char* name, QRect place, const QString& image) {
+  return Place(new Picture(image, parent), name, place);
 }
 
 }  // namespace
@@ -57,9 +54,9 @@ Form2::Form2(Desktop desktop, QWidget* parent)
   panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   panel->setLineWidth(2);
 
-  Picture(panel, "Picture3", TwipRect(240, 120, 495, 495), QStringLiteral(":/icons/zarumina.png"))
+  PictureAt(panel, "Picture3", TwipRect(240, 120, 495, 495), QStringLiteral(":/icons/zarumina.png"))
       ->setAccessibleName(QStringLiteral("ザルミナ"));
-  Picture(panel, "Picture2", TwipRect(960, 120, 3375, 495), QStringLiteral(":/images/banner.png"))
+  PictureAt(panel, "Picture2", TwipRect(960, 120, 3375, 495), QStringLiteral(":/images/banner.png"))
       ->setAccessibleName(QStringLiteral("複利･単利計算機"));
   // Fonts of their own, as the main window's, so that no desktop font size
   // pushes their text past the labels.
@@ -93,6 +90,8 @@ Form2::Form2(Desktop desktop, QWidget* parent)
                    TwipRect(4200, 1280, 1095, 375));
   ok->setFont(GothicFont(9));
   ok->setDefault(true);
+  // Enter closes the box at once; Tab goes on to the link.
+  ok->setFocus(Qt::OtherFocusReason);
   connect(ok, &QPushButton::clicked, this, &QDialog::close);
   ShowOwnTooltipsOnly(this);
 }
