@@ -42,6 +42,42 @@ std::string Limit(core::Page page, Input input, Language language) {
 
 }  // namespace
 
+std::string FaultText(core::Page page, InputFault fault, Language language) {
+  const bool ja = language == Language::Japanese;
+  const std::string input = InputName(page, fault.input, language);
+  switch (fault.fault) {
+    case Fault::NotANumber: return RefusalText(page, {fault.input, Reason::NotANumber}, language);
+    case Fault::Fraction:
+      if (fault.input == Input::Years)
+        return ja ? input + "は年単位の整数で、小数点は使えません" : input + " is whole years: no decimal point";
+      return ja ? input + "は円単位の整数で、小数点は使えません" : input + " is whole yen: no decimal point";
+    case Fault::Grouping:
+      return ja ? input + "の「,」は3桁ごとの区切りにしか使えません（1,000,000）"
+                : input + " takes commas only between groups of three digits (1,000,000)";
+    case Fault::Comma:
+      if (fault.input == Input::Rate)
+        return ja ? input + "の小数点は「.」です（1.5）" : input + " takes a point for decimals (1.5), not a comma";
+      return ja ? input + "は数字だけで入力します" : input + " takes digits only";
+  }
+  return {};
+}
+
+std::string Printable(std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string shown;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7f) {
+      shown += "\\x";
+      shown += kHex[byte >> 4];
+      shown += kHex[byte & 0xf];
+    } else {
+      shown += c;
+    }
+  }
+  return shown;
+}
+
 std::string GroupedYen(std::int64_t yen) {
   return core::FormatPattern(core::Currency::FromWhole(yen), core::kAmountPattern);
 }

@@ -11,13 +11,25 @@
 namespace cli {
 namespace {
 
-// The figures as plain numbers for machines: "1,350,000" is 1350000, an
-// amount that rounds to nothing 0, a row without a yield nothing.
-constexpr core::Pattern kPlainYen{"0"};
-constexpr core::Pattern kPlainPercent{"0.00"};
-std::string PlainAmount(const core::Row& row) { return core::FormatPattern(row.amount, kPlainYen); }
+// The figures as plain numbers for machines, the shown texts without their
+// group marks: "1,350,000" is 1350000, an amount that rounds to nothing 0, a
+// row without a yield nothing.
+void AppendPlain(std::string& line, std::string_view shown) {
+  for (std::size_t at = 0; at < shown.size();) {
+    const std::size_t comma = std::min(shown.find(',', at), shown.size());
+    line.append(shown.substr(at, comma - at));
+    at = comma + 1;
+  }
+}
+std::string PlainAmount(const core::Row& row) {
+  std::string plain;
+  AppendPlain(plain, row.amountText);
+  return plain.empty() ? "0" : plain;
+}
 std::string PlainYield(const core::Row& row) {
-  return row.yield ? core::FormatPattern(*row.yield, kPlainPercent) : std::string();
+  std::string plain;
+  AppendPlain(plain, row.yieldText);
+  return plain;
 }
 
 // Columns on a terminal: every character beyond ASCII that the program shows
@@ -58,12 +70,21 @@ std::string Quoted(std::string_view text) {
   return quoted + '"';
 }
 
-// A CSV field: quoted when it holds a comma or a quote.
+// A CSV field: quoted when it holds a comma, a quote or a line break.
+void AppendField(std::string& line, std::string_view text) {
+  if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+    line += text;
+    return;
+  }
+  line += '"';
+  for (const char c : text) line += c == '"' ? std::string_view("\"\"") : std::string_view(&c, 1);
+  line += '"';
+}
+
 std::string Field(std::string_view text) {
-  if (text.find_first_of(",\"\n") == std::string_view::npos) return std::string(text);
-  std::string field = "\"";
-  for (const char c : text) field += c == '"' ? std::string("\"\"") : std::string(1, c);
-  return field + '"';
+  std::string field;
+  AppendField(field, text);
+  return field;
 }
 
 std::string_view AmountHeading(core::Page page) {
@@ -81,11 +102,17 @@ void WriteTable(std::ostream& out, const Case& c, const core::Results& results) 
   }
   out << Padded("", nameWidth, false) << "  " << Padded(AmountHeading(c.page), amountWidth, true)
       << "     " << Padded("利回り", yieldWidth, true) << '\n';
+  // A figure that rounds to nothing is shown empty, without its unit.
+  const auto unit = [](const std::string& figure, std::string_view unit) {
+    return figure.empty() ? std::string(DisplayWidth(unit) + 1, ' ') : " " + std::string(unit);
+  };
   for (const core::Row& row : results.rows) {
-    out << Padded(row.scheme->name, nameWidth, false) << "  "
-        << Padded(row.amountText, amountWidth, true) << " 円";
-    if (row.scheme->compounded()) out << "  " << Padded(row.yieldText, yieldWidth, true) << " ％";
-    out << '\n';
+    std::string line = Padded(row.scheme->name, nameWidth, false) + "  " +
+                       Padded(row.amountText, amountWidth, true) + unit(row.amountText, "円");
+    if (row.scheme->compounded())
+      line += "  " + Padded(row.yieldText, yieldWidth, true) + unit(row.yieldText, "％");
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    out << line << '\n';
   }
 }
 
@@ -127,7 +154,7 @@ void WriteByYear(std::ostream& out, const Case& c, const std::vector<core::Resul
                  Format format) {
   if (format == Format::Json) {
     out << "{\"calculation\":" << Quoted(NameOf(c.page)) << ",\"amount\":" << Quoted(c.amount)
-        << ",\"rate\":" << Quoted(c.rate) << ",\"by_year\":[";
+        << ",\"years\":" << Quoted(c.years) << ",\"rate\":" << Quoted(c.rate) << ",\"by_year\":[";
     for (std::size_t year = 0; year < years.size(); ++year) {
       out << (year > 0 ? "," : "") << "{\"year\":" << year + 1;
       for (const core::Row& row : years[year].rows)
@@ -154,6 +181,8 @@ void WriteByYear(std::ostream& out, const Case& c, const std::vector<core::Resul
     for (const core::Results& results : years)
       widths[i] = std::max(widths[i], results.rows[i].amountText.size());
   }
+  // Which figure the table holds: the total of each year, or the principal.
+  out << AmountHeading(c.page) << '\n';
   out << "年";
   for (std::size_t i = 0; i < widths.size(); ++i)
     out << "  " << Padded(core::kSchemes[i].name, widths[i], true);
@@ -172,7 +201,7 @@ void WriteBatchHeader(std::ostream& out, Format format) {
   for (const core::Scheme& scheme : core::kSchemes) out << ',' << scheme.key;
   for (const core::Scheme& scheme : core::kSchemes)
     if (scheme.compounded()) out << ',' << scheme.key << "_yield";
-  out << '\n';
+  out << ",error\n";
 }
 
 void WriteBatchLine(std::ostream& out, const Case& c, const core::Results& results, Format format) {
@@ -180,11 +209,39 @@ void WriteBatchLine(std::ostream& out, const Case& c, const core::Results& resul
     out << JsonCase(c, results) << '\n';
     return;
   }
-  out << NameOf(c.page) << ',' << Field(c.amount) << ',' << Field(c.years) << ',' << Field(c.rate);
-  for (const core::Row& row : results.rows) out << ',' << PlainAmount(row);
-  for (const core::Row& row : results.rows)
-    if (row.scheme->compounded()) out << ',' << PlainYield(row);
-  out << '\n';
+  // Built whole and written at once, in a buffer kept from line to line: a
+  // batch writes millions of these.
+  static thread_local std::string line;
+  line = NameOf(c.page);
+  for (const std::string* input : {&c.amount, &c.years, &c.rate}) {
+    line += ',';
+    AppendField(line, *input);
+  }
+  for (const core::Row& row : results.rows) {
+    line += ',';
+    if (row.amountText.empty()) line += '0';
+    AppendPlain(line, row.amountText);
+  }
+  for (const core::Row& row : results.rows) {
+    if (!row.scheme->compounded()) continue;
+    line += ',';
+    AppendPlain(line, row.yieldText);
+  }
+  line += ",\n";
+  out.write(line.data(), static_cast<std::streamsize>(line.size()));
+}
+
+void WriteBatchError(std::ostream& out, long line, const std::vector<std::string>& fields,
+                     std::string_view message, Format format) {
+  if (format == Format::Json) {
+    out << "{\"line\":" << line << ",\"error\":" << Quoted(message) << "}\n";
+    return;
+  }
+  // The case's four fields as read, no figures, and why.
+  constexpr std::size_t kInputs = 4;
+  for (std::size_t i = 0; i < kInputs; ++i) out << (i > 0 ? "," : "") << (i < fields.size() ? Field(fields[i]) : "");
+  for (const core::Scheme& scheme : core::kSchemes) out << (scheme.compounded() ? ",," : ",");
+  out << ',' << Field(message) << '\n';
 }
 
 }  // namespace cli

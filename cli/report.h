@@ -6,6 +6,8 @@
 // same figures as plain numbers beside them.
 
 #include <ostream>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/calculation.h"
@@ -25,5 +27,9 @@ void WriteByYear(std::ostream& out, const Case& c, const std::vector<core::Resul
 // Batch: one line for each case (CSV after a header line, or JSON lines).
 void WriteBatchHeader(std::ostream& out, Format format);
 void WriteBatchLine(std::ostream& out, const Case& c, const core::Results& results, Format format);
+// In place of a line that could not be worked out: its number (in JSON), the
+// fields read from it (in CSV) and why.
+void WriteBatchError(std::ostream& out, long line, const std::vector<std::string>& fields,
+                     std::string_view message, Format format);
 
 }  // namespace cli

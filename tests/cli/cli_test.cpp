@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,23 +23,42 @@ struct Ran {
   int status;
 };
 
-// Runs the program with these arguments, this standard input and only LC_ALL
-// set, and collects what it writes.
-Ran RunCalc(const std::vector<std::string>& args, const std::string& input, const std::string& locale) {
+// Where standard input comes from and standard output goes, when not the
+// test's own pipes: a file opened as a shell's redirection opens it.
+struct Redirect {
+  const char* input = nullptr;
+  const char* output = nullptr;
+  bool closedOutput = false;  // a pipe whose reader has gone
+  bool ignoreBrokenPipe = false;
+};
+
+// Runs the program with these arguments, this standard input and only these
+// variables in its environment, and collects what it writes.
+Ran RunCalc(const std::vector<std::string>& args, const std::string& input,
+            const std::vector<std::string>& environment, Redirect redirect = {}) {
   int in[2], out[2], err[2];
   if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) return {"", "pipe failed", -1};
   const pid_t pid = fork();
   if (pid == 0) {
-    dup2(in[0], 0);
-    dup2(out[1], 1);
+    dup2(redirect.input ? open(redirect.input, O_RDONLY) : in[0], 0);
+    if (redirect.closedOutput) {
+      int gone[2];
+      if (pipe(gone) != 0) _exit(126);
+      close(gone[0]);
+      dup2(gone[1], 1);
+    } else {
+      dup2(redirect.output ? open(redirect.output, O_WRONLY) : out[1], 1);
+    }
     dup2(err[1], 2);
     for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
+    if (redirect.ignoreBrokenPipe) signal(SIGPIPE, SIG_IGN);
     std::vector<char*> argv{const_cast<char*>(ZARUMINA_CALC)};
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
-    std::string lc = "LC_ALL=" + locale;
-    char* env[] = {lc.data(), nullptr};
-    execve(ZARUMINA_CALC, argv.data(), env);
+    std::vector<char*> env;
+    for (const std::string& variable : environment) env.push_back(const_cast<char*>(variable.c_str()));
+    env.push_back(nullptr);
+    execve(ZARUMINA_CALC, argv.data(), env.data());
     _exit(127);
   }
   close(in[0]);
@@ -75,7 +95,7 @@ struct CliCase {
   const char* name;
   std::vector<std::string> args;
   std::string input;
-  std::string locale;
+  std::vector<std::string> environment;
   std::string out;
   std::string err;
   int status;
@@ -87,30 +107,35 @@ class CliTest : public testing::TestWithParam<CliCase> {};
 
 TEST_P(CliTest, Answers) {
   const CliCase& c = GetParam();
-  const Ran ran = RunCalc(c.args, c.input, c.locale);
+  const Ran ran = RunCalc(c.args, c.input, c.environment);
   EXPECT_EQ(ran.out, c.out);
   EXPECT_EQ(ran.err, c.err);
   EXPECT_EQ(ran.status, c.status);
 }
 
 const std::string kTryHelp = "Try 'zarumina-calc --help'.\n";
+const std::vector<std::string> kC{"LC_ALL=C"};
+const std::vector<std::string> kJapanese{"LC_ALL=ja_JP.UTF-8"};
+const std::string kBatchHeader =
+    "calculation,amount,years,rate,simple,yearly,half_yearly,monthly,yearly_yield,half_yearly_yield,"
+    "monthly_yield,error\n";
 
 INSTANTIATE_TEST_SUITE_P(CommandLines, CliTest, testing::Values(
-    CliCase{"table_of_the_first_tab", {"total", "1,000,000", "10", "3.5"}, "", "C",
+    CliCase{"table_of_the_first_tab", {"total", "1,000,000", "10", "3.5"}, "", kC,
             "             元利合計     利回り\n"
             "単利        1,350,000 円\n"
             "一年複利    1,410,599 円    4.11 ％\n"
             "半年複利    1,414,778 円    4.15 ％\n"
             "一ヶ月複利  1,418,345 円    4.18 ％\n",
             "", 0},
-    CliCase{"ungrouped_input_reads_the_same", {"--format=csv", "total", "1000000", "10", "3.5"}, "", "C",
+    CliCase{"ungrouped_input_reads_the_same", {"--format=csv", "total", "1000000", "10", "3.5"}, "", kC,
             "scheme,name,amount_text,amount,yield_text,yield\n"
             "simple,単利,\"1,350,000\",1350000,,\n"
             "yearly,一年複利,\"1,410,599\",1410599,4.11,4.11\n"
             "half_yearly,半年複利,\"1,414,778\",1414778,4.15,4.15\n"
             "monthly,一ヶ月複利,\"1,418,345\",1418345,4.18,4.18\n",
             "", 0},
-    CliCase{"json_with_an_empty_row", {"principal", "1", "2", "50", "--format=json"}, "", "C",
+    CliCase{"json_with_an_empty_row", {"principal", "1", "2", "50", "--format=json"}, "", kC,
             "{\"calculation\":\"principal\",\"amount\":\"1\",\"years\":\"2\",\"rate\":\"50\",\"rows\":["
             "{\"scheme\":\"simple\",\"name\":\"単利\",\"amount_text\":\"1\",\"amount\":1,\"yield_text\":null,\"yield\":null},"
             "{\"scheme\":\"yearly\",\"name\":\"一年複利\",\"amount_text\":\"\",\"amount\":0,\"yield_text\":null,\"yield\":null},"
@@ -118,47 +143,145 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, CliTest, testing::Values(
             "{\"scheme\":\"monthly\",\"name\":\"一ヶ月複利\",\"amount_text\":\"\",\"amount\":0,\"yield_text\":null,\"yield\":null}]}\n",
             "", 0},
     // The last year is the window's figures for 100 yen, 10 years, 5 %.
-    CliCase{"by_year_ends_on_the_window_figures", {"--by-year", "--format=csv", "total", "100", "10", "5"}, "", "C",
+    CliCase{"by_year_ends_on_the_window_figures", {"--by-year", "--format=csv", "total", "100", "10", "5"}, "", kC,
             "year,simple,yearly,half_yearly,monthly\n"
             "1,105,105,105,105\n2,110,110,110,110\n3,115,116,116,116\n4,120,122,122,122\n"
             "5,125,128,128,128\n6,130,134,134,135\n7,135,141,141,142\n8,140,148,148,149\n"
             "9,145,155,156,157\n10,150,163,164,165\n",
             "", 0},
     CliCase{"batch_goes_on_after_bad_lines", {"-"},
-            "total,1000000,10,3.5\nnonsense\nprincipal,\"241,188,227,426,904\",30,50\n\nprincipal,100,10,5\n", "C",
-            "calculation,amount,years,rate,simple,yearly,half_yearly,monthly,yearly_yield,half_yearly_yield,monthly_yield\n"
-            "total,1000000,10,3.5,1350000,1410599,1414778,1418345,4.11,4.15,4.18\n"
-            "principal,100,10,5,67,61,61,61,6.39,6.39,6.39\n",
+            "total,1000000,10,3.5\nnonsense\nprincipal,\"241,188,227,426,904\",30,50\n\nprincipal,100,10,5\n", kC,
+            kBatchHeader +
+            "total,1000000,10,3.5,1350000,1410599,1414778,1418345,4.11,4.15,4.18,\n"
+            "nonsense,,,,,,,,,,,\"expected total|principal,AMOUNT,YEARS,RATE\"\n"
+            "principal,\"241,188,227,426,904\",30,50,,,,,,,,\"the total is over 241,188,227,426,903 yen\"\n"
+            "principal,100,10,5,67,61,61,61,6.39,6.39,6.39,\n",
             "zarumina-calc: line 2: expected total|principal,AMOUNT,YEARS,RATE\n"
             "zarumina-calc: line 3: the total is over 241,188,227,426,903 yen\n",
             1},
-    CliCase{"principal_over_its_limit", {"total", "100,000,001", "1", "1"}, "", "C",
-            "", "zarumina-calc: the principal is over 100,000,000 yen\n", 1},
-    CliCase{"refusal_in_japanese", {"total", "100,000,001", "1", "1"}, "", "ja_JP.UTF-8",
-            "", "zarumina-calc: 元本が100,000,000円を超えています\n", 1},
-    CliCase{"term_over_its_limit", {"principal", "100", "31", "1"}, "", "C",
+    // Values are read one way only: what is not whole yen, whole years or a
+    // rate with a decimal point is refused, saying what is wrong.
+    CliCase{"rate_with_a_decimal_comma", {"total", "1000000", "10", "1,5"}, "", kC,
+            "", "zarumina-calc: the rate takes a point for decimals (1.5), not a comma\n", 1},
+    CliCase{"rate_with_a_decimal_comma_in_japanese", {"total", "1000000", "10", "1,5"}, "", kJapanese,
+            "", "zarumina-calc: 年利率の小数点は「.」です（1.5）\n", 1},
+    CliCase{"fraction_of_a_year", {"total", "1000000", "10.5", "3"}, "", kC,
+            "", "zarumina-calc: the term is whole years: no decimal point\n", 1},
+    CliCase{"amount_not_grouped_in_threes", {"total", "1,0000,000", "10", "3"}, "", kC,
+            "", "zarumina-calc: the principal takes commas only between groups of three digits (1,000,000)\n", 1},
+    CliCase{"total_a_hundredth_over_the_limit", {"principal", "241188227426903.01", "10", "3"}, "", kC,
+            "", "zarumina-calc: the total is whole yen: no decimal point\n", 1},
+    CliCase{"letters_in_the_term", {"total", "100", "1O", "3"}, "", kC,
+            "", "zarumina-calc: the term is not a number\n", 1},
+    CliCase{"blanks_around_values", {"--format=csv", "total", " 1,000,000 ", "\t10", "3.5 "}, "", kC,
+            "scheme,name,amount_text,amount,yield_text,yield\n"
+            "simple,単利,\"1,350,000\",1350000,,\n"
+            "yearly,一年複利,\"1,410,599\",1410599,4.11,4.11\n"
+            "half_yearly,半年複利,\"1,414,778\",1414778,4.15,4.15\n"
+            "monthly,一ヶ月複利,\"1,418,345\",1418345,4.18,4.18\n",
+            "", 0},
+    CliCase{"json_with_a_spaced_format_escapes_control_characters", {"--format", "json", "total", "\t100", "1", "1"}, "", kC,
+            "{\"calculation\":\"total\",\"amount\":\"\\u0009100\",\"years\":\"1\",\"rate\":\"1\",\"rows\":["
+            "{\"scheme\":\"simple\",\"name\":\"単利\",\"amount_text\":\"101\",\"amount\":101,\"yield_text\":null,\"yield\":null},"
+            "{\"scheme\":\"yearly\",\"name\":\"一年複利\",\"amount_text\":\"101\",\"amount\":101,\"yield_text\":\"1.00\",\"yield\":1.00},"
+            "{\"scheme\":\"half_yearly\",\"name\":\"半年複利\",\"amount_text\":\"101\",\"amount\":101,\"yield_text\":\"1.00\",\"yield\":1.00},"
+            "{\"scheme\":\"monthly\",\"name\":\"一ヶ月複利\",\"amount_text\":\"101\",\"amount\":101,\"yield_text\":\"1.00\",\"yield\":1.00}]}\n",
+            "", 0},
+    CliCase{"by_year_json_counts_from_one_and_names_the_term", {"--by-year", "--format=json", "total", "100", "2", "5"}, "", kC,
+            "{\"calculation\":\"total\",\"amount\":\"100\",\"years\":\"2\",\"rate\":\"5\",\"by_year\":["
+            "{\"year\":1,\"simple\":105,\"yearly\":105,\"half_yearly\":105,\"monthly\":105},"
+            "{\"year\":2,\"simple\":110,\"yearly\":110,\"half_yearly\":110,\"monthly\":110}]}\n",
+            "", 0},
+    CliCase{"by_year_table_names_its_figure", {"--by-year", "principal", "100", "2", "5"}, "", kC,
+            "元本\n"
+            "年  単利  一年複利  半年複利  一ヶ月複利\n"
+            " 1    95        95        95          95\n"
+            " 2    91        91        91          91\n",
+            "", 0},
+    CliCase{"empty_figures_have_no_unit", {"principal", "1", "2", "50"}, "", kC,
+            "            元本     利回り\n"
+            "単利           1 円\n"
+            "一年複利\n"
+            "半年複利\n"
+            "一ヶ月複利\n",
+            "", 0},
+    CliCase{"lc_all_before_lang", {"total", "100", "31", "1"}, "", {"LANG=ja_JP.UTF-8", "LC_ALL=C"},
             "", "zarumina-calc: the term is over 30 years\n", 1},
-    CliCase{"rate_over_its_limit_in_japanese", {"principal", "100", "1", "50.01"}, "", "ja_JP.UTF-8",
+    CliCase{"lang_alone_names_the_language", {"total", "100", "31", "1"}, "", {"LANG=ja_JP.UTF-8"},
+            "", "zarumina-calc: 期間が30年を超えています\n", 1},
+    CliCase{"by_year_of_standard_input", {"--by-year", "-"}, "", kC,
+            "", "zarumina-calc: --by-year takes one case, not standard input\n" + kTryHelp, 2},
+    CliCase{"unknown_option_echoed_without_its_escapes", {"--\x1b[31mred"}, "", kC,
+            "", "zarumina-calc: unknown option '--\\x1b[31mred'\n" + kTryHelp, 2},
+    // Batch: line N of the output (after the header) answers line N of the
+    // input; blank lines are counted and passed over, CRLF ends a line too.
+    CliCase{"batch_counts_blank_lines_and_strips_crlf", {"-"}, "\r\n\ntotal,100,1,1\r\nbad\r\n", kC,
+            kBatchHeader + "total,100,1,1,101,101,101,101,1.00,1.00,1.00,\n"
+                           "bad,,,,,,,,,,,\"expected total|principal,AMOUNT,YEARS,RATE\"\n",
+            "zarumina-calc: line 4: expected total|principal,AMOUNT,YEARS,RATE\n", 1},
+    CliCase{"batch_of_only_refused_lines", {"-"}, "total,abc,1,1\n", kC,
+            kBatchHeader + "total,abc,1,1,,,,,,,,the principal is not a number\n",
+            "zarumina-calc: line 1: the principal is not a number\n", 1},
+    CliCase{"batch_from_a_spreadsheet", {"-"}, "\xEF\xBB\xBF total , 100 , 1 , 1 \n", kC,
+            kBatchHeader + "total,100,1,1,101,101,101,101,1.00,1.00,1.00,\n", "", 0},
+    CliCase{"batch_keeps_empty_yields_empty", {"-"}, "principal,1,2,50\n", kC,
+            kBatchHeader + "principal,1,2,50,1,0,0,0,,,,\n", "", 0},
+    CliCase{"batch_json_lines", {"--format=json", "-"}, "total,100,1,0\n\"total,1\n", kC,
+            "{\"calculation\":\"total\",\"amount\":\"100\",\"years\":\"1\",\"rate\":\"0\",\"rows\":["
+            "{\"scheme\":\"simple\",\"name\":\"単利\",\"amount_text\":\"100\",\"amount\":100,\"yield_text\":null,\"yield\":null},"
+            "{\"scheme\":\"yearly\",\"name\":\"一年複利\",\"amount_text\":\"100\",\"amount\":100,\"yield_text\":\"0.00\",\"yield\":0.00},"
+            "{\"scheme\":\"half_yearly\",\"name\":\"半年複利\",\"amount_text\":\"100\",\"amount\":100,\"yield_text\":\"0.00\",\"yield\":0.00},"
+            "{\"scheme\":\"monthly\",\"name\":\"一ヶ月複利\",\"amount_text\":\"100\",\"amount\":100,\"yield_text\":\"0.00\",\"yield\":0.00}]}\n"
+            "{\"line\":2,\"error\":\"a quote is left open\"}\n",
+            "zarumina-calc: line 2: a quote is left open\n", 1},
+    CliCase{"batch_refuses_a_line_too_long_and_goes_on", {"-"}, std::string(5000, '1') + "\ntotal,100,1,1\n", kC,
+            kBatchHeader + ",,,,,,,,,,,\"longer than 4,096 bytes\"\n"
+                           "total,100,1,1,101,101,101,101,1.00,1.00,1.00,\n",
+            "zarumina-calc: line 1: longer than 4,096 bytes\n", 1},
+    CliCase{"principal_over_its_limit", {"total", "100,000,001", "1", "1"}, "", kC,
+            "", "zarumina-calc: the principal is over 100,000,000 yen\n", 1},
+    CliCase{"refusal_in_japanese", {"total", "100,000,001", "1", "1"}, "", kJapanese,
+            "", "zarumina-calc: 元本が100,000,000円を超えています\n", 1},
+    CliCase{"term_over_its_limit", {"principal", "100", "31", "1"}, "", kC,
+            "", "zarumina-calc: the term is over 30 years\n", 1},
+    CliCase{"rate_over_its_limit_in_japanese", {"principal", "100", "1", "50.01"}, "", kJapanese,
             "", "zarumina-calc: 年利率が50％を超えています\n", 1},
-    CliCase{"rate_not_a_number", {"total", "100", "1", "1.2.5"}, "", "C",
+    CliCase{"rate_not_a_number", {"total", "100", "1", "1.2.5"}, "", kC,
             "", "zarumina-calc: the rate is not a number\n", 1},
-    CliCase{"empty_amount", {"total", "", "1", "1"}, "", "C",
+    CliCase{"empty_amount", {"total", "", "1", "1"}, "", kC,
             "", "zarumina-calc: the principal is empty\n", 1},
-    CliCase{"zero_term", {"total", "100", "0", "1"}, "", "C",
+    CliCase{"zero_term", {"total", "100", "0", "1"}, "", kC,
             "", "zarumina-calc: the term is zero\n", 1},
-    CliCase{"version", {"--version"}, "", "C", "zarumina-calc " ZARUMINA_EXPECTED_VERSION "\n", "", 0},
-    CliCase{"missing_operands", {"total", "100"}, "", "C",
+    CliCase{"version", {"--version"}, "", kC, "zarumina-calc " ZARUMINA_EXPECTED_VERSION "\n", "", 0},
+    CliCase{"missing_operands", {"total", "100"}, "", kC,
             "", "zarumina-calc: expected total|principal AMOUNT YEARS RATE\n" + kTryHelp, 2},
-    CliCase{"unknown_calculation", {"interest", "1", "1", "1"}, "", "C",
+    CliCase{"unknown_calculation", {"interest", "1", "1", "1"}, "", kC,
             "", "zarumina-calc: unknown calculation 'interest' (total or principal)\n" + kTryHelp, 2},
-    CliCase{"unknown_option", {"--verbose"}, "", "C",
+    CliCase{"unknown_option", {"--verbose"}, "", kC,
             "", "zarumina-calc: unknown option '--verbose'\n" + kTryHelp, 2},
-    CliCase{"unknown_format", {"--format=xml", "total", "1", "1", "1"}, "", "C",
+    CliCase{"unknown_format", {"--format=xml", "total", "1", "1", "1"}, "", kC,
             "", "zarumina-calc: unknown format 'xml'\n" + kTryHelp, 2}),
     test::RowName());
 
+// A failed write or read is said in one line and ends the program with 3; a
+// reader gone away (SIGPIPE ignored) ends it at once and quietly.
+TEST(CliOutput, FailuresEndWithStatusThree) {
+  const Ran full = RunCalc({"total", "100", "1", "1"}, "", kC, {.output = "/dev/full"});
+  EXPECT_EQ(full.err, "zarumina-calc: cannot write the output: No space left on device\n");
+  EXPECT_EQ(full.status, 3);
+
+  const Ran unreadable = RunCalc({"-"}, "", kC, {.input = "/"});
+  EXPECT_EQ(unreadable.out, "");
+  EXPECT_EQ(unreadable.err, "zarumina-calc: cannot read the input: Is a directory\n");
+  EXPECT_EQ(unreadable.status, 3);
+
+  const Ran gone = RunCalc({"-"}, "total,100,1,1\n", kC, {.closedOutput = true, .ignoreBrokenPipe = true});
+  EXPECT_EQ(gone.err, "");
+  EXPECT_EQ(gone.status, 3);
+}
+
 TEST(CliHelp, NamesBothCalculations) {
-  const Ran ran = RunCalc({"--help"}, "", "C");
+  const Ran ran = RunCalc({"--help"}, "", kC);
   EXPECT_EQ(ran.status, 0);
   EXPECT_NE(ran.out.find("total AMOUNT YEARS RATE"), std::string::npos);
   EXPECT_NE(ran.out.find("principal AMOUNT YEARS RATE"), std::string::npos);

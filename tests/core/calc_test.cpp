@@ -73,6 +73,10 @@ INSTANTIATE_TEST_SUITE_P(Inputs, CalcSiyouraiTest, testing::Values(
     CalcCase{"interest_just_below_a_half", "33,631,707", "29", "44.165",
              Shown("464,381,565", "1,360,454,945,357", "3,569,825,046,891", "9,754,663,498,695",
                    "139,484.68", "366,012.51", "1,000,147.11")},
+    // 2127 / 17 / 7 × 100 is 1787.39495...: rounded to four decimals first,
+    // 1787.3950, it shows 1,787.40; straight to two, 1,787.39.
+    CalcCase{"yield_rounded_to_four_decimals_before_it_is_shown", "7", "17", "40",
+             Shown("55", "2,134", "3,446", "5,625", "1,787.40", "2,889.92", "4,721.01")},
     CalcCase{"term_empty_before_unreadable_principal", "abc", "", "5", Refused(Input::Years, Reason::Empty)},
     CalcCase{"principal_with_a_sign", "1-2", "1", "5", Refused(Input::Amount, Reason::NotANumber)},
     CalcCase{"principal_one_over_limit", "100,000,001", "1", "1", Refused(Input::Amount, Reason::OverLimit)},

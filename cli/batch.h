@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Batch mode: one case a line of CSV in (total,1000000,10,3.5), one line out
+// for each, in order; a line that cannot be worked out is answered by an
+// error line in its place, and said on standard error with its number.
+
+#include <ostream>
+
+#include "cli/io.h"
+#include "cli/refusal_text.h"
+#include "cli/report.h"
+
+namespace cli {
+
+// The longest input line read; a longer one is refused without being held.
+inline constexpr std::size_t kLongestBatchLine = 4096;
+
+// 0 when every line was worked out, 1 when any was refused.
+int RunBatch(LineReader& input, std::ostream& out, std::ostream& err, Format format, Language language);
+
+}  // namespace cli

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/strict_input.h"
+
+#include <algorithm>
+
+namespace cli {
+namespace {
+
+std::string_view Trimmed(std::string_view text) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// What else than digits the text holds, the first fault found.
+std::optional<Fault> OtherThanDigits(std::string_view text, bool points, bool commas) {
+  std::size_t seenPoints = 0;
+  bool seenComma = false;
+  for (const char c : text) {
+    if (IsDigit(c)) continue;
+    if (c == '.') {
+      ++seenPoints;
+    } else if (c == ',') {
+      seenComma = true;
+    } else {
+      return Fault::NotANumber;
+    }
+  }
+  if (seenPoints > 0 && !points) return Fault::Fraction;
+  if (seenPoints > 1) return Fault::NotANumber;
+  if (seenComma && !commas) return Fault::Comma;
+  if (std::none_of(text.begin(), text.end(), IsDigit)) return Fault::NotANumber;
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Fault> AmountFault(std::string_view text) {
+  text = Trimmed(text);
+  if (const auto fault = OtherThanDigits(text, false, true)) return fault;
+  if (text.find(',') == std::string_view::npos) return std::nullopt;
+  // 1 to 3 digits, then groups of a comma and three digits.
+  const std::size_t first = text.find(',');
+  if (first == 0 || first > 3) return Fault::Grouping;
+  for (std::size_t at = first; at < text.size(); at += 4) {
+    if (text[at] != ',' || at + 4 > text.size()) return Fault::Grouping;
+    if (!std::all_of(text.begin() + static_cast<std::ptrdiff_t>(at + 1),
+                     text.begin() + static_cast<std::ptrdiff_t>(at + 4), IsDigit))
+      return Fault::Grouping;
+  }
+  return std::nullopt;
+}
+
+std::optional<Fault> YearsFault(std::string_view text) {
+  return OtherThanDigits(Trimmed(text), false, false);
+}
+
+std::optional<Fault> RateFault(std::string_view text) {
+  return OtherThanDigits(Trimmed(text), true, false);
+}
+
+std::optional<InputFault> FirstFault(std::string_view amount, std::string_view years,
+                                     std::string_view rate) {
+  using core::Input;
+  const auto check = [](std::string_view text, auto fault) {
+    return Trimmed(text).empty() ? std::nullopt : fault(text);
+  };
+  if (const auto fault = check(amount, AmountFault)) return InputFault{Input::Amount, *fault};
+  if (const auto fault = check(years, YearsFault)) return InputFault{Input::Years, *fault};
+  if (const auto fault = check(rate, RateFault)) return InputFault{Input::Rate, *fault};
+  return std::nullopt;
+}
+
+}  // namespace cli

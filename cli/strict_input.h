@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// How the command line reads its values, stricter than a field's text: a
+// value typed in a shell or a spreadsheet is read one way only, or refused
+// with what is wrong with it.
+
+#include <optional>
+#include <string_view>
+
+#include "core/calc.h"
+
+namespace cli {
+
+enum class Fault {
+  NotANumber,  // anything but digits where digits belong
+  Fraction,    // a point in an amount or a term, which are whole
+  Grouping,    // commas that do not group an amount in threes
+  Comma,       // a comma in a rate (a decimal comma) or in a term
+};
+
+struct InputFault {
+  core::Input input;
+  Fault fault;
+  friend bool operator==(const InputFault&, const InputFault&) = default;
+};
+
+// Blanks (spaces, tabs) may stand around each value.
+// AMOUNT: digits, ungrouped or grouped in threes with commas (1,000,000).
+std::optional<Fault> AmountFault(std::string_view text);
+// YEARS: digits only.
+std::optional<Fault> YearsFault(std::string_view text);
+// RATE: digits with at most one point (3.5, .5, 3.).
+std::optional<Fault> RateFault(std::string_view text);
+
+// The first of the three values that is not read strictly. An empty value
+// passes, for the calculation to refuse as empty.
+std::optional<InputFault> FirstFault(std::string_view amount, std::string_view years,
+                                     std::string_view rate);
+
+}  // namespace cli
