@@ -39,7 +39,9 @@ TabControl::TabControl(int stripHeight, QWidget* parent)
   const std::pair<QKeySequence, int> keys[] = {
       {QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
       {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
-      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+      // Registered as Tab: an X server sends the key as Backtab with Ctrl
+      // and Shift, which Qt matches to this and to nothing else, alone.
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1},
       {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1}};
   for (const auto& [key, step] : keys) {
     auto* shortcut = new QShortcut(key, this);
