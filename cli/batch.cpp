@@ -31,11 +31,13 @@ bool SplitCsv(std::string_view line, std::vector<std::string>& fields) {
     if (count == fields.size()) fields.emplace_back();
     return fields[count++];
   };
+  // Most lines quote nothing: one look tells.
+  const bool quotes = line.find('"') != std::string_view::npos;
   for (std::size_t at = 0;; ++at) {
     std::size_t comma = line.find(',', at);
     const std::string_view field = Trimmed(line.substr(at, comma == std::string_view::npos ? comma : comma - at));
-    if (!field.starts_with('"')) {
-      if (field.find('"') != std::string_view::npos) return false;
+    if (!quotes || !field.starts_with('"')) {
+      if (quotes && field.find('"') != std::string_view::npos) return false;
       next().assign(field);
     } else {
       // Quoted: up to the quote that is not doubled, commas and all.

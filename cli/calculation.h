@@ -2,7 +2,8 @@
 #pragma once
 
 // One case for the command line: which page's calculation, and its three
-// input texts, shared by every output format.
+// input texts (held by the caller: the arguments, or the batch line's
+// fields), shared by every output format.
 
 #include <optional>
 #include <string>
@@ -14,9 +15,9 @@ namespace cli {
 
 struct Case {
   core::Page page;
-  std::string amount;
-  std::string years;
-  std::string rate;
+  std::string_view amount;
+  std::string_view years;
+  std::string_view rate;
 };
 
 // "total" (the first page: principal to total) or "principal" (the second),

@@ -136,8 +136,7 @@ int Run(int argc, char* argv[], std::ostream& out, std::ostream& err) {
   if (!page)
     return UsageError(err, "unknown calculation '" + cli::Printable(options.operands[0]) +
                                "' (total or principal)");
-  const cli::Case c{*page, std::string(options.operands[1]), std::string(options.operands[2]),
-                    std::string(options.operands[3])};
+  const cli::Case c{*page, options.operands[1], options.operands[2], options.operands[3]};
   return RunOne(out, err, c, options.format.value_or(cli::Format::Table), options.byYear);
 }
 

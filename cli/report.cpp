@@ -15,11 +15,10 @@ namespace {
 // group marks: "1,350,000" is 1350000, an amount that rounds to nothing 0, a
 // row without a yield nothing.
 void AppendPlain(std::string& line, std::string_view shown) {
-  for (std::size_t at = 0; at < shown.size();) {
-    const std::size_t comma = std::min(shown.find(',', at), shown.size());
-    line.append(shown.substr(at, comma - at));
-    at = comma + 1;
-  }
+  const std::size_t start = line.size();
+  line.resize(start + shown.size());
+  const auto end = std::remove_copy(shown.begin(), shown.end(), line.begin() + static_cast<std::ptrdiff_t>(start), ',');
+  line.erase(end, line.end());
 }
 std::string PlainAmount(const core::Row& row) {
   std::string plain;
@@ -129,7 +128,7 @@ std::string JsonCase(const Case& c, const core::Results& results) {
                      ",\"years\":" + Quoted(c.years) + ",\"rate\":" + Quoted(c.rate) + ",\"rows\":[";
   const char* separator = "";
   for (const core::Row& row : results.rows) {
-    const bool yield = row.yield.has_value();
+    const bool yield = !row.yieldText.empty();
     json += separator;
     json += "{\"scheme\":" + Quoted(row.scheme->key) + ",\"name\":" + Quoted(row.scheme->name) +
             ",\"amount_text\":" + Quoted(row.amountText) + ",\"amount\":" + PlainAmount(row) +
@@ -213,9 +212,9 @@ void WriteBatchLine(std::ostream& out, const Case& c, const core::Results& resul
   // batch writes millions of these.
   static thread_local std::string line;
   line = NameOf(c.page);
-  for (const std::string* input : {&c.amount, &c.years, &c.rate}) {
+  for (const std::string_view input : {c.amount, c.years, c.rate}) {
     line += ',';
-    AppendField(line, *input);
+    AppendField(line, input);
   }
   for (const core::Row& row : results.rows) {
     line += ',';

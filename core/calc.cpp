@@ -63,8 +63,6 @@ bool FillRows(Results& results, AmountOf amountOf, YieldOf yieldOf) {
     FormatPatternInto(row.amountText, row.amount, kAmountPattern);
     if (!row.scheme->compounded() || row.amount == Currency{}) continue;
     if (!yieldOf(row.amount, row.yieldText)) return false;
-    // The number the text shows, read from it: no second rounding to keep in step.
-    row.yield = *ParseCurrency(row.yieldText);
   }
   return true;
 }
@@ -119,13 +117,16 @@ constexpr Rejected kBeyondRange{Input::Amount, Reason::OverLimit};
 
 }  // namespace
 
-// One outcome object on every path, so that the texts are built where the
-// caller receives them.
+// One outcome object returned on every path, so that the texts are built
+// where the caller receives them.
 Outcome Calculate(Page page, std::string_view amount, std::string_view years, std::string_view rate) {
-  const auto read = ReadTerms(page, amount, years, rate);
-  if (const Rejected* rejected = std::get_if<Rejected>(&read)) return *rejected;
   Outcome outcome(std::in_place_type<Results>);
-  if (!Fill(page, std::get<Results>(outcome), std::get<Terms>(read))) outcome = kBeyondRange;
+  const auto read = ReadTerms(page, amount, years, rate);
+  if (const Rejected* rejected = std::get_if<Rejected>(&read)) {
+    outcome = *rejected;
+  } else if (!Fill(page, std::get<Results>(outcome), std::get<Terms>(read))) {
+    outcome = kBeyondRange;
+  }
   return outcome;
 }
 

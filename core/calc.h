@@ -28,13 +28,13 @@ inline constexpr std::int64_t kMaxTotalYen = 241'188'227'426'903;
 inline constexpr std::int32_t kMaxYears = 30;
 inline constexpr std::int32_t kMaxRatePercent = 50;
 
-// One row of a page as the window shows it: the texts, and the numbers they show.
+// One row of a page as the window shows it: its texts, and the amount the
+// amount text shows, for the figures that are worked out from it.
 struct Row {
   const Scheme* scheme = nullptr;
   std::string amountText;  // whole yen, grouped; empty when it rounds to nothing
   Currency amount;         // the whole yen amountText shows
   std::string yieldText;   // percent a year to two decimals; empty without a yield
-  std::optional<Currency> yield;  // the figure yieldText shows
 
   friend bool operator==(const Row&, const Row&) = default;
 };

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Both calculations on any three texts (split at the first two line feeds),
-// held text for text against the plain model of them, and each number
+// held text for text against the plain model of them, and each amount
 // against the text it stands beside.
 #include <cstddef>
 #include <cstdint>
@@ -25,9 +25,6 @@ bool Agrees(const core::Results& results, const model::Texts& expected) {
         row.yieldText != expected[i].yield)
       return false;
     if (row.amount.count() != ReadBack(row.amountText).value_or(0)) return false;
-    const std::optional<std::int64_t> yield = ReadBack(row.yieldText);
-    if (row.yield.has_value() != yield.has_value() || (yield && row.yield->count() != *yield))
-      return false;
   }
   return true;
 }

@@ -135,20 +135,18 @@ INSTANTIATE_TEST_SUITE_P(Inputs, CalcGenzaiTest, testing::Values(
     CalcCase{"zero_term", "100", "0", "1", Refused(Input::Years, Reason::Zero)}),
     test::RowName());
 
-// The numbers beside the texts are the figures the texts show.
+// The amounts beside the texts are the figures the texts show.
 TEST(CalcNumbers, AreTheFiguresShown) {
   const Outcome outcome = CalcSiyourai("100,000,000", "30", "50");
   const Results& results = std::get<Results>(outcome);
   const Row& monthly = results.rows.back();
   EXPECT_EQ(monthly.scheme->key, "monthly");
   EXPECT_EQ(monthly.amount, Currency::FromWhole(241'188'227'426'903));
-  EXPECT_EQ(monthly.yield, Currency::FromCount(8'039'604'2500));
-  EXPECT_EQ(results.rows.front().yield, std::nullopt);
 
   const Outcome nothing = CalcGenzai("1", "2", "50");
   const Results& empty = std::get<Results>(nothing);
   EXPECT_EQ(empty.rows.back().amount, Currency{});
-  EXPECT_EQ(empty.rows.back().yield, std::nullopt);
+  EXPECT_EQ(empty.rows.back().yieldText, "");
 }
 
 struct SeriesCase {
