@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/batch.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -8,6 +9,8 @@
 
 #include "cli/calculation.h"
 #include "cli/strict_input.h"
+#include "cli/text.h"
+#include "core/savings.h"
 
 namespace cli {
 namespace {
@@ -68,13 +71,87 @@ bool SplitCsv(std::string_view line, std::vector<std::string>& fields) {
 }
 
 struct Refusal {
-  std::vector<std::string> fields;  // the case as read, up to its four fields
+  std::vector<std::string> fields;  // the case as read
   std::string message;
 };
 
 std::string ExpectedShape(Language language) {
-  return language == Language::Japanese ? "total|principal,金額,年数,年利率 の形ではありません"
-                                        : "expected total|principal,AMOUNT,YEARS,RATE";
+  return language == Language::Japanese
+             ? "total|principal,金額,年数,年利率 または savings|deposit,…,年数,年利率 の形ではありません"
+             : "expected total|principal,AMOUNT,YEARS,RATE or savings|deposit,...,YEARS,RATE";
+}
+
+// The one CSV header of a batch: the case, a page's figures, a plan's.
+constexpr std::string_view kPageColumns =
+    "calculation,amount,years,rate,simple,yearly,half_yearly,monthly,yearly_yield,half_yearly_yield,"
+    "monthly_yield";
+constexpr std::string_view kPlanColumns =
+    "initial,monthly_deposit,target,deposited,balance,interest,tax,after_tax_balance";
+constexpr std::size_t kPageFigures = 7;
+constexpr std::size_t kPlanFigures = 8;
+
+void WriteHeader(std::ostream& out, Format format) {
+  if (format == Format::Csv) out << kPageColumns << ',' << kPlanColumns << ",error\n";
+}
+
+// A page's line: the case, its figures as plain numbers, no plan, no error.
+void WritePageLine(std::ostream& out, const Case& c, const core::Results& results) {
+  // Built whole and written at once, in a buffer kept from line to line: a
+  // batch writes millions of these.
+  static thread_local std::string line;
+  line = NameOf(c.command);
+  for (const std::string_view input : c.texts) {
+    line += ',';
+    AppendField(line, input);
+  }
+  for (const core::Row& row : results.rows) {
+    line += ',';
+    if (row.amountText.empty()) line += '0';
+    AppendPlain(line, row.amountText);
+  }
+  for (const core::Row& row : results.rows) {
+    if (!row.scheme->compounded()) continue;
+    line += ',';
+    AppendPlain(line, row.yieldText);
+  }
+  line.append(kPlanFigures + 1, ',');
+  line += '\n';
+  out.write(line.data(), static_cast<std::streamsize>(line.size()));
+}
+
+// A plan's line: its term and rate where a page's stand, then its own
+// columns: the initial sum, the monthly deposit (given, or found for a
+// target) and the target, and its figures.
+void WritePlanLine(std::ostream& out, const Case& c, const core::SavingsFigures& plan,
+                   const core::Currency* found) {
+  std::string line(NameOf(c.command));
+  line += ",," + Field(c.Text(core::Input::Years)) + ',' + Field(c.Text(core::Input::Rate));
+  line.append(kPageFigures, ',');
+  line += ',' + Field(c.Text(core::Input::Initial));
+  line += ',' + (found ? Yen(*found) : Field(c.Text(core::Input::Monthly)));
+  line += ',' + Field(c.Text(core::Input::Target));
+  for (const core::Currency figure : {plan.deposited, plan.balance, plan.interest, plan.tax, plan.afterTax})
+    line += ',' + Yen(figure);
+  line += ",\n";
+  out << line;
+}
+
+void WriteError(std::ostream& out, long number, const std::vector<std::string>& fields,
+                std::string_view message, Format format) {
+  if (format == Format::Json) {
+    out << "{\"line\":" << number << ",\"error\":" << Quoted(message) << "}\n";
+    return;
+  }
+  // The case's first fields as read, no figures, and why.
+  constexpr std::size_t kCaseColumns = 4;
+  std::string line;
+  for (std::size_t i = 0; i < kCaseColumns; ++i) {
+    if (i > 0) line += ',';
+    if (i < fields.size()) AppendField(line, fields[i]);
+  }
+  line.append(kPageFigures + kPlanFigures + 1, ',');
+  AppendField(line, message);
+  out << line << '\n';
 }
 
 // The line worked out, or why not.
@@ -83,22 +160,53 @@ std::variant<std::monostate, Refusal> Answer(std::string_view line, std::vector<
   if (!SplitCsv(line, fields)) {
     return Refusal{{}, language == Language::Japanese ? "「\"」が閉じていません" : "a quote is left open"};
   }
-  const auto page = fields.size() == 4 ? PageNamed(fields[0]) : std::nullopt;
-  if (!page) return Refusal{fields, ExpectedShape(language)};
-  const Case c{*page, fields[1], fields[2], fields[3]};
-  if (const auto fault = FirstFault(c.amount, c.years, c.rate))
-    return Refusal{fields, FaultText(c.page, *fault, language)};
-  const core::Outcome outcome = core::Calculate(c.page, c.amount, c.years, c.rate);
-  if (const auto* rejected = std::get_if<core::Rejected>(&outcome))
-    return Refusal{fields, RefusalText(c.page, *rejected, language)};
-  WriteBatchLine(out, c, std::get<core::Results>(outcome), format);
+  const auto command = fields.empty() ? std::nullopt : CommandNamed(fields[0]);
+  if (!command || fields.size() != InputsOf(*command).size() + 1) return Refusal{fields, ExpectedShape(language)};
+  const Case c{*command, {fields.begin() + 1, fields.end()}};
+  if (const auto fault = FirstFault(c)) return Refusal{fields, FaultText(c.command, *fault, language)};
+
+  const auto refused = [&](const core::Rejected& rejected) {
+    return Refusal{fields, RefusalText(c.command, rejected, language)};
+  };
+  if (const auto page = PageOf(c.command)) {
+    const core::Outcome outcome = core::Calculate(*page, c.Text(core::Input::Amount), c.Text(core::Input::Years),
+                                                  c.Text(core::Input::Rate));
+    if (const auto* rejected = std::get_if<core::Rejected>(&outcome)) return refused(*rejected);
+    if (format == Format::Json) {
+      WriteRows(out, c, std::get<core::Results>(outcome), format);
+    } else {
+      WritePageLine(out, c, std::get<core::Results>(outcome));
+    }
+    return {};
+  }
+  if (c.command == Command::Savings) {
+    const core::SavingsOutcome plan = core::Savings(c.Text(core::Input::Initial), c.Text(core::Input::Monthly),
+                                                    c.Text(core::Input::Years), c.Text(core::Input::Rate));
+    if (const auto* rejected = std::get_if<core::Rejected>(&plan)) return refused(*rejected);
+    if (format == Format::Json) {
+      WriteSavings(out, c, std::get<core::SavingsFigures>(plan), format);
+    } else {
+      WritePlanLine(out, c, std::get<core::SavingsFigures>(plan), nullptr);
+    }
+    return {};
+  }
+  const core::DepositOutcome deposit =
+      core::DepositFor(c.Text(core::Input::Target), c.Text(core::Input::Initial), c.Text(core::Input::Years),
+                       c.Text(core::Input::Rate), c.taxation);
+  if (const auto* rejected = std::get_if<core::Rejected>(&deposit)) return refused(*rejected);
+  const core::DepositFigures& figures = std::get<core::DepositFigures>(deposit);
+  if (format == Format::Json) {
+    WriteDeposit(out, c, figures, format);
+  } else {
+    WritePlanLine(out, c, figures.plan, &figures.monthly);
+  }
   return {};
 }
 
 }  // namespace
 
 int RunBatch(LineReader& input, std::ostream& out, std::ostream& err, Format format, Language language) {
-  WriteBatchHeader(out, format);
+  WriteHeader(out, format);
   int status = 0;
   std::string line;
   std::vector<std::string> fields;
@@ -115,7 +223,7 @@ int RunBatch(LineReader& input, std::ostream& out, std::ostream& err, Format for
                   {}, language == Language::Japanese ? "4,096バイトを超える行です" : "longer than 4,096 bytes"})
             : Answer(line, fields, out, format, language);
     if (const auto* refusal = std::get_if<Refusal>(&answer)) {
-      WriteBatchError(out, number, refusal->fields, refusal->message, format);
+      WriteError(out, number, refusal->fields, refusal->message, format);
       err << "zarumina-calc: line " << number << ": " << Printable(refusal->message) << '\n';
       status = 1;
     }

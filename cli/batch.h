@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Batch mode: one case a line of CSV in (total,1000000,10,3.5), one line out
-// for each, in order; a line that cannot be worked out is answered by an
-// error line in its place, and said on standard error with its number.
+// Batch mode: one case a line of CSV in (total,1000000,10,3.5 or
+// savings,0,30000,20,5), one line out for each, in order; a line that cannot
+// be worked out is answered by an error line in its place, and said on
+// standard error with its number. CSV output has one header for every
+// command: each line fills the columns its command has.
 
 #include <ostream>
 

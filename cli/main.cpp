@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <variant>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "cli/report.h"
 #include "cli/strict_input.h"
 #include "core/calc.h"
+#include "core/savings.h"
 #include "version.h"
 
 namespace {
@@ -25,29 +27,47 @@ constexpr int kRefused = 1;
 constexpr int kUsageError = 2;
 
 std::string Usage() {
-  return "Usage: zarumina-calc [--format=table|csv|json] [--by-year] total|principal AMOUNT YEARS RATE\n"
+  const std::string principal = cli::GroupedYen(core::kMaxPrincipalYen);
+  const std::string total = cli::GroupedYen(core::kMaxTotalYen);
+  return "Usage: zarumina-calc [--format=table|csv|json] [--after-tax] [--by-year] total|principal AMOUNT YEARS RATE\n"
+         "       zarumina-calc [--format=table|csv|json] [--by-year] savings INITIAL MONTHLY YEARS RATE\n"
+         "       zarumina-calc [--format=table|csv|json] [--after-tax] deposit TARGET INITIAL YEARS RATE\n"
          "       zarumina-calc [--format=csv|json] -\n"
          "\n"
          "Savings under simple interest and under yearly, half-yearly and monthly\n"
-         "compounding, with the same figures as the window of zarumina.\n"
+         "compounding, with the same figures as the window of zarumina, and savings\n"
+         "plans of monthly deposits.\n"
          "\n"
          "  total AMOUNT YEARS RATE      the total a principal grows to (元本→元利合計)\n"
          "  principal AMOUNT YEARS RATE  the principal a total needs (元利合計→元本)\n"
+         "  savings INITIAL MONTHLY YEARS RATE\n"
+         "                               what an initial sum and a deposit every month\n"
+         "                               come to, before and after tax (積立)\n"
+         "  deposit TARGET INITIAL YEARS RATE\n"
+         "                               the smallest monthly deposit that reaches a target\n"
          "  -                            one case a line from standard input,\n"
-         "                               such as total,1000000,10,3.5\n"
+         "                               such as total,1000000,10,3.5 or savings,0,30000,20,5\n"
          "\n"
-         "AMOUNT is whole yen, in digits, ungrouped or grouped in threes with commas\n"
-         "(at most " + cli::GroupedYen(core::kMaxPrincipalYen) + " for a principal, " +
-         cli::GroupedYen(core::kMaxTotalYen) + " for a total); YEARS\n"
-         "whole years in digits, at most " + std::to_string(core::kMaxYears) +
-         "; RATE percent a year, digits with at most\n"
-         "one point, at most " + std::to_string(core::kMaxRatePercent) +
-         ". Blanks around a value are allowed.\n"
+         "Amounts are whole yen, in digits, ungrouped or grouped in threes with commas:\n"
+         "AMOUNT at most " + principal + " for a principal, " + total + " for a total;\n"
+         "INITIAL at most " + cli::GroupedYen(core::kMaxInitialYen) + ", MONTHLY at most " +
+         cli::GroupedYen(core::kMaxMonthlyYen) + ". YEARS is whole years in digits, at most\n" +
+         std::to_string(core::kMaxYears) + " (" + std::to_string(core::kMaxSavingsYears) +
+         " for a plan); RATE percent a year, digits with at most one point, at\n"
+         "most " + std::to_string(core::kMaxRatePercent) + ". Blanks around a value are allowed.\n"
+         "\n"
+         "Plans: deposits at the end of each month, the first earning interest from the\n"
+         "second month on; interest compounded monthly at RATE / 12. Tax: 20.315 % of\n"
+         "the interest (15.315 % national, 5 % local, each rounded down to the yen),\n"
+         "withheld once at the end of the term.\n"
          "\n"
          "  --format=FORMAT  table (the default for one case), csv or json; for\n"
          "                   standard input csv (the default), or json as JSON Lines:\n"
          "                   one object a line, {\"line\":N,\"error\":...} for a line\n"
          "                   that could not be worked out\n"
+         "  --after-tax      total, principal: each row after tax as well (for\n"
+         "                   principal, the smallest principal whose total after tax\n"
+         "                   reaches AMOUNT); deposit: the balance after tax reaches TARGET\n"
          "  --by-year        the amounts at the end of each year of the term\n"
          "  --help           show this help and exit\n"
          "  --version        show the version and exit\n"
@@ -59,6 +79,7 @@ std::string Usage() {
 struct Options {
   std::optional<cli::Format> format;
   bool byYear = false;
+  bool afterTax = false;
   std::vector<std::string_view> operands;
 };
 
@@ -74,26 +95,50 @@ std::optional<cli::Format> FormatNamed(std::string_view name) {
   return std::nullopt;
 }
 
-int Refused(std::ostream& err, const std::string& message) {
-  err << "zarumina-calc: " << cli::Printable(message) << '\n';
-  return kRefused;
-}
-
+// One case, worked out and written, or refused in one line.
 int RunOne(std::ostream& out, std::ostream& err, const cli::Case& c, cli::Format format, bool byYear) {
+  using core::Input;
   const cli::Language language = cli::MessageLanguage();
-  if (const auto fault = cli::FirstFault(c.amount, c.years, c.rate))
-    return Refused(err, cli::FaultText(c.page, *fault, language));
-  if (!byYear) {
-    const core::Outcome outcome = core::Calculate(c.page, c.amount, c.years, c.rate);
-    if (const auto* rejected = std::get_if<core::Rejected>(&outcome))
-      return Refused(err, cli::RefusalText(c.page, *rejected, language));
+  const auto refused = [&](const std::string& message) {
+    err << "zarumina-calc: " << cli::Printable(message) << '\n';
+    return kRefused;
+  };
+  const auto rejected = [&](const core::Rejected& rejection) {
+    return refused(cli::RefusalText(c.command, rejection, language));
+  };
+  if (const auto fault = cli::FirstFault(c)) return refused(cli::FaultText(c.command, *fault, language));
+
+  if (const auto page = cli::PageOf(c.command)) {
+    const std::string_view amount = c.Text(Input::Amount), years = c.Text(Input::Years), rate = c.Text(Input::Rate);
+    if (byYear) {
+      const core::Series series = core::ByYear(*page, amount, years, rate);
+      if (const auto* rejection = std::get_if<core::Rejected>(&series)) return rejected(*rejection);
+      cli::WriteByYear(out, c, std::get<std::vector<core::Results>>(series), format);
+      return 0;
+    }
+    const core::Outcome outcome = core::Calculate(*page, amount, years, rate, c.taxation);
+    if (const auto* rejection = std::get_if<core::Rejected>(&outcome)) return rejected(*rejection);
     cli::WriteRows(out, c, std::get<core::Results>(outcome), format);
     return 0;
   }
-  const core::Series series = core::ByYear(c.page, c.amount, c.years, c.rate);
-  if (const auto* rejected = std::get_if<core::Rejected>(&series))
-    return Refused(err, cli::RefusalText(c.page, *rejected, language));
-  cli::WriteByYear(out, c, std::get<std::vector<core::Results>>(series), format);
+  if (c.command == cli::Command::Savings) {
+    const auto texts = std::tuple{c.Text(Input::Initial), c.Text(Input::Monthly), c.Text(Input::Years),
+                                  c.Text(Input::Rate)};
+    if (byYear) {
+      const core::SavingsSchedule schedule = std::apply(core::SavingsByYear, texts);
+      if (const auto* rejection = std::get_if<core::Rejected>(&schedule)) return rejected(*rejection);
+      cli::WriteSavingsByYear(out, c, std::get<std::vector<core::SavingsFigures>>(schedule), format);
+      return 0;
+    }
+    const core::SavingsOutcome plan = std::apply(core::Savings, texts);
+    if (const auto* rejection = std::get_if<core::Rejected>(&plan)) return rejected(*rejection);
+    cli::WriteSavings(out, c, std::get<core::SavingsFigures>(plan), format);
+    return 0;
+  }
+  const core::DepositOutcome deposit = core::DepositFor(c.Text(Input::Target), c.Text(Input::Initial),
+                                                        c.Text(Input::Years), c.Text(Input::Rate), c.taxation);
+  if (const auto* rejection = std::get_if<core::Rejected>(&deposit)) return rejected(*rejection);
+  cli::WriteDeposit(out, c, std::get<core::DepositFigures>(deposit), format);
   return 0;
 }
 
@@ -117,6 +162,8 @@ int Run(int argc, char* argv[], std::ostream& out, std::ostream& err) {
       if (!options.format) return UsageError(err, "unknown format '" + cli::Printable(name) + "'");
     } else if (arg == "--by-year") {
       options.byYear = true;
+    } else if (arg == "--after-tax") {
+      options.afterTax = true;
     } else if (arg.starts_with("-") && arg != "-") {
       return UsageError(err, "unknown option '" + cli::Printable(arg) + "'");
     } else {
@@ -126,17 +173,29 @@ int Run(int argc, char* argv[], std::ostream& out, std::ostream& err) {
 
   if (options.operands.size() == 1 && options.operands[0] == "-") {
     if (options.byYear) return UsageError(err, "--by-year takes one case, not standard input");
+    if (options.afterTax) return UsageError(err, "--after-tax takes one case, not standard input");
     if (options.format == cli::Format::Table)
       return UsageError(err, "standard input gives one line a case: choose csv or json");
     cli::LineReader input(STDIN_FILENO, cli::kLongestBatchLine);
     return cli::RunBatch(input, out, err, options.format.value_or(cli::Format::Csv), cli::MessageLanguage());
   }
-  if (options.operands.size() != 4) return UsageError(err, "expected total|principal AMOUNT YEARS RATE");
-  const auto page = cli::PageNamed(options.operands[0]);
-  if (!page)
+  if (options.operands.empty()) return UsageError(err, "expected a calculation: total, principal, savings or deposit");
+  const auto command = cli::CommandNamed(options.operands[0]);
+  if (!command)
     return UsageError(err, "unknown calculation '" + cli::Printable(options.operands[0]) +
-                               "' (total or principal)");
-  const cli::Case c{*page, options.operands[1], options.operands[2], options.operands[3]};
+                               "' (total, principal, savings or deposit)");
+  const cli::Case c{*command, {options.operands.begin() + 1, options.operands.end()},
+                    options.afterTax ? core::Taxation::AfterTax : core::Taxation::BeforeTax};
+  if (c.texts.size() != cli::InputsOf(*command).size()) {
+    const std::string_view shape = cli::PageOf(*command) ? "AMOUNT YEARS RATE"
+                                   : *command == cli::Command::Savings ? "INITIAL MONTHLY YEARS RATE"
+                                                                        : "TARGET INITIAL YEARS RATE";
+    return UsageError(err, "expected " + std::string(cli::NameOf(*command)) + " " + std::string(shape));
+  }
+  if (options.byYear && options.afterTax && cli::PageOf(*command))
+    return UsageError(err, "--by-year gives the amounts before tax: leave out --after-tax");
+  if (options.byYear && *command == cli::Command::Deposit)
+    return UsageError(err, "--by-year takes total, principal or savings");
   return RunOne(out, err, c, options.format.value_or(cli::Format::Table), options.byYear);
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/currency.h"
 #include "core/format.h"
+#include "core/savings.h"
 
 namespace cli {
 namespace {
@@ -13,27 +14,37 @@ namespace {
 using core::Input;
 using core::Reason;
 
-std::string InputName(core::Page page, Input input, Language language) {
+std::string InputName(Command command, Input input, Language language) {
   const bool ja = language == Language::Japanese;
   switch (input) {
     case Input::Amount:
-      if (page == core::Page::PrincipalToTotal) return ja ? "元本" : "the principal";
+      if (command == Command::Total) return ja ? "元本" : "the principal";
       return ja ? "元利合計" : "the total";
     case Input::Years: return ja ? "期間" : "the term";
     case Input::Rate: return ja ? "年利率" : "the rate";
+    case Input::Initial: return ja ? "初期元本" : "the initial sum";
+    case Input::Monthly: return ja ? "毎月の積立額" : "the monthly deposit";
+    case Input::Target: return ja ? "目標額" : "the target";
+    case Input::Balance: return ja ? "積立の残高" : "the balance";
   }
   return {};
 }
 
-std::string Limit(core::Page page, Input input, Language language) {
+std::string Yen(std::int64_t yen, Language language) {
+  return GroupedYen(yen) + (language == Language::Japanese ? "円" : " yen");
+}
+
+std::string Limit(Command command, Input input, Language language) {
   const bool ja = language == Language::Japanese;
+  const bool plan = !PageOf(command).has_value();
   switch (input) {
-    case Input::Amount: {
-      const std::string yen = GroupedYen(core::MaxAmountYen(page));
-      return ja ? yen + "円" : yen + " yen";
-    }
+    case Input::Amount: return Yen(core::MaxAmountYen(*PageOf(command)), language);
+    case Input::Initial: return Yen(core::kMaxInitialYen, language);
+    case Input::Monthly: return Yen(core::kMaxMonthlyYen, language);
+    case Input::Target:
+    case Input::Balance: return Yen(core::Currency::Max().WholeUnits(), language);
     case Input::Years:
-      return std::to_string(core::kMaxYears) + (ja ? "年" : " years");
+      return std::to_string(plan ? core::kMaxSavingsYears : core::kMaxYears) + (ja ? "年" : " years");
     case Input::Rate:
       return std::to_string(core::kMaxRatePercent) + (ja ? "％" : " %");
   }
@@ -42,11 +53,11 @@ std::string Limit(core::Page page, Input input, Language language) {
 
 }  // namespace
 
-std::string FaultText(core::Page page, InputFault fault, Language language) {
+std::string FaultText(Command command, InputFault fault, Language language) {
   const bool ja = language == Language::Japanese;
-  const std::string input = InputName(page, fault.input, language);
+  const std::string input = InputName(command, fault.input, language);
   switch (fault.fault) {
-    case Fault::NotANumber: return RefusalText(page, {fault.input, Reason::NotANumber}, language);
+    case Fault::NotANumber: return RefusalText(command, {fault.input, Reason::NotANumber}, language);
     case Fault::Fraction:
       if (fault.input == Input::Years)
         return ja ? input + "は年単位の整数で、小数点は使えません" : input + " is whole years: no decimal point";
@@ -91,21 +102,25 @@ Language MessageLanguage() {
   return Language::English;
 }
 
-std::string RefusalText(core::Page page, core::Rejected refusal, Language language) {
-  const std::string input = InputName(page, refusal.input, language);
+std::string RefusalText(Command command, core::Rejected refusal, Language language) {
+  const std::string input = InputName(command, refusal.input, language);
+  const std::string limit = Limit(command, refusal.input, language);
+  const std::string largest = Yen(core::kMaxMonthlyYen, language);
   if (language == Language::Japanese) {
     switch (refusal.reason) {
       case Reason::Empty: return input + "が入力されていません";
       case Reason::NotANumber: return input + "が数値ではありません";
-      case Reason::OverLimit: return input + "が" + Limit(page, refusal.input, language) + "を超えています";
+      case Reason::OverLimit: return input + "が" + limit + "を超えています";
       case Reason::Zero: return input + "が0です";
+      case Reason::Unreachable: return input + "には毎月" + largest + "の積立でも届きません";
     }
   }
   switch (refusal.reason) {
     case Reason::Empty: return input + " is empty";
     case Reason::NotANumber: return input + " is not a number";
-    case Reason::OverLimit: return input + " is over " + Limit(page, refusal.input, language);
+    case Reason::OverLimit: return input + " is over " + limit;
     case Reason::Zero: return input + " is zero";
+    case Reason::Unreachable: return input + " is beyond what " + largest + " a month reaches";
   }
   return {};
 }

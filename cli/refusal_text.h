@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "cli/calculation.h"
 #include "cli/strict_input.h"
 #include "core/calc.h"
 
@@ -19,9 +20,9 @@ Language MessageLanguage();
 std::string GroupedYen(std::int64_t yen);
 
 // One line that says which input was refused and why.
-std::string RefusalText(core::Page page, core::Rejected refusal, Language language);
+std::string RefusalText(Command command, core::Rejected refusal, Language language);
 // The same for a value the command line does not read.
-std::string FaultText(core::Page page, InputFault fault, Language language);
+std::string FaultText(Command command, InputFault fault, Language language);
 
 // A text from the command line or the input, safe to write to a terminal:
 // control characters shown as \x1b and the like, never raw.

@@ -3,103 +3,67 @@
 
 #include <algorithm>
 #include <array>
-#include <string>
-#include <string_view>
 
+#include "cli/text.h"
 #include "core/format.h"
 
 namespace cli {
 namespace {
 
-// The figures as plain numbers for machines, the shown texts without their
-// group marks: "1,350,000" is 1350000, an amount that rounds to nothing 0, a
-// row without a yield nothing.
-void AppendPlain(std::string& line, std::string_view shown) {
-  const std::size_t start = line.size();
-  line.resize(start + shown.size());
-  const auto end = std::remove_copy(shown.begin(), shown.end(), line.begin() + static_cast<std::ptrdiff_t>(start), ',');
-  line.erase(end, line.end());
-}
-std::string PlainAmount(const core::Row& row) {
+using core::Input;
+
+// A row's figures as plain numbers: an amount that rounds to nothing is 0, a
+// row without a yield has none.
+std::string PlainAmount(std::string_view shown) {
   std::string plain;
-  AppendPlain(plain, row.amountText);
+  AppendPlain(plain, shown);
   return plain.empty() ? "0" : plain;
 }
-std::string PlainYield(const core::Row& row) {
+std::string PlainYield(std::string_view shown) {
   std::string plain;
-  AppendPlain(plain, row.yieldText);
+  AppendPlain(plain, shown);
   return plain;
 }
+std::string JsonText(std::string_view shown) { return shown.empty() ? "null" : Quoted(shown); }
+std::string JsonYield(std::string_view shown) { return shown.empty() ? "null" : PlainYield(shown); }
 
-// Columns on a terminal: every character beyond ASCII that the program shows
-// (kanji, kana, "円", "％") takes two.
-std::size_t DisplayWidth(std::string_view text) {
-  std::size_t width = 0;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x80) {
-      width += 1;
-    } else if (byte >= 0xC0) {
-      width += 2;  // the first byte of a multibyte character
-    }
+std::string_view AmountHeading(Command command) {
+  return command == Command::Total ? "元利合計" : "元本";
+}
+
+// The case's own texts, as JSON keys: "amount", "years", "rate" and the like.
+std::string_view KeyOf(Input input) {
+  switch (input) {
+    case Input::Amount: return "amount";
+    case Input::Years: return "years";
+    case Input::Rate: return "rate";
+    case Input::Initial: return "initial";
+    case Input::Monthly: return "monthly";
+    case Input::Target: return "target";
+    case Input::Balance: break;
   }
-  return width;
+  return "balance";
 }
 
-std::string Padded(std::string_view text, std::size_t width, bool right) {
-  const std::string fill(width > DisplayWidth(text) ? width - DisplayWidth(text) : 0, ' ');
-  return right ? fill + std::string(text) : std::string(text) + fill;
+std::string JsonInputs(const Case& c) {
+  std::string json = "{\"calculation\":" + Quoted(NameOf(c.command));
+  for (const Input input : InputsOf(c.command))
+    json += ",\"" + std::string(KeyOf(input)) + "\":" + Quoted(c.Text(input));
+  return json;
 }
 
-std::string Quoted(std::string_view text) {
-  std::string quoted = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\') {
-      quoted += '\\';
-      quoted += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      static constexpr char kHex[] = "0123456789abcdef";
-      quoted += "\\u00";
-      quoted += kHex[(c >> 4) & 0xf];
-      quoted += kHex[c & 0xf];
-    } else {
-      quoted += c;
-    }
-  }
-  return quoted + '"';
-}
-
-// A CSV field: quoted when it holds a comma, a quote or a line break.
-void AppendField(std::string& line, std::string_view text) {
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
-    line += text;
-    return;
-  }
-  line += '"';
-  for (const char c : text) line += c == '"' ? std::string_view("\"\"") : std::string_view(&c, 1);
-  line += '"';
-}
-
-std::string Field(std::string_view text) {
-  std::string field;
-  AppendField(field, text);
-  return field;
-}
-
-std::string_view AmountHeading(core::Page page) {
-  return page == core::Page::PrincipalToTotal ? "元利合計" : "元本";
-}
+bool AfterTax(const Case& c) { return c.taxation == core::Taxation::AfterTax; }
 
 void WriteTable(std::ostream& out, const Case& c, const core::Results& results) {
   std::size_t nameWidth = 0;
-  std::size_t amountWidth = DisplayWidth(AmountHeading(c.page));
+  std::size_t amountWidth = DisplayWidth(AmountHeading(c.command));
   std::size_t yieldWidth = DisplayWidth("利回り");
   for (const core::Row& row : results.rows) {
     nameWidth = std::max(nameWidth, DisplayWidth(row.scheme->name));
     amountWidth = std::max(amountWidth, row.amountText.size());
     yieldWidth = std::max(yieldWidth, row.yieldText.size());
   }
-  out << Padded("", nameWidth, false) << "  " << Padded(AmountHeading(c.page), amountWidth, true)
+  out << Padded("", nameWidth, false) << "  " << Padded(AmountHeading(c.command), amountWidth, true)
       << "     " << Padded("利回り", yieldWidth, true) << '\n';
   // A figure that rounds to nothing is shown empty, without its unit.
   const auto unit = [](const std::string& figure, std::string_view unit) {
@@ -115,49 +79,105 @@ void WriteTable(std::ostream& out, const Case& c, const core::Results& results) 
   }
 }
 
-void WriteCsv(std::ostream& out, const core::Results& results) {
-  out << "scheme,name,amount_text,amount,yield_text,yield\n";
+// After tax, the units go into the headings.
+void WriteAfterTaxTable(std::ostream& out, const Case& c, const core::Results& results) {
+  const std::string amount(AmountHeading(c.command));
+  std::vector<std::vector<std::string>> rows;
+  for (const core::Row& row : results.rows) {
+    const core::AfterTaxRow& taxed = *row.afterTax;
+    rows.push_back({std::string(row.scheme->name), row.amountText, row.yieldText,
+                    core::FormatPattern(taxed.tax, core::kAmountPattern), taxed.amountText, taxed.yieldText});
+  }
+  out << kConvention << '\n';
+  WriteColumns(out, {"", amount + "(円)", "利回り(％)", "税額(円)", "税引後" + amount + "(円)", "税引後利回り(％)"},
+               rows);
+}
+
+void WriteCsv(std::ostream& out, const Case& c, const core::Results& results) {
+  out << "scheme,name,amount_text,amount,yield_text,yield";
+  if (AfterTax(c)) out << ",tax,after_tax_amount_text,after_tax_amount,after_tax_yield_text,after_tax_yield";
+  out << '\n';
   for (const core::Row& row : results.rows) {
     out << row.scheme->key << ',' << row.scheme->name << ',' << Field(row.amountText) << ','
-        << PlainAmount(row) << ',' << Field(row.yieldText) << ',' << PlainYield(row) << '\n';
+        << PlainAmount(row.amountText) << ',' << Field(row.yieldText) << ',' << PlainYield(row.yieldText);
+    if (AfterTax(c)) {
+      const core::AfterTaxRow& taxed = *row.afterTax;
+      out << ',' << Yen(taxed.tax) << ',' << Field(taxed.amountText) << ',' << Yen(taxed.amount) << ','
+          << Field(taxed.yieldText) << ',' << PlainYield(taxed.yieldText);
+    }
+    out << '\n';
   }
 }
 
-std::string JsonCase(const Case& c, const core::Results& results) {
-  std::string json = "{\"calculation\":" + Quoted(NameOf(c.page)) + ",\"amount\":" + Quoted(c.amount) +
-                     ",\"years\":" + Quoted(c.years) + ",\"rate\":" + Quoted(c.rate) + ",\"rows\":[";
+std::string JsonRows(const Case& c, const core::Results& results) {
+  std::string json = JsonInputs(c);
+  if (AfterTax(c)) json += ",\"after_tax\":true";
+  json += ",\"rows\":[";
   const char* separator = "";
   for (const core::Row& row : results.rows) {
-    const bool yield = !row.yieldText.empty();
     json += separator;
     json += "{\"scheme\":" + Quoted(row.scheme->key) + ",\"name\":" + Quoted(row.scheme->name) +
-            ",\"amount_text\":" + Quoted(row.amountText) + ",\"amount\":" + PlainAmount(row) +
-            ",\"yield_text\":" + (yield ? Quoted(row.yieldText) : "null") +
-            ",\"yield\":" + (yield ? PlainYield(row) : "null") + "}";
+            ",\"amount_text\":" + Quoted(row.amountText) + ",\"amount\":" + PlainAmount(row.amountText) +
+            ",\"yield_text\":" + JsonText(row.yieldText) + ",\"yield\":" + JsonYield(row.yieldText);
+    if (AfterTax(c)) {
+      const core::AfterTaxRow& taxed = *row.afterTax;
+      json += ",\"tax\":" + Yen(taxed.tax) + ",\"after_tax_amount\":" + Yen(taxed.amount) +
+              ",\"after_tax_amount_text\":" + Quoted(taxed.amountText);
+      if (row.scheme->compounded()) json += ",\"after_tax_yield_text\":" + JsonText(taxed.yieldText);
+    }
+    json += "}";
     separator = ",";
   }
   return json + "]}";
+}
+
+// The five figures of a plan, as plain numbers, and as a terminal shows them.
+struct PlanFigure {
+  std::string_view key;
+  std::string_view name;
+  core::Currency core::SavingsFigures::*figure;
+};
+constexpr std::array<PlanFigure, 5> kPlanFigures{{
+    {"deposited", "払込額", &core::SavingsFigures::deposited},
+    {"balance", "残高", &core::SavingsFigures::balance},
+    {"interest", "利息", &core::SavingsFigures::interest},
+    {"tax", "税額", &core::SavingsFigures::tax},
+    {"after_tax_balance", "税引後残高", &core::SavingsFigures::afterTax},
+}};
+
+std::string Shown(core::Currency amount) { return core::FormatPattern(amount, core::kAmountPattern); }
+
+std::string JsonPlanFigures(const core::SavingsFigures& plan) {
+  std::string json;
+  for (const PlanFigure& figure : kPlanFigures)
+    json += ",\"" + std::string(figure.key) + "\":" + Yen(plan.*figure.figure);
+  return json;
 }
 
 }  // namespace
 
 void WriteRows(std::ostream& out, const Case& c, const core::Results& results, Format format) {
   switch (format) {
-    case Format::Table: WriteTable(out, c, results); break;
-    case Format::Csv: WriteCsv(out, results); break;
-    case Format::Json: out << JsonCase(c, results) << '\n'; break;
+    case Format::Table:
+      if (AfterTax(c)) {
+        WriteAfterTaxTable(out, c, results);
+      } else {
+        WriteTable(out, c, results);
+      }
+      break;
+    case Format::Csv: WriteCsv(out, c, results); break;
+    case Format::Json: out << JsonRows(c, results) << '\n'; break;
   }
 }
 
 void WriteByYear(std::ostream& out, const Case& c, const std::vector<core::Results>& years,
                  Format format) {
   if (format == Format::Json) {
-    out << "{\"calculation\":" << Quoted(NameOf(c.page)) << ",\"amount\":" << Quoted(c.amount)
-        << ",\"years\":" << Quoted(c.years) << ",\"rate\":" << Quoted(c.rate) << ",\"by_year\":[";
+    out << JsonInputs(c) << ",\"by_year\":[";
     for (std::size_t year = 0; year < years.size(); ++year) {
       out << (year > 0 ? "," : "") << "{\"year\":" << year + 1;
       for (const core::Row& row : years[year].rows)
-        out << ",\"" << row.scheme->key << "\":" << PlainAmount(row);
+        out << ",\"" << row.scheme->key << "\":" << PlainAmount(row.amountText);
       out << '}';
     }
     out << "]}\n";
@@ -169,7 +189,7 @@ void WriteByYear(std::ostream& out, const Case& c, const std::vector<core::Resul
     out << '\n';
     for (std::size_t year = 0; year < years.size(); ++year) {
       out << year + 1;
-      for (const core::Row& row : years[year].rows) out << ',' << PlainAmount(row);
+      for (const core::Row& row : years[year].rows) out << ',' << PlainAmount(row.amountText);
       out << '\n';
     }
     return;
@@ -181,7 +201,7 @@ void WriteByYear(std::ostream& out, const Case& c, const std::vector<core::Resul
       widths[i] = std::max(widths[i], results.rows[i].amountText.size());
   }
   // Which figure the table holds: the total of each year, or the principal.
-  out << AmountHeading(c.page) << '\n';
+  out << AmountHeading(c.command) << '\n';
   out << "年";
   for (std::size_t i = 0; i < widths.size(); ++i)
     out << "  " << Padded(core::kSchemes[i].name, widths[i], true);
@@ -194,53 +214,88 @@ void WriteByYear(std::ostream& out, const Case& c, const std::vector<core::Resul
   }
 }
 
-void WriteBatchHeader(std::ostream& out, Format format) {
-  if (format != Format::Csv) return;
-  out << "calculation,amount,years,rate";
-  for (const core::Scheme& scheme : core::kSchemes) out << ',' << scheme.key;
-  for (const core::Scheme& scheme : core::kSchemes)
-    if (scheme.compounded()) out << ',' << scheme.key << "_yield";
-  out << ",error\n";
+void WriteSavings(std::ostream& out, const Case& c, const core::SavingsFigures& plan, Format format) {
+  switch (format) {
+    case Format::Table: {
+      std::vector<std::vector<std::string>> rows;
+      for (const PlanFigure& figure : kPlanFigures)
+        rows.push_back({std::string(figure.name), Shown(plan.*figure.figure), "円"});
+      out << kConvention << '\n';
+      WriteColumns(out, {}, rows);
+      break;
+    }
+    case Format::Csv:
+      out << "deposited,balance,interest,tax,after_tax_balance\n";
+      out << Yen(plan.deposited) << ',' << Yen(plan.balance) << ',' << Yen(plan.interest) << ','
+          << Yen(plan.tax) << ',' << Yen(plan.afterTax) << '\n';
+      break;
+    case Format::Json:
+      out << JsonInputs(c) << JsonPlanFigures(plan) << ",\"balance_text\":" << Quoted(plan.balanceText)
+          << ",\"after_tax_balance_text\":" << Quoted(plan.afterTaxText) << "}\n";
+      break;
+  }
 }
 
-void WriteBatchLine(std::ostream& out, const Case& c, const core::Results& results, Format format) {
-  if (format == Format::Json) {
-    out << JsonCase(c, results) << '\n';
-    return;
+void WriteSavingsByYear(std::ostream& out, const Case& c, const std::vector<core::SavingsFigures>& years,
+                        Format format) {
+  switch (format) {
+    case Format::Table: {
+      std::vector<std::string> heading{"年"};
+      for (const PlanFigure& figure : kPlanFigures) heading.push_back(std::string(figure.name) + "(円)");
+      std::vector<std::vector<std::string>> rows;
+      for (const core::SavingsFigures& plan : years) {
+        rows.push_back({std::to_string(plan.years)});
+        for (const PlanFigure& figure : kPlanFigures) rows.back().push_back(Shown(plan.*figure.figure));
+      }
+      out << kConvention << '\n';
+      WriteColumns(out, heading, rows);
+      break;
+    }
+    case Format::Csv:
+      out << "year";
+      for (const PlanFigure& figure : kPlanFigures) out << ',' << figure.key;
+      out << '\n';
+      for (const core::SavingsFigures& plan : years) {
+        out << plan.years;
+        for (const PlanFigure& figure : kPlanFigures) out << ',' << Yen(plan.*figure.figure);
+        out << '\n';
+      }
+      break;
+    case Format::Json: {
+      const core::SavingsFigures& last = years.back();
+      out << JsonInputs(c) << JsonPlanFigures(last) << ",\"balance_text\":" << Quoted(last.balanceText)
+          << ",\"after_tax_balance_text\":" << Quoted(last.afterTaxText) << ",\"by_year\":[";
+      for (std::size_t i = 0; i < years.size(); ++i)
+        out << (i > 0 ? "," : "") << "{\"year\":" << years[i].years << JsonPlanFigures(years[i]) << '}';
+      out << "]}\n";
+      break;
+    }
   }
-  // Built whole and written at once, in a buffer kept from line to line: a
-  // batch writes millions of these.
-  static thread_local std::string line;
-  line = NameOf(c.page);
-  for (const std::string_view input : {c.amount, c.years, c.rate}) {
-    line += ',';
-    AppendField(line, input);
-  }
-  for (const core::Row& row : results.rows) {
-    line += ',';
-    if (row.amountText.empty()) line += '0';
-    AppendPlain(line, row.amountText);
-  }
-  for (const core::Row& row : results.rows) {
-    if (!row.scheme->compounded()) continue;
-    line += ',';
-    AppendPlain(line, row.yieldText);
-  }
-  line += ",\n";
-  out.write(line.data(), static_cast<std::streamsize>(line.size()));
 }
 
-void WriteBatchError(std::ostream& out, long line, const std::vector<std::string>& fields,
-                     std::string_view message, Format format) {
-  if (format == Format::Json) {
-    out << "{\"line\":" << line << ",\"error\":" << Quoted(message) << "}\n";
-    return;
+void WriteDeposit(std::ostream& out, const Case& c, const core::DepositFigures& deposit, Format format) {
+  const core::SavingsFigures& plan = deposit.plan;
+  switch (format) {
+    case Format::Table:
+      out << kConvention << (AfterTax(c) ? "、税引後で目標額に届く積立額" : "、税引前で目標額に届く積立額") << '\n';
+      WriteColumns(out, {},
+                   {{"毎月の積立額", deposit.monthlyText, "円"},
+                    {"払込額", Shown(plan.deposited), "円"},
+                    {"残高", plan.balanceText, "円"},
+                    {"税引後残高", plan.afterTaxText, "円"}});
+      break;
+    case Format::Csv:
+      out << "monthly,deposited,balance,after_tax_balance\n";
+      out << Yen(deposit.monthly) << ',' << Yen(plan.deposited) << ',' << Yen(plan.balance) << ','
+          << Yen(plan.afterTax) << '\n';
+      break;
+    case Format::Json:
+      out << JsonInputs(c) << ",\"after_tax\":" << (AfterTax(c) ? "true" : "false")
+          << ",\"monthly\":" << Yen(deposit.monthly) << ",\"monthly_text\":" << Quoted(deposit.monthlyText)
+          << ",\"deposited\":" << Yen(plan.deposited) << ",\"balance\":" << Yen(plan.balance)
+          << ",\"after_tax_balance\":" << Yen(plan.afterTax) << "}\n";
+      break;
   }
-  // The case's four fields as read, no figures, and why.
-  constexpr std::size_t kInputs = 4;
-  for (std::size_t i = 0; i < kInputs; ++i) out << (i > 0 ? "," : "") << (i < fields.size() ? Field(fields[i]) : "");
-  for (const core::Scheme& scheme : core::kSchemes) out << (scheme.compounded() ? ",," : ",");
-  out << ',' << Field(message) << '\n';
 }
 
 }  // namespace cli

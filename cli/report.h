@@ -12,24 +12,29 @@
 
 #include "cli/calculation.h"
 #include "core/calc.h"
+#include "core/savings.h"
 
 namespace cli {
 
 enum class Format { Table, Csv, Json };
 
-// The four rows of one case, as the window shows them.
+// The four rows of a page's case, as the window shows them, with what tax
+// leaves of each when the case asks for it.
 void WriteRows(std::ostream& out, const Case& c, const core::Results& results, Format format);
 
-// The amounts at the end of each year, from the first to the case's term.
+// A page's amounts at the end of each year, from the first to the case's term.
 void WriteByYear(std::ostream& out, const Case& c, const std::vector<core::Results>& years,
                  Format format);
 
-// Batch: one line for each case (CSV after a header line, or JSON lines).
-void WriteBatchHeader(std::ostream& out, Format format);
-void WriteBatchLine(std::ostream& out, const Case& c, const core::Results& results, Format format);
-// In place of a line that could not be worked out: its number (in JSON), the
-// fields read from it (in CSV) and why.
-void WriteBatchError(std::ostream& out, long line, const std::vector<std::string>& fields,
-                     std::string_view message, Format format);
+// A savings plan at the end of its term, or at the end of each year.
+void WriteSavings(std::ostream& out, const Case& c, const core::SavingsFigures& plan, Format format);
+void WriteSavingsByYear(std::ostream& out, const Case& c, const std::vector<core::SavingsFigures>& years,
+                        Format format);
+
+// The monthly deposit a target needs, and the plan it makes.
+void WriteDeposit(std::ostream& out, const Case& c, const core::DepositFigures& deposit, Format format);
+
+// The plans' convention, said once on a terminal.
+inline constexpr std::string_view kConvention = "毎月末に積立、月複利、税率20.315％";
 
 }  // namespace cli

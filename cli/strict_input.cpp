@@ -62,15 +62,15 @@ std::optional<Fault> RateFault(std::string_view text) {
   return OtherThanDigits(Trimmed(text), true, false);
 }
 
-std::optional<InputFault> FirstFault(std::string_view amount, std::string_view years,
-                                     std::string_view rate) {
-  using core::Input;
-  const auto check = [](std::string_view text, auto fault) {
-    return Trimmed(text).empty() ? std::nullopt : fault(text);
-  };
-  if (const auto fault = check(amount, AmountFault)) return InputFault{Input::Amount, *fault};
-  if (const auto fault = check(years, YearsFault)) return InputFault{Input::Years, *fault};
-  if (const auto fault = check(rate, RateFault)) return InputFault{Input::Rate, *fault};
+std::optional<InputFault> FirstFault(const Case& c) {
+  for (const core::Input input : InputsOf(c.command)) {
+    const std::string_view text = c.Text(input);
+    if (Trimmed(text).empty()) continue;
+    const std::optional<Fault> fault = input == core::Input::Years  ? YearsFault(text)
+                                       : input == core::Input::Rate ? RateFault(text)
+                                                                    : AmountFault(text);
+    if (fault) return InputFault{input, *fault};
+  }
   return std::nullopt;
 }
 

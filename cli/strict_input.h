@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 
+#include "cli/calculation.h"
 #include "core/calc.h"
 
 namespace cli {
@@ -33,9 +34,9 @@ std::optional<Fault> YearsFault(std::string_view text);
 // RATE: digits with at most one point (3.5, .5, 3.).
 std::optional<Fault> RateFault(std::string_view text);
 
-// The first of the three values that is not read strictly. An empty value
-// passes, for the calculation to refuse as empty.
-std::optional<InputFault> FirstFault(std::string_view amount, std::string_view years,
-                                     std::string_view rate);
+// The first of a case's values that is not read strictly: the term as YEARS,
+// the rate as RATE, every other value as AMOUNT. An empty value passes, for
+// the calculation to refuse as empty.
+std::optional<InputFault> FirstFault(const Case& c);
 
 }  // namespace cli

@@ -28,6 +28,17 @@ inline constexpr std::int64_t kMaxTotalYen = 241'188'227'426'903;
 inline constexpr std::int32_t kMaxYears = 30;
 inline constexpr std::int32_t kMaxRatePercent = 50;
 
+// What tax leaves of a row, its interest taken as received once, at the end
+// of the term, and taxed as core/tax.h says.
+struct AfterTaxRow {
+  Currency tax;            // whole yen, withheld on the row's interest
+  Currency amount;         // whole yen: see Taxation
+  std::string amountText;  // as the row's amount is shown
+  std::string yieldText;   // worked out from `amount` as the page works out a yield
+
+  friend bool operator==(const AfterTaxRow&, const AfterTaxRow&) = default;
+};
+
 // One row of a page as the window shows it: its texts, and the amount the
 // amount text shows, for the figures that are worked out from it.
 struct Row {
@@ -35,6 +46,7 @@ struct Row {
   std::string amountText;  // whole yen, grouped; empty when it rounds to nothing
   Currency amount;         // the whole yen amountText shows
   std::string yieldText;   // percent a year to two decimals; empty without a yield
+  std::optional<AfterTaxRow> afterTax;  // when asked for
 
   friend bool operator==(const Row&, const Row&) = default;
 };
@@ -46,12 +58,21 @@ struct Results {
 };
 
 // Which input a calculation refused, and why.
-enum class Input { Amount, Years, Rate };
+enum class Input {
+  Amount,   // a page's principal or total
+  Years,
+  Rate,
+  Initial,  // a savings plan's initial sum
+  Monthly,  // its monthly deposit
+  Target,   // the balance a deposit is sought for
+  Balance,  // not an input: what a plan's inputs come to together
+};
 enum class Reason {
   Empty,
   NotANumber,
-  OverLimit,  // over the input's limit, or beyond any amount at all
-  Zero,       // zero, or a term that rounds to zero
+  OverLimit,    // over the input's limit, or beyond any amount at all
+  Zero,         // zero, or a term that rounds to zero
+  Unreachable,  // a target that the largest deposit does not reach
 };
 struct Rejected {
   Input input;
@@ -72,14 +93,23 @@ constexpr std::int64_t MaxAmountYen(Page page) {
   return page == Page::PrincipalToTotal ? kMaxPrincipalYen : kMaxTotalYen;
 }
 
+// Whether each row also says what tax leaves of it. After tax, the first
+// page's amount is its total less the tax on its interest; the second page's
+// is the smallest whole-yen principal whose total, as the first page works
+// it out (with no limit on the principal), less the tax on its interest,
+// reaches the target.
+enum class Taxation { BeforeTax, AfterTax };
+
 Outcome CalcSiyourai(std::string_view principal, std::string_view years, std::string_view rate);
 Outcome CalcGenzai(std::string_view total, std::string_view years, std::string_view rate);
-Outcome Calculate(Page page, std::string_view amount, std::string_view years, std::string_view rate);
+Outcome Calculate(Page page, std::string_view amount, std::string_view years, std::string_view rate,
+                  Taxation taxation = Taxation::BeforeTax);
 
 // The same calculation at the end of each year of the term, the first year
 // first: each year is the calculation over that shorter term, rounded as the
 // window rounds, so the last one is the page's own figures.
 using Series = std::variant<std::vector<Results>, Rejected>;
-Series ByYear(Page page, std::string_view amount, std::string_view years, std::string_view rate);
+Series ByYear(Page page, std::string_view amount, std::string_view years, std::string_view rate,
+              Taxation taxation = Taxation::BeforeTax);
 
 }  // namespace core

@@ -5,16 +5,14 @@
 
 namespace core {
 
-// principal × (1 + rate)^periods, formed in that order.
-inline double FutureValue(double principal, double rate, double periods) {
-  const double growth = 1.0 + rate;
-  return principal * std::pow(growth, periods);
-}
+// What compounding makes of one yen: (1 + rate)^periods, the sum formed
+// first. A principal grows to principal × Growth (the future value), formed
+// in that order; a total needs total / Growth (the present value).
+inline double Growth(double rate, double periods) { return std::pow(1.0 + rate, periods); }
 
 // total / (1 + rate)^periods, formed in that order.
 inline double PresentValue(double total, double rate, double periods) {
-  const double growth = 1.0 + rate;
-  return total / std::pow(growth, periods);
+  return total / Growth(rate, periods);
 }
 
 }  // namespace core

@@ -3,6 +3,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <limits>
 
 namespace core {
 
@@ -22,7 +23,12 @@ class Currency {
   // Whole units within the range (below about 922 million million).
   static constexpr Currency FromWhole(std::int64_t units) { return Currency(units * kScale); }
 
+  // The largest amount there is.
+  static constexpr Currency Max() { return Currency(std::numeric_limits<std::int64_t>::max()); }
+
   constexpr std::int64_t count() const { return count_; }
+  // The whole units, any fraction dropped toward zero.
+  constexpr std::int64_t WholeUnits() const { return count_ / kScale; }
   constexpr double ToDouble() const {
     return static_cast<double>(count_) / static_cast<double>(kScale);
   }

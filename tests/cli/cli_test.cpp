@@ -118,7 +118,9 @@ const std::vector<std::string> kC{"LC_ALL=C"};
 const std::vector<std::string> kJapanese{"LC_ALL=ja_JP.UTF-8"};
 const std::string kBatchHeader =
     "calculation,amount,years,rate,simple,yearly,half_yearly,monthly,yearly_yield,half_yearly_yield,"
-    "monthly_yield,error\n";
+    "monthly_yield,initial,monthly_deposit,target,deposited,balance,interest,tax,after_tax_balance,error\n";
+// A page's line leaves the plan's columns and the error empty.
+const std::string kNoPlan = ",,,,,,,,,";
 
 INSTANTIATE_TEST_SUITE_P(CommandLines, CliTest, testing::Values(
     CliCase{"table_of_the_first_tab", {"total", "1,000,000", "10", "3.5"}, "", kC,
@@ -152,11 +154,11 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, CliTest, testing::Values(
     CliCase{"batch_goes_on_after_bad_lines", {"-"},
             "total,1000000,10,3.5\nnonsense\nprincipal,\"241,188,227,426,904\",30,50\n\nprincipal,100,10,5\n", kC,
             kBatchHeader +
-            "total,1000000,10,3.5,1350000,1410599,1414778,1418345,4.11,4.15,4.18,\n"
-            "nonsense,,,,,,,,,,,\"expected total|principal,AMOUNT,YEARS,RATE\"\n"
-            "principal,\"241,188,227,426,904\",30,50,,,,,,,,\"the total is over 241,188,227,426,903 yen\"\n"
-            "principal,100,10,5,67,61,61,61,6.39,6.39,6.39,\n",
-            "zarumina-calc: line 2: expected total|principal,AMOUNT,YEARS,RATE\n"
+            "total,1000000,10,3.5,1350000,1410599,1414778,1418345,4.11,4.15,4.18" + kNoPlan + "\n"
+            "nonsense,,,,,,,,,,,,,,,,,,,\"expected total|principal,AMOUNT,YEARS,RATE or savings|deposit,...,YEARS,RATE\"\n"
+            "principal,\"241,188,227,426,904\",30,50,,,,,,,,,,,,,,,,\"the total is over 241,188,227,426,903 yen\"\n"
+            "principal,100,10,5,67,61,61,61,6.39,6.39,6.39" + kNoPlan + "\n",
+            "zarumina-calc: line 2: expected total|principal,AMOUNT,YEARS,RATE or savings|deposit,...,YEARS,RATE\n"
             "zarumina-calc: line 3: the total is over 241,188,227,426,903 yen\n",
             1},
     // Values are read one way only: what is not whole yen, whole years or a
@@ -216,16 +218,16 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, CliTest, testing::Values(
     // Batch: line N of the output (after the header) answers line N of the
     // input; blank lines are counted and passed over, CRLF ends a line too.
     CliCase{"batch_counts_blank_lines_and_strips_crlf", {"-"}, "\r\n\ntotal,100,1,1\r\nbad\r\n", kC,
-            kBatchHeader + "total,100,1,1,101,101,101,101,1.00,1.00,1.00,\n"
-                           "bad,,,,,,,,,,,\"expected total|principal,AMOUNT,YEARS,RATE\"\n",
-            "zarumina-calc: line 4: expected total|principal,AMOUNT,YEARS,RATE\n", 1},
+            kBatchHeader + "total,100,1,1,101,101,101,101,1.00,1.00,1.00" + kNoPlan + "\n"
+                           "bad,,,,,,,,,,,,,,,,,,,\"expected total|principal,AMOUNT,YEARS,RATE or savings|deposit,...,YEARS,RATE\"\n",
+            "zarumina-calc: line 4: expected total|principal,AMOUNT,YEARS,RATE or savings|deposit,...,YEARS,RATE\n", 1},
     CliCase{"batch_of_only_refused_lines", {"-"}, "total,abc,1,1\n", kC,
-            kBatchHeader + "total,abc,1,1,,,,,,,,the principal is not a number\n",
+            kBatchHeader + "total,abc,1,1,,,,,,,,,,,,,,,,the principal is not a number\n",
             "zarumina-calc: line 1: the principal is not a number\n", 1},
     CliCase{"batch_from_a_spreadsheet", {"-"}, "\xEF\xBB\xBF total , 100 , 1 , 1 \n", kC,
-            kBatchHeader + "total,100,1,1,101,101,101,101,1.00,1.00,1.00,\n", "", 0},
+            kBatchHeader + "total,100,1,1,101,101,101,101,1.00,1.00,1.00" + kNoPlan + "\n", "", 0},
     CliCase{"batch_keeps_empty_yields_empty", {"-"}, "principal,1,2,50\n", kC,
-            kBatchHeader + "principal,1,2,50,1,0,0,0,,,,\n", "", 0},
+            kBatchHeader + "principal,1,2,50,1,0,0,0,,," + kNoPlan + "\n", "", 0},
     CliCase{"batch_json_lines", {"--format=json", "-"}, "total,100,1,0\n\"total,1\n", kC,
             "{\"calculation\":\"total\",\"amount\":\"100\",\"years\":\"1\",\"rate\":\"0\",\"rows\":["
             "{\"scheme\":\"simple\",\"name\":\"単利\",\"amount_text\":\"100\",\"amount\":100,\"yield_text\":null,\"yield\":null},"
@@ -235,8 +237,8 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, CliTest, testing::Values(
             "{\"line\":2,\"error\":\"a quote is left open\"}\n",
             "zarumina-calc: line 2: a quote is left open\n", 1},
     CliCase{"batch_refuses_a_line_too_long_and_goes_on", {"-"}, std::string(5000, '1') + "\ntotal,100,1,1\n", kC,
-            kBatchHeader + ",,,,,,,,,,,\"longer than 4,096 bytes\"\n"
-                           "total,100,1,1,101,101,101,101,1.00,1.00,1.00,\n",
+            kBatchHeader + ",,,,,,,,,,,,,,,,,,,\"longer than 4,096 bytes\"\n"
+                           "total,100,1,1,101,101,101,101,1.00,1.00,1.00" + kNoPlan + "\n",
             "zarumina-calc: line 1: longer than 4,096 bytes\n", 1},
     CliCase{"principal_over_its_limit", {"total", "100,000,001", "1", "1"}, "", kC,
             "", "zarumina-calc: the principal is over 100,000,000 yen\n", 1},
@@ -254,9 +256,9 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, CliTest, testing::Values(
             "", "zarumina-calc: the term is zero\n", 1},
     CliCase{"version", {"--version"}, "", kC, "zarumina-calc " ZARUMINA_EXPECTED_VERSION "\n", "", 0},
     CliCase{"missing_operands", {"total", "100"}, "", kC,
-            "", "zarumina-calc: expected total|principal AMOUNT YEARS RATE\n" + kTryHelp, 2},
+            "", "zarumina-calc: expected total AMOUNT YEARS RATE\n" + kTryHelp, 2},
     CliCase{"unknown_calculation", {"interest", "1", "1", "1"}, "", kC,
-            "", "zarumina-calc: unknown calculation 'interest' (total or principal)\n" + kTryHelp, 2},
+            "", "zarumina-calc: unknown calculation 'interest' (total, principal, savings or deposit)\n" + kTryHelp, 2},
     CliCase{"unknown_option", {"--verbose"}, "", kC,
             "", "zarumina-calc: unknown option '--verbose'\n" + kTryHelp, 2},
     CliCase{"unknown_format", {"--format=xml", "total", "1", "1", "1"}, "", kC,

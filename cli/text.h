@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The pieces every output format of the command line is written with.
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/currency.h"
+
+namespace cli {
+
+// Columns on a terminal: every character beyond ASCII that the program shows
+// (kanji, kana, "円", "％") takes two.
+std::size_t DisplayWidth(std::string_view text);
+std::string Padded(std::string_view text, std::size_t width, bool right);
+
+// A JSON string, control characters escaped.
+std::string Quoted(std::string_view text);
+
+// A CSV field: quoted when it holds a comma, a quote or a line break.
+void AppendField(std::string& line, std::string_view text);
+std::string Field(std::string_view text);
+
+// A shown figure as a plain number for machines: its text without group
+// marks, "1,350,000" as 1350000.
+void AppendPlain(std::string& line, std::string_view shown);
+// A whole-yen amount as a plain number.
+std::string Yen(core::Currency amount);
+
+// Rows under a heading (none when it is empty), the first column to the left
+// and the others, the figures, to the right, each as wide as its widest cell;
+// trailing blanks cut.
+void WriteColumns(std::ostream& out, const std::vector<std::string>& heading,
+                  const std::vector<std::vector<std::string>>& rows);
+
+}  // namespace cli

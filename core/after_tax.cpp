@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/after_tax.h"
+
+#include <cstdint>
+
+#include "core/format.h"
+#include "core/tax.h"
+
+namespace core::after_tax {
+namespace {
+
+// The tax on a total's interest over its principal, in whole yen (a
+// fraction of a yen in the principal is no interest).
+Currency TaxOn(Currency total, Currency principal) {
+  return Currency::FromWhole(TaxOnInterest((total - principal).WholeUnits()).total());
+}
+
+}  // namespace
+
+std::optional<AfterTaxRow> OfTotal(const terms::Terms& in, const Scheme& scheme, Currency total) {
+  AfterTaxRow row;
+  row.tax = TaxOn(total, in.amount);
+  row.amount = total - row.tax;
+  FormatPatternInto(row.amountText, row.amount, kAmountPattern);
+  if (scheme.compounded() && row.amount != Currency{} &&
+      !terms::WriteTotalYield(row.yieldText, in.amount, in.years, row.amount))
+    return std::nullopt;
+  return row;
+}
+
+// The total after tax never falls as the principal grows, so the smallest
+// principal that reaches the target is found by halving. One yen more of
+// principal adds d >= 0 yen to the shown total (the total is the principal
+// times a fixed growth, rounded: each step keeps the order) and d - 1 to the
+// interest, whose tax then grows by at most ceil(0.15315 (d - 1)) + ceil(0.05
+// (d - 1)) yen: 0 for d <= 1, 2 for d = 2, and below d - 1 beyond. So the
+// total after tax grows by d less that, never by less than nothing.
+std::optional<AfterTaxRow> ForTarget(const terms::Terms& in, const Scheme& scheme) {
+  const terms::TotalOf totalOf(in.years, in.rate, scheme);
+  const auto reaches = [&](std::int64_t yen) {
+    const Currency principal = Currency::FromWhole(yen);
+    const Converted<Currency> total = totalOf(principal);
+    // Beyond the amount range is beyond any target.
+    return !total || *total - TaxOn(*total, principal) >= in.amount;
+  };
+  // The target itself, in whole yen rounded up, always reaches it: its total
+  // is at least itself, and tax takes less than all of the interest.
+  std::int64_t low = 1;
+  std::int64_t high = (in.amount.count() + Currency::kScale - 1) / Currency::kScale;
+  while (low < high) {
+    const std::int64_t middle = low + (high - low) / 2;
+    if (reaches(middle)) {
+      high = middle;
+    } else {
+      low = middle + 1;
+    }
+  }
+
+  AfterTaxRow row;
+  row.amount = Currency::FromWhole(low);
+  const Converted<Currency> total = totalOf(row.amount);
+  if (!total) return std::nullopt;
+  row.tax = TaxOn(*total, row.amount);
+  FormatPatternInto(row.amountText, row.amount, kAmountPattern);
+  if (scheme.compounded()) terms::WritePrincipalYield(row.yieldText, in.amount, in.years, row.amount);
+  return row;
+}
+
+}  // namespace core::after_tax

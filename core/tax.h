@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The tax withheld on interest from savings in Japan: 15.315 % national
+// income tax (the reconstruction surtax included) and 5 % local inhabitants'
+// tax, 20.315 % in all, each part worked out on the interest and rounded
+// down to the yen, as a bank withholds it: 1,500 yen of interest pays 229 +
+// 75 yen and nets 1,196.
+
+#include <cstdint>
+
+namespace core {
+
+struct WithheldTax {
+  std::int64_t national = 0;  // yen
+  std::int64_t local = 0;     // yen
+  constexpr std::int64_t total() const { return national + local; }
+};
+
+// On interest of whole yen; none on no interest, nor on a loss.
+WithheldTax TaxOnInterest(std::int64_t interestYen);
+
+}  // namespace core

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// A page's three inputs once read and checked, and the figures each scheme
+// gives for them: the pieces the calculations, their after-tax forms and
+// their year-by-year series are built from. Internal to the core.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "core/calc.h"
+#include "core/converted.h"
+
+namespace core::terms {
+
+struct Terms {
+  Currency amount;
+  std::int32_t years;
+  double rate;  // a fraction a year: 5 % is 0.05
+};
+
+// The three texts read and checked in the order a page takes them: any
+// empty text first, then the amount, the term and the rate.
+std::variant<Terms, Rejected> Read(Page page, std::string_view amount, std::string_view years,
+                                   std::string_view rate);
+
+// The rate as a fraction a year, from its text as the rate field holds it,
+// held to the page's limit of 50 %.
+std::variant<double, Rejected> ReadRate(std::string_view rate);
+
+// The first page's total for any principal under one scheme, term and rate,
+// as shown: rounded to whole yen; Overflow beyond the amount range. The
+// growth over the term is worked out once, as FutureValue works it out.
+class TotalOf {
+ public:
+  TotalOf(std::int32_t years, double rate, const Scheme& scheme);
+  Converted<Currency> operator()(Currency principal) const;
+
+ private:
+  std::int32_t years_;
+  double rate_;
+  bool compounded_;
+  double growth_ = 1;  // (1 + rate per period) to the periods
+};
+
+inline Converted<Currency> Total(Currency principal, std::int32_t years, double rate, const Scheme& scheme) {
+  return TotalOf(years, rate, scheme)(principal);
+}
+
+// The second page's principal for this total under the scheme, as shown.
+Converted<Currency> Principal(Currency total, std::int32_t years, double rate, const Scheme& scheme);
+
+// The yields, each as its page works it out from a shown figure and written
+// as the page shows it. False when the first page's yield is beyond range.
+bool WriteTotalYield(std::string& text, Currency principal, std::int32_t years, Currency total);
+void WritePrincipalYield(std::string& text, Currency total, std::int32_t years, Currency principal);
+
+}  // namespace core::terms
