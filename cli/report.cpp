@@ -145,7 +145,7 @@ constexpr std::array<PlanFigure, 5> kPlanFigures{{
     {"after_tax_balance", "税引後残高", &core::SavingsFigures::afterTax},
 }};
 
-std::string Shown(core::Currency amount) { return core::FormatPattern(amount, core::kAmountPattern); }
+std::string Shown(core::Currency amount) { return core::FormatPattern(amount, core::kPlanAmountPattern); }
 
 std::string JsonPlanFigures(const core::SavingsFigures& plan) {
   std::string json;

@@ -50,5 +50,7 @@ inline constexpr Pattern kPrincipalFieldPattern{"#,###,###,###"};
 inline constexpr Pattern kTotalFieldPattern{"###,###,###,###,###"};
 inline constexpr Pattern kAmountPattern{"###,###,###,###"};
 inline constexpr Pattern kYieldPattern{"###,###,##0.00"};
+// A savings plan's figures, where nothing is a figure too: 0 shows 0.
+inline constexpr Pattern kPlanAmountPattern{"###,###,###,##0"};
 
 }  // namespace core

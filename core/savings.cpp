@@ -74,8 +74,8 @@ std::variant<SavingsFigures, Rejected> FiguresOf(const Plan& plan, Currency mont
   figures.interest = figures.balance - figures.deposited;
   figures.tax = Currency::FromWhole(TaxOnInterest(figures.interest.WholeUnits()).total());
   figures.afterTax = figures.balance - figures.tax;
-  FormatPatternInto(figures.balanceText, figures.balance, kAmountPattern);
-  FormatPatternInto(figures.afterTaxText, figures.afterTax, kAmountPattern);
+  FormatPatternInto(figures.balanceText, figures.balance, kPlanAmountPattern);
+  FormatPatternInto(figures.afterTaxText, figures.afterTax, kPlanAmountPattern);
   return figures;
 }
 
@@ -157,7 +157,7 @@ DepositOutcome DepositFor(std::string_view target, std::string_view initial, std
 
   DepositFigures deposit;
   deposit.monthly = Currency::FromWhole(low);
-  FormatPatternInto(deposit.monthlyText, deposit.monthly, kAmountPattern);
+  FormatPatternInto(deposit.monthlyText, deposit.monthly, kPlanAmountPattern);
   auto figures = FiguresOf(plan, deposit.monthly, plan.years);
   if (const Rejected* rejected = std::get_if<Rejected>(&figures)) return *rejected;
   deposit.plan = std::move(std::get<SavingsFigures>(figures));

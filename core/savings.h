@@ -36,7 +36,7 @@ struct SavingsFigures {
   Currency interest;   // the balance less what was deposited
   Currency tax;        // withheld on that interest
   Currency afterTax;   // the balance less the tax
-  std::string balanceText;   // as the pages show amounts
+  std::string balanceText;   // grouped whole yen, 0 shown as 0 (kPlanAmountPattern)
   std::string afterTaxText;
 
   friend bool operator==(const SavingsFigures&, const SavingsFigures&) = default;

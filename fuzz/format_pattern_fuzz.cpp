@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                    {core::kPrincipalFieldPattern, reference::kPrincipalField},
                    {core::kTotalFieldPattern, reference::kTotalField},
                    {core::kAmountPattern, reference::kAmount},
-                   {core::kYieldPattern, reference::kYield}};
+                   {core::kYieldPattern, reference::kYield},
+                   {core::kPlanAmountPattern, reference::kPlanAmount}};
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   for (const auto& [pattern, layout] : kPatterns) {
     const std::string shown = core::FormatPattern(text, pattern);

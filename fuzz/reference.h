@@ -213,5 +213,6 @@ inline constexpr Layout kPrincipalField{0, 0, true};
 inline constexpr Layout kTotalField{0, 0, true};
 inline constexpr Layout kAmount{0, 0, true};
 inline constexpr Layout kYield{2, 1, true};
+inline constexpr Layout kPlanAmount{0, 1, true};
 
 }  // namespace reference

@@ -7,6 +7,8 @@
 #include <variant>
 #include <vector>
 
+#include "core/convert.h"
+#include "core/format.h"
 #include "tests/named_rows.h"
 
 namespace core {
@@ -147,6 +149,66 @@ TEST(CalcNumbers, AreTheFiguresShown) {
   const Results& empty = std::get<Results>(nothing);
   EXPECT_EQ(empty.rows.back().amount, Currency{});
   EXPECT_EQ(empty.rows.back().yieldText, "");
+}
+
+// After tax: what each row of the first page keeps, and the principal the
+// second page needs so that its total after tax reaches the target.
+TEST(AfterTax, FirstPageKeepsTheTotalLessItsTax) {
+  const Outcome outcome = Calculate(Page::PrincipalToTotal, "1,000,000", "10", "3.5", Taxation::AfterTax);
+  const Results& results = std::get<Results>(outcome);
+  Texts shown;
+  for (const Row& row : results.rows) {
+    const AfterTaxRow& taxed = *row.afterTax;
+    EXPECT_EQ(row.amount - taxed.tax, taxed.amount) << row.scheme->key;
+    shown.push_back(FormatPattern(taxed.tax, kAmountPattern) + " " + taxed.amountText + " " + taxed.yieldText);
+  }
+  // 350,000 yen of simple interest pays 53,602 + 17,500.
+  EXPECT_EQ(shown, (Texts{"71,102 1,278,898 ", "83,412 1,327,187 3.27", "84,261 1,330,517 3.31",
+                          "84,986 1,333,359 3.33"}));
+  EXPECT_EQ(Shown(outcome), Shown(CalcSiyourai("1,000,000", "10", "3.5")));
+}
+
+struct TargetCase {
+  const char* name;
+  std::string total, years, rate;
+};
+
+class AfterTaxTarget : public testing::TestWithParam<TargetCase> {};
+
+// The principal found is the smallest whose first-page total, less its tax,
+// reaches the target: one yen less falls short.
+TEST_P(AfterTaxTarget, IsTheSmallestPrincipalThatReaches) {
+  const TargetCase& c = GetParam();
+  const Outcome outcome = Calculate(Page::TotalToPrincipal, c.total, c.years, c.rate, Taxation::AfterTax);
+  const Currency target = *ParseCurrency(c.total);
+  const auto afterTaxOf = [&](const Currency principal, std::size_t row) {
+    const std::string text = FormatPattern(principal, kTermPattern);
+    return std::get<Results>(Calculate(Page::PrincipalToTotal, text, c.years, c.rate, Taxation::AfterTax))
+        .rows[row].afterTax->amount;
+  };
+  const Results& results = std::get<Results>(outcome);
+  for (std::size_t i = 0; i < results.rows.size(); ++i) {
+    const AfterTaxRow& taxed = *results.rows[i].afterTax;
+    SCOPED_TRACE(results.rows[i].scheme->key);
+    EXPECT_GE(afterTaxOf(taxed.amount, i), target);
+    if (taxed.amount > Currency::FromWhole(1)) {
+      EXPECT_LT(afterTaxOf(taxed.amount - Currency::FromWhole(1), i), target);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, AfterTaxTarget, testing::Values(
+    TargetCase{"typical", "1,000,000", "10", "3.5"},
+    TargetCase{"a_yen", "1", "1", "1"},
+    TargetCase{"no_interest", "5,000", "3", "0"},
+    TargetCase{"highest_rate_longest_term", "90,000,000", "30", "50"}),
+    test::RowName());
+
+TEST(AfterTax, LargestTotalNeedsAPrincipalBeyondTheFirstPageLimit) {
+  const Outcome outcome = Calculate(Page::TotalToPrincipal, "241,188,227,426,903", "30", "50", Taxation::AfterTax);
+  const Row& monthly = std::get<Results>(outcome).rows.back();
+  EXPECT_GT(monthly.afterTax->amount, Currency::FromWhole(kMaxPrincipalYen));
+  EXPECT_EQ(monthly.afterTax->yieldText.empty(), false);
 }
 
 struct SeriesCase {
