@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/after_tax.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "core/format.h"
@@ -29,12 +30,13 @@ std::optional<AfterTaxRow> OfTotal(const terms::Terms& in, const Scheme& scheme,
 }
 
 // The total after tax never falls as the principal grows, so the smallest
-// principal that reaches the target is found by halving. One yen more of
-// principal adds d >= 0 yen to the shown total (the total is the principal
-// times a fixed growth, rounded: each step keeps the order) and d - 1 to the
-// interest, whose tax then grows by at most ceil(0.15315 (d - 1)) + ceil(0.05
-// (d - 1)) yen: 0 for d <= 1, 2 for d = 2, and below d - 1 beyond. So the
-// total after tax grows by d less that, never by less than nothing.
+// principal that reaches the target can be bracketed and halved. One yen
+// more of principal adds d >= 0 yen to the shown total (the total is the
+// principal times a fixed growth, rounded: each step keeps the order) and
+// d - 1 to the interest, whose tax then grows by at most
+// ceil(0.15315 (d - 1)) + ceil(0.05 (d - 1)) yen: nothing for d <= 1, 2 for
+// d = 2 and at most d - 1 beyond. So the total after tax grows by d less
+// that, never by less than nothing.
 std::optional<AfterTaxRow> ForTarget(const terms::Terms& in, const Scheme& scheme) {
   const terms::TotalOf totalOf(in.years, in.rate, scheme);
   const auto reaches = [&](std::int64_t yen) {
@@ -45,19 +47,27 @@ std::optional<AfterTaxRow> ForTarget(const terms::Terms& in, const Scheme& schem
   };
   // The target itself, in whole yen rounded up, always reaches it: its total
   // is at least itself, and tax takes less than all of the interest.
-  std::int64_t low = 1;
-  std::int64_t high = (in.amount.count() + Currency::kScale - 1) / Currency::kScale;
-  while (low < high) {
+  const std::int64_t largest = (in.amount.count() + Currency::kScale - 1) / Currency::kScale;
+  // Where the total after tax, about the principal times the growth less the
+  // tax on its gain, meets the target: a few yen of rounding off the answer.
+  constexpr double kKept = 1 - 0.20315;
+  const double estimate = in.amount.ToDouble() / (1 + kKept * (totalOf.factor() - 1));
+  std::int64_t high = std::clamp(static_cast<std::int64_t>(estimate) + 1, std::int64_t{1}, largest);
+  // Widened in doubling steps until it brackets the answer: `low` falls
+  // short (0 stands for no principal at all), `high` reaches.
+  for (std::int64_t step = 1; !reaches(high); step *= 2) high = std::min(largest, high + step);
+  std::int64_t low = high - 1;
+  for (std::int64_t step = 1; low > 0 && reaches(low); step *= 2) {
+    high = low;
+    low = std::max(std::int64_t{0}, low - step);
+  }
+  while (high - low > 1) {
     const std::int64_t middle = low + (high - low) / 2;
-    if (reaches(middle)) {
-      high = middle;
-    } else {
-      low = middle + 1;
-    }
+    (reaches(middle) ? high : low) = middle;
   }
 
   AfterTaxRow row;
-  row.amount = Currency::FromWhole(low);
+  row.amount = Currency::FromWhole(high);
   const Converted<Currency> total = totalOf(row.amount);
   if (!total) return std::nullopt;
   row.tax = TaxOn(*total, row.amount);

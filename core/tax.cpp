@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/tax.h"
 
+#include <limits>
+
 namespace core {
 
 WithheldTax TaxOnInterest(std::int64_t interestYen) {
   if (interestYen <= 0) return {};
-  // In 128 bits: interest near the top of the amount range times 15,315
-  // would not fit 64.
+  constexpr std::int64_t kNational = 15'315;  // in 100,000ths of the interest
+  // In 64 bits while the product fits, which it does for any interest below
+  // 600 million million yen; in 128 beyond.
+  if (interestYen <= std::numeric_limits<std::int64_t>::max() / kNational)
+    return {interestYen * kNational / 100'000, interestYen * 5 / 100};
   __extension__ using Wide = __int128;
   const Wide interest = interestYen;
-  return {static_cast<std::int64_t>(interest * 15'315 / 100'000),
+  return {static_cast<std::int64_t>(interest * kNational / 100'000),
           static_cast<std::int64_t>(interest * 5 / 100)};
 }
 

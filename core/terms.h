@@ -37,6 +37,8 @@ class TotalOf {
  public:
   TotalOf(std::int32_t years, double rate, const Scheme& scheme);
   Converted<Currency> operator()(Currency principal) const;
+  // What one yen grows to, about: 1 + rate × years at simple interest.
+  double factor() const { return compounded_ ? growth_ : 1 + rate_ * years_; }
 
  private:
   std::int32_t years_;
