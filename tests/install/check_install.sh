@@ -18,6 +18,10 @@ for file in "$stage/usr/bin/zarumina" "$stage/usr/bin/zarumina-calc" \
             "$share/doc/zarumina/copyright" "$share/doc/zarumina/changelog.gz"; do
   [ -s "$file" ] || { echo "not installed: ${file#"$stage"}"; exit 1; }
 done
+# The limits come from the core: a page with none filled in says "at most )".
+if zcat "$share/man/man1/zarumina-calc.1.gz" | grep -q 'at most )'; then
+  echo "zarumina-calc.1 lacks its limits"; exit 1
+fi
 desktop-file-validate "$share/applications/$app_id.desktop"
 appstreamcli validate --no-net --pedantic "$share/metainfo/$app_id.metainfo.xml"
 for page in $(command -v man >/dev/null && echo "$share"/man/man1/*.1.gz); do
