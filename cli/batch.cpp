@@ -89,6 +89,9 @@ constexpr std::string_view kPlanColumns =
     "initial,monthly_deposit,target,deposited,balance,interest,tax,after_tax_balance";
 constexpr std::size_t kPageFigures = 7;
 constexpr std::size_t kPlanFigures = 8;
+// What ends a page's line: no plan, no error.
+constexpr std::string_view kNoPlan = ",,,,,,,,,\n";
+static_assert(kNoPlan.size() == kPlanFigures + 2);
 
 void WriteHeader(std::ostream& out, Format format) {
   if (format == Format::Csv) out << kPageColumns << ',' << kPlanColumns << ",error\n";
@@ -100,7 +103,7 @@ void WritePageLine(std::ostream& out, const Case& c, const core::Results& result
   // batch writes millions of these.
   static thread_local std::string line;
   line = NameOf(c.command);
-  for (const std::string_view input : c.texts) {
+  for (const std::string_view input : c.Texts()) {
     line += ',';
     AppendField(line, input);
   }
@@ -114,8 +117,7 @@ void WritePageLine(std::ostream& out, const Case& c, const core::Results& result
     line += ',';
     AppendPlain(line, row.yieldText);
   }
-  line.append(kPlanFigures + 1, ',');
-  line += '\n';
+  line += kNoPlan;
   out.write(line.data(), static_cast<std::streamsize>(line.size()));
 }
 
@@ -161,8 +163,9 @@ std::variant<std::monostate, Refusal> Answer(std::string_view line, std::vector<
     return Refusal{{}, language == Language::Japanese ? "「\"」が閉じていません" : "a quote is left open"};
   }
   const auto command = fields.empty() ? std::nullopt : CommandNamed(fields[0]);
-  if (!command || fields.size() != InputsOf(*command).size() + 1) return Refusal{fields, ExpectedShape(language)};
-  const Case c{*command, {fields.begin() + 1, fields.end()}};
+  const auto read = command ? Case::Of(*command, std::span(fields).subspan(1)) : std::nullopt;
+  if (!read) return Refusal{fields, ExpectedShape(language)};
+  const Case& c = *read;
   if (const auto fault = FirstFault(c)) return Refusal{fields, FaultText(c.command, *fault, language)};
 
   const auto refused = [&](const core::Rejected& rejected) {

@@ -60,7 +60,7 @@ std::string_view Case::Text(core::Input input) const {
   const std::span<const core::Input> inputs = InputsOf(command);
   const auto at = std::find(inputs.begin(), inputs.end(), input);
   const auto index = static_cast<std::size_t>(at - inputs.begin());
-  return index < texts.size() ? texts[index] : std::string_view();
+  return index < inputs.size() ? texts[index] : std::string_view();
 }
 
 }  // namespace cli

@@ -5,10 +5,12 @@
 // (held by the caller: the arguments, or a batch line's fields), shared by
 // every output format.
 
+#include <algorithm>
+#include <array>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <string_view>
-#include <vector>
 
 #include "core/calc.h"
 
@@ -31,13 +33,28 @@ std::optional<core::Page> PageOf(Command command);
 // The inputs a command takes, in the order they are given.
 std::span<const core::Input> InputsOf(Command command);
 
+// The most inputs a command takes.
+inline constexpr std::size_t kMostInputs = 4;
+
 struct Case {
-  Command command;
-  std::vector<std::string_view> texts;  // in the order of InputsOf
-  core::Taxation taxation = core::Taxation::BeforeTax;
+  // The texts given, in the order of InputsOf; nothing when there are not
+  // as many as the command takes.
+  template <typename Texts>
+  static std::optional<Case> Of(Command command, const Texts& texts,
+                                core::Taxation taxation = core::Taxation::BeforeTax) {
+    if (std::size(texts) != InputsOf(command).size()) return std::nullopt;
+    Case c{command, {}, taxation};
+    std::copy(std::begin(texts), std::end(texts), c.texts.begin());
+    return c;
+  }
 
   // The text of one of the command's inputs.
   std::string_view Text(core::Input input) const;
+  std::span<const std::string_view> Texts() const { return {texts.data(), InputsOf(command).size()}; }
+
+  Command command;
+  std::array<std::string_view, kMostInputs> texts;  // in a batch, views of its line's fields
+  core::Taxation taxation;
 };
 
 }  // namespace cli

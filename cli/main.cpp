@@ -184,9 +184,9 @@ int Run(int argc, char* argv[], std::ostream& out, std::ostream& err) {
   if (!command)
     return UsageError(err, "unknown calculation '" + cli::Printable(options.operands[0]) +
                                "' (total, principal, savings or deposit)");
-  const cli::Case c{*command, {options.operands.begin() + 1, options.operands.end()},
-                    options.afterTax ? core::Taxation::AfterTax : core::Taxation::BeforeTax};
-  if (c.texts.size() != cli::InputsOf(*command).size()) {
+  const auto c = cli::Case::Of(*command, std::span(options.operands).subspan(1),
+                               options.afterTax ? core::Taxation::AfterTax : core::Taxation::BeforeTax);
+  if (!c) {
     const std::string_view shape = cli::PageOf(*command) ? "AMOUNT YEARS RATE"
                                    : *command == cli::Command::Savings ? "INITIAL MONTHLY YEARS RATE"
                                                                         : "TARGET INITIAL YEARS RATE";
@@ -196,7 +196,7 @@ int Run(int argc, char* argv[], std::ostream& out, std::ostream& err) {
     return UsageError(err, "--by-year gives the amounts before tax: leave out --after-tax");
   if (options.byYear && *command == cli::Command::Deposit)
     return UsageError(err, "--by-year takes total, principal or savings");
-  return RunOne(out, err, c, options.format.value_or(cli::Format::Table), options.byYear);
+  return RunOne(out, err, *c, options.format.value_or(cli::Format::Table), options.byYear);
 }
 
 }  // namespace

@@ -19,9 +19,11 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 std::optional<Fault> OtherThanDigits(std::string_view text, bool points, bool commas) {
   std::size_t seenPoints = 0;
   bool seenComma = false;
+  bool seenDigit = false;
   for (const char c : text) {
-    if (IsDigit(c)) continue;
-    if (c == '.') {
+    if (IsDigit(c)) {
+      seenDigit = true;
+    } else if (c == '.') {
       ++seenPoints;
     } else if (c == ',') {
       seenComma = true;
@@ -32,7 +34,7 @@ std::optional<Fault> OtherThanDigits(std::string_view text, bool points, bool co
   if (seenPoints > 0 && !points) return Fault::Fraction;
   if (seenPoints > 1) return Fault::NotANumber;
   if (seenComma && !commas) return Fault::Comma;
-  if (std::none_of(text.begin(), text.end(), IsDigit)) return Fault::NotANumber;
+  if (!seenDigit) return Fault::NotANumber;
   return std::nullopt;
 }
 

@@ -42,6 +42,10 @@ struct AfterTaxRow {
 // One row of a page as the window shows it: its texts, and the amount the
 // amount text shows, for the figures that are worked out from it.
 struct Row {
+  // Provided, so that the rows of an outcome built in place are not first
+  // zeroed whole: every member has its own initial value.
+  Row() {}
+
   const Scheme* scheme = nullptr;
   std::string amountText;  // whole yen, grouped; empty when it rounds to nothing
   Currency amount;         // the whole yen amountText shows
@@ -52,6 +56,8 @@ struct Row {
 };
 
 struct Results {
+  Results() {}  // as Row's: not zeroed first
+
   std::array<Row, kSchemes.size()> rows;  // in the order of kSchemes
 
   friend bool operator==(const Results&, const Results&) = default;

@@ -51,45 +51,4 @@ std::variant<Terms, Rejected> Read(Page page, std::string_view amount, std::stri
   return Terms{*a, *n, std::get<double>(r)};
 }
 
-TotalOf::TotalOf(std::int32_t years, double rate, const Scheme& scheme)
-    : years_(years), rate_(rate), compounded_(scheme.compounded()) {
-  if (compounded_) growth_ = Growth(rate / scheme.periodsPerYear, Periods(years, scheme));
-}
-
-Converted<Currency> TotalOf::operator()(Currency principal) const {
-  const double p = principal.ToDouble();
-  if (!compounded_) {
-    const Converted<Currency> interest = ToCurrency(p * rate_ * years_);
-    if (!interest) return interest;
-    if (interest->count() > Currency::Max().count() - principal.count()) return ConversionError::Overflow;
-    return (principal + *interest).RoundedToUnits();
-  }
-  const Converted<Currency> total = ToCurrency(p * growth_);
-  if (!total) return total;
-  return total->RoundedToUnits();
-}
-
-Converted<Currency> Principal(Currency total, std::int32_t years, double rate, const Scheme& scheme) {
-  const double f = total.ToDouble();
-  // Simple interest: one period whose rate is the whole term's interest.
-  const Converted<Currency> principal =
-      scheme.compounded() ? ToCurrency(PresentValue(f, rate / scheme.periodsPerYear, Periods(years, scheme)))
-                          : ToCurrency(PresentValue(f, rate * years, 1));
-  if (!principal) return principal;
-  return principal->RoundedToUnits();
-}
-
-bool WriteTotalYield(std::string& text, Currency principal, std::int32_t years, Currency total) {
-  // Rounded to four decimals before it is shown, unlike the other page.
-  const Converted<Currency> yield =
-      ToCurrency((total - principal).ToDouble() / years / principal.ToDouble() * 100);
-  if (yield) FormatPatternInto(text, *yield, kYieldPattern);
-  return yield.has_value();
-}
-
-void WritePrincipalYield(std::string& text, Currency total, std::int32_t years, Currency principal) {
-  FormatPatternInto(text, (total - principal).ToDouble() / years / principal.ToDouble() * 100,
-                    kYieldPattern);
-}
-
 }  // namespace core::terms
