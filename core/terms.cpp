@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/terms.h"
 
-#include "core/compounding.h"
 #include "core/convert.h"
-#include "core/format.h"
 
 namespace core::terms {
 namespace {
@@ -12,9 +10,6 @@ Reason ReasonFor(ConversionError error) {
   return error == ConversionError::Overflow ? Reason::OverLimit : Reason::NotANumber;
 }
 
-double Periods(std::int32_t years, const Scheme& scheme) {
-  return static_cast<double>(years * scheme.periodsPerYear);
-}
 
 }  // namespace
 
