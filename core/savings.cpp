@@ -20,9 +20,7 @@ struct Plan {
 std::variant<Currency, Rejected> ReadYen(std::string_view text, Input input, std::int64_t limit) {
   if (text.empty()) return Rejected{input, Reason::Empty};
   const Converted<Currency> yen = ParseCurrency(text);
-  if (!yen) {
-    return Rejected{input, yen.error() == ConversionError::Overflow ? Reason::OverLimit : Reason::NotANumber};
-  }
+  if (!yen) return Rejected{input, terms::ReasonFor(yen.error())};
   if (yen->count() % Currency::kScale != 0) return Rejected{input, Reason::NotANumber};
   if (*yen > Currency::FromWhole(limit)) return Rejected{input, Reason::OverLimit};
   return *yen;
@@ -35,9 +33,7 @@ std::variant<Plan, Rejected> ReadPlan(std::string_view initial, std::string_view
   if (const Rejected* rejected = std::get_if<Rejected>(&p0)) return *rejected;
   if (years.empty()) return Rejected{Input::Years, Reason::Empty};
   const Converted<std::int32_t> n = ParseLong(years);
-  if (!n) {
-    return Rejected{Input::Years, n.error() == ConversionError::Overflow ? Reason::OverLimit : Reason::NotANumber};
-  }
+  if (!n) return Rejected{Input::Years, terms::ReasonFor(n.error())};
   if (*n > kMaxSavingsYears) return Rejected{Input::Years, Reason::OverLimit};
   if (*n < 1) return Rejected{Input::Years, Reason::Zero};
   const auto r = terms::ReadRate(rate);

@@ -4,14 +4,10 @@
 #include "core/convert.h"
 
 namespace core::terms {
-namespace {
 
 Reason ReasonFor(ConversionError error) {
   return error == ConversionError::Overflow ? Reason::OverLimit : Reason::NotANumber;
 }
-
-
-}  // namespace
 
 std::variant<double, Rejected> ReadRate(std::string_view rate) {
   if (rate.empty()) return Rejected{Input::Rate, Reason::Empty};

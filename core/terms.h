@@ -29,6 +29,9 @@ struct Terms {
 std::variant<Terms, Rejected> Read(Page page, std::string_view amount, std::string_view years,
                                    std::string_view rate);
 
+// Why a text that did not convert is refused.
+Reason ReasonFor(ConversionError error);
+
 // The rate as a fraction a year, from its text as the rate field holds it,
 // held to the page's limit of 50 %.
 std::variant<double, Rejected> ReadRate(std::string_view rate);
