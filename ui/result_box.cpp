@@ -31,7 +31,8 @@ ResultBox::ResultBox(QWidget* parent) : QLineEdit(parent) {
 void ResultBox::setStale(bool stale) {
   stale_ = stale;
   SetColour(this, QPalette::Text, stale ? colour::kStaleFigure : colour::kBlack);
-  setAccessibleDescription(stale ? QStringLiteral("入力が変わる前の数値です。") : QString());
+  // Said before what the box is for, which a screen reader reads otherwise.
+  setAccessibleDescription(stale ? QStringLiteral("入力が変わる前の数値です。") + toolTip() : QString());
 }
 
 void ResultBox::paintEvent(QPaintEvent* event) {
