@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/calc.h"
+#include "fuzz/fields.h"
 #include "fuzz/model.h"
 #include "fuzz/plan_model.h"
 
@@ -98,12 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Longer than any field holds; also keeps the model's regex shallow.
   if (size > 256) return 0;
   std::string_view rest(reinterpret_cast<const char*>(data), size);
-  const auto next = [&rest] {
-    const auto end = rest.find('\n');
-    const std::string_view field = rest.substr(0, end);
-    rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
-    return field;
-  };
+  const auto next = [&rest] { return fuzz::NextField(rest); };
   const std::string_view amount = next();
   const std::string_view years = next();
   const std::string_view rate = rest;

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/savings.h"
+#include "fuzz/fields.h"
 #include "fuzz/plan_model.h"
 
 namespace {
@@ -31,12 +32,7 @@ bool Same(const core::SavingsFigures& shown, const model::PlanFigures& expected,
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size > 256) return 0;  // keeps the reference's regex shallow
   std::string_view rest(reinterpret_cast<const char*>(data), size);
-  const auto next = [&rest] {
-    const auto end = rest.find('\n');
-    const std::string_view field = rest.substr(0, end);
-    rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
-    return field;
-  };
+  const auto next = [&rest] { return fuzz::NextField(rest); };
   const std::string_view target = next(), initial = next(), monthly = next(), years = next(), rate = rest;
 
   const auto p0 = model::ReadYen(initial, 100'000'000);
