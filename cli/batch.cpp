@@ -17,13 +17,6 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-std::string_view Trimmed(std::string_view text) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 // Splits one line of CSV; a field may be quoted to hold commas ("1,000,000")
 // and doubled quotes, and blanks around a field are not part of it. Nothing
 // when a quote is left open or stands inside a field. Into `fields`, whose

@@ -13,6 +13,9 @@
 
 namespace cli {
 
+// Without the blanks (spaces, tabs) around it.
+std::string_view Trimmed(std::string_view text);
+
 // Columns on a terminal: every character beyond ASCII that the program shows
 // (kanji, kana, "円", "％") takes two.
 std::size_t DisplayWidth(std::string_view text);
