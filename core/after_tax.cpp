@@ -8,19 +8,10 @@
 #include "core/tax.h"
 
 namespace core::after_tax {
-namespace {
-
-// The tax on a total's interest over its principal, in whole yen (a
-// fraction of a yen in the principal is no interest).
-Currency TaxOn(Currency total, Currency principal) {
-  return Currency::FromWhole(TaxOnInterest((total - principal).WholeUnits()).total());
-}
-
-}  // namespace
 
 std::optional<AfterTaxRow> OfTotal(const terms::Terms& in, const Scheme& scheme, Currency total) {
   AfterTaxRow row;
-  row.tax = TaxOn(total, in.amount);
+  row.tax = TaxOn(total - in.amount);
   row.amount = total - row.tax;
   FormatPatternInto(row.amountText, row.amount, kAmountPattern);
   if (scheme.compounded() && row.amount != Currency{} &&
@@ -43,7 +34,7 @@ std::optional<AfterTaxRow> ForTarget(const terms::Terms& in, const Scheme& schem
     const Currency principal = Currency::FromWhole(yen);
     const Converted<Currency> total = totalOf(principal);
     // Beyond the amount range is beyond any target.
-    return !total || *total - TaxOn(*total, principal) >= in.amount;
+    return !total || *total - TaxOn(*total - principal) >= in.amount;
   };
   // The target itself, in whole yen rounded up, always reaches it: its total
   // is at least itself, and tax takes less than all of the interest.
@@ -70,7 +61,7 @@ std::optional<AfterTaxRow> ForTarget(const terms::Terms& in, const Scheme& schem
   row.amount = Currency::FromWhole(high);
   const Converted<Currency> total = totalOf(row.amount);
   if (!total) return std::nullopt;
-  row.tax = TaxOn(*total, row.amount);
+  row.tax = TaxOn(*total - row.amount);
   FormatPatternInto(row.amountText, row.amount, kAmountPattern);
   if (scheme.compounded()) terms::WritePrincipalYield(row.yieldText, in.amount, in.years, row.amount);
   return row;

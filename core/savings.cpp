@@ -68,7 +68,7 @@ std::variant<SavingsFigures, Rejected> FiguresOf(const Plan& plan, Currency mont
   figures.deposited = plan.initial + monthly * (12 * years);
   figures.balance = *balance;
   figures.interest = figures.balance - figures.deposited;
-  figures.tax = Currency::FromWhole(TaxOnInterest(figures.interest.WholeUnits()).total());
+  figures.tax = TaxOn(figures.interest);
   figures.afterTax = figures.balance - figures.tax;
   FormatPatternInto(figures.balanceText, figures.balance, kPlanAmountPattern);
   FormatPatternInto(figures.afterTaxText, figures.afterTax, kPlanAmountPattern);
@@ -136,8 +136,7 @@ DepositOutcome DepositFor(std::string_view target, std::string_view initial, std
     if (!balance) return true;  // beyond the amount range is beyond any target
     if (taxation == Taxation::BeforeTax) return *balance >= wanted;
     const Currency deposited = plan.initial + monthly * (12 * plan.years);
-    const Currency tax = Currency::FromWhole(TaxOnInterest((*balance - deposited).WholeUnits()).total());
-    return *balance - tax >= wanted;
+    return *balance - TaxOn(*balance - deposited) >= wanted;
   };
   if (!reaches(kMaxMonthlyYen)) return Rejected{Input::Target, Reason::Unreachable};
   std::int64_t low = 0;

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+#include "core/currency.h"
+
 namespace core {
 
 struct WithheldTax {
@@ -19,5 +21,10 @@ struct WithheldTax {
 
 // On interest of whole yen; none on no interest, nor on a loss.
 WithheldTax TaxOnInterest(std::int64_t interestYen);
+
+// The whole tax on an amount of interest; a fraction of a yen is not taxed.
+inline Currency TaxOn(Currency interest) {
+  return Currency::FromWhole(TaxOnInterest(interest.WholeUnits()).total());
+}
 
 }  // namespace core
