@@ -9,15 +9,6 @@ Reason ReasonFor(ConversionError error) {
   return error == ConversionError::Overflow ? Reason::OverLimit : Reason::NotANumber;
 }
 
-std::variant<double, Rejected> ReadRate(std::string_view rate) {
-  if (rate.empty()) return Rejected{Input::Rate, Reason::Empty};
-  const Converted<Currency> percent = ParseCurrency(rate);
-  if (!percent) return Rejected{Input::Rate, ReasonFor(percent.error())};
-  const double r = percent->ToDouble() / 100;
-  if (r > static_cast<double>(kMaxRatePercent) / 100) return Rejected{Input::Rate, Reason::OverLimit};
-  return r;
-}
-
 // Each amount is held to its limit as a count, exactly.
 std::variant<Terms, Rejected> Read(Page page, std::string_view amount, std::string_view years,
                                    std::string_view rate) {

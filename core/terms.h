@@ -34,11 +34,18 @@ Reason ReasonFor(ConversionError error);
 
 // The rate as a fraction a year, from its text as the rate field holds it,
 // held to the page's limit of 50 %.
-std::variant<double, Rejected> ReadRate(std::string_view rate);
+inline std::variant<double, Rejected> ReadRate(std::string_view rate) {
+  if (rate.empty()) return Rejected{Input::Rate, Reason::Empty};
+  const Converted<Currency> percent = ParseCurrency(rate);
+  if (!percent) return Rejected{Input::Rate, ReasonFor(percent.error())};
+  const double r = percent->ToDouble() / 100;
+  if (r > static_cast<double>(kMaxRatePercent) / 100) return Rejected{Input::Rate, Reason::OverLimit};
+  return r;
+}
 
 // The first page's total for any principal under one scheme, term and rate,
 // as shown: rounded to whole yen; Overflow beyond the amount range. The
-// growth over the term is worked out once, as FutureValue works it out.
+// growth over the term (core/compounding.h) is worked out once.
 class TotalOf {
  public:
   TotalOf(std::int32_t years, double rate, const Scheme& scheme);
