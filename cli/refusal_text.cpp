@@ -38,7 +38,8 @@ std::string Limit(Command command, Input input, Language language) {
   const bool ja = language == Language::Japanese;
   const bool plan = !PageOf(command).has_value();
   switch (input) {
-    case Input::Amount: return Yen(core::MaxAmountYen(*PageOf(command)), language);
+    case Input::Amount:
+      return Yen(core::MaxAmountYen(PageOf(command).value_or(core::Page::PrincipalToTotal)), language);
     case Input::Initial: return Yen(core::kMaxInitialYen, language);
     case Input::Monthly: return Yen(core::kMaxMonthlyYen, language);
     case Input::Target:
