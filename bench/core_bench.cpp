@@ -36,11 +36,13 @@ void BM_ParseCurrency(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseCurrency);
 
+// A double read afresh each time. (benchmark::DoNotOptimize on a double
+// lvalue hands back garbage with this compiler and library: a subnormal.)
+volatile double input;
+
 void BM_ToCurrency(benchmark::State& state, double value) {
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(value);
-    benchmark::DoNotOptimize(core::ToCurrency(value));
-  }
+  input = value;
+  for (auto _ : state) benchmark::DoNotOptimize(core::ToCurrency(input));
 }
 BENCHMARK_CAPTURE(BM_ToCurrency, yearly_total, 162.8894626777442);
 BENCHMARK_CAPTURE(BM_ToCurrency, largest_total, 241188227426903.06);
@@ -52,11 +54,8 @@ void BM_FormatPatternCurrency(benchmark::State& state) {
 BENCHMARK(BM_FormatPatternCurrency);
 
 void BM_FormatPatternDouble(benchmark::State& state) {
-  double yield = 6.393442622950819;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(yield);
-    benchmark::DoNotOptimize(core::FormatPattern(yield, core::kYieldPattern));
-  }
+  input = 6.393442622950819;
+  for (auto _ : state) benchmark::DoNotOptimize(core::FormatPattern(input, core::kYieldPattern));
 }
 BENCHMARK(BM_FormatPatternDouble);
 

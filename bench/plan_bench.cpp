@@ -37,7 +37,8 @@ void BM_SavingsSchedule(benchmark::State& state) {
 }
 BENCHMARK(BM_SavingsSchedule);
 
-// Inputs read afresh each time, so that nothing is worked out ahead.
+// Inputs read afresh each time, so that nothing is worked out ahead (see
+// core_bench.cpp on DoNotOptimize and doubles).
 volatile double initialSum = 1'000'000, monthlyDeposit = 30'000, planRate = 3.5;
 volatile double largestTotal = 241'188'227'426'903, longestTerm = 30, highestRate = 0.5;
 
