@@ -3,12 +3,14 @@
 
 // The main window: two calculator pages under a tab strip.
 //
-// How a press of Execute becomes seven texts: the page's three EntryFields
+// How a press of Execute becomes seven figures: the page's three EntryFields
 // hold texts already filtered and regrouped as typed; Execute hands them as
 // they stand to the page's core calculation (CalcSiyourai or CalcGenzai),
-// which answers seven texts for the result boxes, or Rejected, answered with
-// one beep. The window keeps no state beyond the texts of its controls.
-// The menu item opens the About box, holding this window disabled meanwhile.
+// which answers a row for each scheme (an amount, and a yield when
+// compounded) for the result boxes, or Rejected, answered with one beep. The
+// window keeps no state beyond the texts of its controls and whether its
+// figures still belong to them. The menu item opens the About box, holding
+// this window disabled meanwhile.
 
 #include <QMainWindow>
 #include <array>
