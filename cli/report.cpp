@@ -145,8 +145,6 @@ constexpr std::array<PlanFigure, 5> kPlanFigures{{
     {"after_tax_balance", "税引後残高", &core::SavingsFigures::afterTax},
 }};
 
-std::string Shown(core::Currency amount) { return core::FormatPattern(amount, core::kPlanAmountPattern); }
-
 std::string JsonPlanFigures(const core::SavingsFigures& plan) {
   std::string json;
   for (const PlanFigure& figure : kPlanFigures)
@@ -219,7 +217,7 @@ void WriteSavings(std::ostream& out, const Case& c, const core::SavingsFigures& 
     case Format::Table: {
       std::vector<std::vector<std::string>> rows;
       for (const PlanFigure& figure : kPlanFigures)
-        rows.push_back({std::string(figure.name), Shown(plan.*figure.figure), "円"});
+        rows.push_back({std::string(figure.name), core::PlanAmountText(plan.*figure.figure), "円"});
       out << kConvention << '\n';
       WriteColumns(out, {}, rows);
       break;
@@ -245,7 +243,7 @@ void WriteSavingsByYear(std::ostream& out, const Case& c, const std::vector<core
       std::vector<std::vector<std::string>> rows;
       for (const core::SavingsFigures& plan : years) {
         rows.push_back({std::to_string(plan.years)});
-        for (const PlanFigure& figure : kPlanFigures) rows.back().push_back(Shown(plan.*figure.figure));
+        for (const PlanFigure& figure : kPlanFigures) rows.back().push_back(core::PlanAmountText(plan.*figure.figure));
       }
       out << kConvention << '\n';
       WriteColumns(out, heading, rows);
@@ -280,7 +278,7 @@ void WriteDeposit(std::ostream& out, const Case& c, const core::DepositFigures& 
       out << kConvention << (AfterTax(c) ? "、税引後で目標額に届く積立額" : "、税引前で目標額に届く積立額") << '\n';
       WriteColumns(out, {},
                    {{"毎月の積立額", deposit.monthlyText, "円"},
-                    {"払込額", Shown(plan.deposited), "円"},
+                    {"払込額", core::PlanAmountText(plan.deposited), "円"},
                     {"残高", plan.balanceText, "円"},
                     {"税引後残高", plan.afterTaxText, "円"}});
       break;

@@ -159,4 +159,6 @@ DepositOutcome DepositFor(std::string_view target, std::string_view initial, std
   return deposit;
 }
 
+std::string PlanAmountText(Currency yen) { return FormatPattern(yen, kPlanAmountPattern); }
+
 }  // namespace core

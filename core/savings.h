@@ -28,6 +28,9 @@ inline constexpr std::int64_t kMaxInitialYen = 100'000'000;
 inline constexpr std::int64_t kMaxMonthlyYen = 10'000'000;
 inline constexpr std::int32_t kMaxSavingsYears = 50;
 
+// Whole yen as a plan's figures are shown: grouped, 0 shown as 0.
+std::string PlanAmountText(Currency yen);
+
 // A plan at the end of a term of whole years, in whole yen.
 struct SavingsFigures {
   std::int32_t years = 0;

@@ -158,14 +158,14 @@ CalculatorTab BuildCalculatorTab(QWidget* page, const TabLook& look) {
   return tab;
 }
 
-void Execute(const CalculatorTab& tab, const Beep& beep) {
+bool Execute(const CalculatorTab& tab, const Beep& beep) {
   const core::Outcome outcome =
       core::Calculate(tab.page, tab.amount->text().toStdString(), tab.years->text().toStdString(),
                       tab.rate->text().toStdString());
   const auto* results = std::get_if<core::Results>(&outcome);
   if (results == nullptr) {
     beep();
-    return;
+    return false;
   }
   for (std::size_t i = 0; i < tab.rows.size(); ++i) {
     const core::Row& row = results->rows[i];
@@ -173,6 +173,7 @@ void Execute(const CalculatorTab& tab, const Beep& beep) {
     if (tab.rows[i].yield) tab.rows[i].yield->setText(QString::fromStdString(row.yieldText));
   }
   for (ResultBox* box : tab.resultBoxes()) box->setStale(false);
+  return true;
 }
 
 void Clear(const CalculatorTab& tab, const Beep& beep) {

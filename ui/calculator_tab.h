@@ -44,8 +44,8 @@ CalculatorTab BuildCalculatorTab(QWidget* page, const TabLook& look);
 
 // The tab's inputs through its calculation: every figure in place, or one
 // beep and nothing changed. Figures stay grey from a change of an input to
-// the Execute that brings them up to date.
-void Execute(const CalculatorTab& tab, const Beep& beep);
+// the Execute that brings them up to date. True when figures were shown.
+bool Execute(const CalculatorTab& tab, const Beep& beep);
 
 // Empties the tab, fields first; beeps first when there was nothing to empty.
 // The caret goes to the tab's amount.

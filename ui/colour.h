@@ -54,3 +54,13 @@ inline void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& c
 }
 
 }  // namespace ui
+
+namespace ui::colour {
+
+// The planner's chart: a line per scheme in the order of core::kSchemes, and
+// the savings bands from the bottom up. Fixed, as the windows' colours are.
+inline const QColor kChartSeries[] = {{0, 0, 128}, {192, 0, 0}, {0, 128, 0}, {255, 128, 0}};
+inline const QColor kChartTop(0, 0, 0);
+inline const QColor kChartGrid(208, 208, 208);
+
+}  // namespace ui::colour

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <algorithm>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>
 
@@ -35,8 +36,8 @@ void LookTheSameWhenDisabled(QWidget* window) {
 
 }  // namespace
 
-Form1::Form1(Desktop desktop, QWidget* parent)
-    : QMainWindow(parent), desktop_(std::move(desktop)) {
+Form1::Form1(Desktop desktop, PlannerFactory openPlanner)
+    : desktop_(std::move(desktop)), openPlanner_(std::move(openPlanner)) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("ザルミナ"));
   // Customised, so that the window manager offers no maximize button.
@@ -48,6 +49,10 @@ Form1::Form1(Desktop desktop, QWidget* parent)
   info->setObjectName(QStringLiteral("Info"));
   info->setShortcut(QKeySequence(Qt::Key_F1));
   connect(info, &QAction::triggered, this, &Form1::ShowAbout);
+  QAction* planner = menuBar()->addAction(QStringLiteral("推移表"));
+  planner->setObjectName(QStringLiteral("PlannerMenu"));
+  planner->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+  connect(planner, &QAction::triggered, this, &Form1::OpenPlanner);
 
   auto* client = new QWidget(this);
   client->setAutoFillBackground(true);
@@ -69,7 +74,11 @@ Form1::Form1(Desktop desktop, QWidget* parent)
     // Turned to from the keyboard, a page puts the caret in its amount.
     page->setFocusProxy(tabs_[i].amount);
     const CalculatorTab& tab = tabs_[i];
-    connect(tab.execute, &QPushButton::clicked, this, [this, &tab] { Execute(tab, desktop_.beep); });
+    connect(tab.execute, &QPushButton::clicked, this, [this, &tab, caption = looks[i]->caption] {
+      if (!Execute(tab, desktop_.beep)) return;
+      lastFigures_ = PageInputs{tab.page, caption, tab.amount->text(), tab.years->text(), tab.rate->text()};
+      if (planner_) planner_->ShowFigures(*lastFigures_);
+    });
     connect(tab.clear, &QPushButton::clicked, this, [this, &tab] { Clear(tab, desktop_.beep); });
     connect(tab.exit, &QPushButton::clicked, this, &Form1::exitRequested);
     for (EntryField* field : tab.fields())
@@ -140,6 +149,26 @@ void Form1::ShowAbout() {
   about->show();
 }
 
+Form1::~Form1() = default;
+
+void Form1::OpenPlanner() {
+  if (!planner_) {
+    const CalculatorTab& first = tabs_[0];
+    QString why;
+    planner_ = openPlanner_(desktop_.beep, {first.amount->text(), first.years->text(), first.rate->text()}, why);
+    if (!planner_) {
+      QMessageBox::warning(this, QStringLiteral("推移表"),
+                           QStringLiteral("推移表を開けませんでした。\n%1").arg(why));
+      return;
+    }
+    if (lastFigures_) planner_->ShowFigures(*lastFigures_);
+  }
+  QWidget* window = planner_->widget();
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
 void Form1::closeEvent(QCloseEvent* event) {
   // While the About box holds it disabled, the window takes no input: its
   // close box and Alt+F4 included. Exit still ends the program at once.
@@ -148,6 +177,8 @@ void Form1::closeEvent(QCloseEvent* event) {
     return;
   }
   QMainWindow::closeEvent(event);
+  // The planner goes with the program.
+  if (event->isAccepted() && planner_) planner_->widget()->close();
 }
 
 void Form1::resizeEvent(QResizeEvent* event) {

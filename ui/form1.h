@@ -10,13 +10,17 @@
 // compounded) for the result boxes, or Rejected, answered with one beep. The
 // window keeps no state beyond the texts of its controls and whether its
 // figures still belong to them. The menu item opens the About box, holding
-// this window disabled meanwhile.
+// this window disabled meanwhile; the next one opens the planner, which shows
+// the last figures year by year.
 
 #include <QMainWindow>
 #include <array>
+#include <memory>
+#include <optional>
 
 #include "ui/calculator_tab.h"
 #include "ui/desktop.h"
+#include "ui/planner_loader.h"
 
 class QWidget;
 
@@ -26,8 +30,10 @@ class Form1 : public QMainWindow {
   Q_OBJECT
 
  public:
-  // Tests pass a desktop that counts beeps and catches web pages.
-  explicit Form1(Desktop desktop, QWidget* parent = nullptr);
+  // Tests pass a desktop that counts beeps and catches web pages, and the
+  // planner module of the build.
+  explicit Form1(Desktop desktop, PlannerFactory openPlanner = InstalledPlanner());
+  ~Form1() override;
 
  signals:
   // Exit was pressed: the program ends at once.
@@ -41,11 +47,15 @@ class Form1 : public QMainWindow {
  private:
   void SetFocusOrder(QWidget* tabStrip);
   void ShowAbout();
+  void OpenPlanner();
 
   Desktop desktop_;
   QWidget* line1_;
   QWidget* line2_;
   std::array<CalculatorTab, 2> tabs_;
+  PlannerFactory openPlanner_;
+  std::unique_ptr<Planner> planner_;  // once opened, kept for the program's life
+  std::optional<PageInputs> lastFigures_;
 };
 
 }  // namespace ui

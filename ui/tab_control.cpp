@@ -63,6 +63,18 @@ QWidget* TabControl::AddPage(const QString& caption) {
   return page;
 }
 
+QSize TabControl::sizeHint() const {
+  QSize size;
+  for (const QWidget* page : pages_) size = size.expandedTo(page->sizeHint());
+  return size;
+}
+
+QSize TabControl::minimumSizeHint() const {
+  QSize size;
+  for (const QWidget* page : pages_) size = size.expandedTo(page->minimumSizeHint());
+  return size;
+}
+
 void TabControl::resizeEvent(QResizeEvent*) {
   for (QWidget* page : pages_) page->setGeometry(rect());
   tabBar_->setGeometry(0, 0, width(), tabBar_->sizeHint().height());

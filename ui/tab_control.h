@@ -25,6 +25,10 @@ class TabControl : public QWidget {
   QWidget* AddPage(const QString& caption);
   QTabBar* tabBar() const { return tabBar_; }
 
+  // As large as the largest page asks, for pages laid out.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
 

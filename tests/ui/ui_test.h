@@ -33,8 +33,9 @@ inline const char* const kPrincipalBoxes[] = {"genzai_T",    "genzai_12",  "genz
 struct Window {
   int beeps = 0;
   QList<QUrl> opened;  // web pages asked for
-  std::unique_ptr<ui::Form1> form = std::make_unique<ui::Form1>(ui::Desktop{
-      [this] { ++beeps; }, [this](const QUrl& url) { opened << url; return true; }});
+  std::unique_ptr<ui::Form1> form = std::make_unique<ui::Form1>(
+      ui::Desktop{[this] { ++beeps; }, [this](const QUrl& url) { opened << url; return true; }},
+      ui::PlannerModule(QStringLiteral(ZARUMINA_PLANNER_PATH)));
 
   Window() {
     form->show();

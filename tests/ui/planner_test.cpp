@@ -1,0 +1,270 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The planner window, opened from the built module as the program opens it.
+#include <QAbstractItemModel>
+#include <QCheckBox>
+#include <QChartView>
+#include <QDir>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include "core/savings.h"
+#include "ui/planner/export.h"
+#include "ui/planner/print.h"
+#include "ui_test.h"
+
+namespace {
+
+QWidget* OpenPlanners() {
+  QWidget* found = nullptr;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window->objectName() == QLatin1String("Planner") && window->isVisible()) {
+      if (found) qFatal("two planners");
+      found = window;
+    }
+  return found;
+}
+
+struct Planner {
+  QWidget* window;
+
+  template <typename T = QWidget>
+  T* Find(const char* name) const {
+    T* widget = window->findChild<T*>(QString::fromLatin1(name));
+    if (!widget) qFatal("no planner control named %s", name);
+    return widget;
+  }
+  QStringList Row(const char* table, int row) const {
+    const QAbstractItemModel* model = Find<QTableView>(table)->model();
+    QStringList cells;
+    for (int c = 0; c < model->columnCount(); ++c) cells << model->index(row, c).data().toString();
+    return cells;
+  }
+  int Rows(const char* table) const { return Find<QTableView>(table)->model()->rowCount(); }
+  QString Heading(const char* table, int column) const {
+    return Find<QTableView>(table)->model()->headerData(column, Qt::Horizontal, Qt::AccessibleTextRole).toString();
+  }
+  void Enter(const char* field, const QString& text) const {
+    QLineEdit* edit = Find<QLineEdit>(field);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
+  }
+  void Plan(const QString& initial, const QString& monthly, const QString& years, const QString& rate) const {
+    Enter("txtInitial", initial);
+    Enter("txtMonthly", monthly);
+    Enter("txtYears", years);
+    Enter("txtRate", rate);
+  }
+  void SetAfterTax(bool on) const { Find<QCheckBox>("chkAfterTax")->setChecked(on); }
+  void Close() const { window->close(); }
+};
+
+Planner Open(test::Window& window) {
+  window.Activate();
+  QTest::keyClick(window.form.get(), Qt::Key_T, Qt::ControlModifier);
+  QWidget* planner = OpenPlanners();
+  if (!planner) qFatal("the planner did not open");
+  return {planner};
+}
+
+// The core's schedule as the savings table should show it.
+QList<QStringList> Schedule(const char* initial, const char* monthly, const char* years, const char* rate,
+                            bool afterTax) {
+  const auto schedule = core::SavingsByYear(initial, monthly, years, rate);
+  QList<QStringList> rows;
+  for (const core::SavingsFigures& plan : std::get<std::vector<core::SavingsFigures>>(schedule)) {
+    QStringList row{QString::fromStdString(core::PlanAmountText(plan.deposited)),
+                    QString::fromStdString(plan.balanceText),
+                    QString::fromStdString(core::PlanAmountText(plan.interest))};
+    if (afterTax)
+      row << QString::fromStdString(core::PlanAmountText(plan.tax)) << QString::fromStdString(plan.afterTaxText);
+    rows << row;
+  }
+  return rows;
+}
+
+// The savings page's view for the worked plan.
+ui::PlanView WorkedPlan(const char* years, core::Taxation taxation) {
+  return std::get<ui::PlanView>(ui::SavingsView({"0", "30,000", years, "5", ""}, taxation));
+}
+
+}  // namespace
+
+class PlannerTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { test::SetUp(); }
+
+  void growth_ends_on_the_main_windows_figures_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("years");
+    QTest::addColumn<QString>("rate");
+    QTest::newRow("principal to total") << 0 << "1000000" << "10" << "3.5";
+    QTest::newRow("largest total") << 0 << "100000000" << "30" << "50";
+    QTest::newRow("total to principal") << 1 << "10000000" << "20" << "2.5";
+    QTest::newRow("largest target, no interest") << 1 << "241188227426903" << "30" << "0";
+  }
+  void growth_ends_on_the_main_windows_figures() {
+    QFETCH(int, page);
+    QFETCH(QString, amount);
+    QFETCH(QString, years);
+    QFETCH(QString, rate);
+    test::Window window;
+    window.ShowPage(page);
+    window.Fill(page == 0 ? "" : "_g", amount, years, rate);
+    window.Press(page == 0 ? "Command1" : "Command7");
+    const Planner planner = Open(window);
+
+    const QStringList boxes = window.Texts(page == 0 ? test::kTotalBoxes : test::kPrincipalBoxes);
+    // The table goes scheme by scheme: an amount, then its yield.
+    const QStringList expected{boxes[0], boxes[1], boxes[4], boxes[2], boxes[5], boxes[3], boxes[6]};
+    QCOMPARE(planner.Rows("growthTable"), years.toInt());
+    QCOMPARE(planner.Row("growthTable", years.toInt() - 1), expected);
+    QVERIFY(planner.Find<QLabel>("lblGrowth")->text().contains(window.Text(page == 0 ? "txtMoney" : "txtMoney_g")));
+    planner.Close();
+  }
+
+  void growth_follows_each_execute() {
+    test::Window window;
+    window.Fill("", "1000000", "10", "3.5");
+    window.Press("Command1");
+    const Planner planner = Open(window);
+    window.Type("txtYear", QStringLiteral("\b5"));
+    window.Press("Command1");
+    QCOMPARE(planner.Rows("growthTable"), 5);
+    planner.Close();
+  }
+
+  void savings_rows_are_the_cores_schedule() {
+    test::Window window;
+    const Planner planner = Open(window);
+    planner.Find("PlannerTabs")->findChild<QTabBar*>()->setCurrentIndex(1);
+    planner.Plan("0", "30000", "20", "5");
+    const QList<QStringList> expected = Schedule("0", "30000", "20", "5", false);
+    QCOMPARE(planner.Rows("savingsTable"), expected.size());
+    for (int year = 0; year < expected.size(); ++year) QCOMPARE(planner.Row("savingsTable", year), expected[year]);
+    QCOMPARE(planner.Row("savingsTable", 19)[1], QStringLiteral("12,331,010"));
+    QVERIFY(planner.Find<QLabel>("lblConvention")->text() == QStringLiteral("毎月末に積立、月複利、税率20.315％"));
+    QVERIFY(planner.Find<QChartView>("savingsChart")->accessibleDescription().contains(QStringLiteral("残高 12,331,010円")));
+
+    planner.Enter("txtTarget", "20000000");
+    QVERIFY(planner.Find<QLabel>("lblDeposit")->text().contains(QStringLiteral("48,658円")));
+    planner.Enter("txtYears", "51");
+    QCOMPARE(planner.Rows("savingsTable"), 0);
+    QVERIFY(planner.Find<QLabel>("lblSavings")->text().contains(QStringLiteral("50年")));
+    planner.Close();
+  }
+
+  void after_tax_switches_every_figure() {
+    test::Window window;
+    window.Fill("", "1000000", "10", "3.5");
+    window.Press("Command1");
+    const Planner planner = Open(window);
+    planner.Plan("0", "30000", "20", "5");
+    const QStringList before = planner.Row("growthTable", 9);
+    planner.SetAfterTax(true);
+
+    const QStringList after = planner.Row("growthTable", 9);
+    QCOMPARE(after, (QStringList{"1,278,898", "1,327,187", "3.27", "1,330,517", "3.31", "1,333,359", "3.33"}));
+    for (int column = 0; column < after.size(); ++column) {
+      QVERIFY(after[column] != before[column]);
+      QVERIFY(planner.Heading("growthTable", column).contains(QStringLiteral("税引後")));
+    }
+    const QList<QStringList> expected = Schedule("0", "30000", "20", "5", true);
+    for (int year = 0; year < expected.size(); ++year) QCOMPARE(planner.Row("savingsTable", year), expected[year]);
+    QCOMPARE(planner.Heading("savingsTable", 4), QStringLiteral("税引後残高(円)"));
+    QVERIFY(planner.Find<QChartView>("savingsChart")->accessibleDescription().contains(QStringLiteral("税引後残高 11,288,646円")));
+
+    planner.SetAfterTax(false);
+    QCOMPARE(planner.Row("growthTable", 9), before);
+    planner.Close();
+  }
+
+  void csv_is_exactly_these_bytes() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("zarumina-積立-2年.csv"));
+    QCOMPARE(ui::SaveCsv(WorkedPlan("2", core::Taxation::AfterTax), path), std::nullopt);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("\xEF\xBB\xBF"
+                                        "年,払込額(円),残高(円),利息(円),税額(円),税引後残高(円)\r\n"
+                                        "1,360000,368366,8366,1699,366667\r\n"
+                                        "2,720000,755578,35578,7226,748352\r\n"));
+    QCOMPARE(ui::SuggestedCsvName(QStringLiteral("積立"), 20), QStringLiteral("zarumina-積立-20年.csv"));
+  }
+
+  void a_failed_save_says_why_and_leaves_no_file() {
+    QTemporaryDir folder;
+    QFile blocker(folder.filePath(QStringLiteral("not-a-folder")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const std::optional<QString> why =
+        ui::SaveCsv(WorkedPlan("2", core::Taxation::BeforeTax), blocker.fileName() + QStringLiteral("/plan.csv"));
+    QVERIFY(why && !why->isEmpty());
+    QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"not-a-folder"});
+  }
+
+  void copy_takes_the_selection_without_group_marks() {
+    const ui::PlanView plan = WorkedPlan("2", core::Taxation::BeforeTax);
+    QCOMPARE(ui::TabSeparated(plan, {1, 2, 1, 3}), QStringLiteral("年\t残高(円)\t利息(円)\n2\t755578\t35578\n"));
+  }
+
+  void printing_to_a_pdf_holds_the_inputs_and_the_last_row() {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) QSKIP("pdftotext (poppler-utils) is not installed");
+    QTemporaryDir folder;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath(QStringLiteral("plan.pdf")));
+    // Small paper, so that the table runs over pages.
+    printer.setPageSize(QPageSize(QPageSize::A6));
+    QVERIFY(ui::PrintPlan(printer, WorkedPlan("50", core::Taxation::AfterTax), {ui::kConvention}));
+
+    QProcess reader;
+    reader.start(pdftotext, {QStringLiteral("-layout"), printer.outputFileName(), QStringLiteral("-")});
+    QVERIFY(reader.waitForFinished());
+    const QString text = QString::fromUtf8(reader.readAllStandardOutput());
+    QVERIFY2(text.contains(QStringLiteral("毎月の積立額 30,000円")), qPrintable(text.left(400)));
+    QVERIFY(text.contains(ui::kConvention));
+    QVERIFY(text.contains(QStringLiteral("50年")));
+    // Over pages, the header on each.
+    QVERIFY(text.count(QStringLiteral("払込額(円)")) >= 2);
+    const ui::FigureRow last = WorkedPlan("50", core::Taxation::AfterTax).rows.last();
+    for (const QString& figure : last.cells) QVERIFY2(text.contains(figure), qPrintable(figure));
+  }
+
+  void opens_once_and_closes_by_its_keys() {
+    test::Window window;
+    Planner planner = Open(window);
+    window.Activate();
+    QTest::keyClick(window.form.get(), Qt::Key_T, Qt::ControlModifier);
+    QCOMPARE(OpenPlanners(), planner.window);
+
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+      planner.window->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(planner.window));
+      QTest::keySequence(planner.window, key);
+      QVERIFY2(!planner.window->isVisible(), qPrintable(key.toString()));
+      planner = Open(window);
+    }
+
+    // The About box holds the main window, not the planner.
+    window.form->findChild<QAction*>(QStringLiteral("Info"))->trigger();
+    QVERIFY(!window.form->isEnabled());
+    QVERIFY(planner.window->isEnabled());
+    for (QWidget* shown : QApplication::topLevelWidgets())
+      if (shown->objectName() == QLatin1String("Form2")) shown->close();
+
+    // And it goes with the main window.
+    window.form->close();
+    QVERIFY(!planner.window->isVisible());
+  }
+};
+
+ZARUMINA_UI_TEST_MAIN(PlannerTest)
+#include "planner_test.moc"

@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/planner/export.h"
+
+#include <QSaveFile>
+#include <QStringList>
+
+namespace ui {
+namespace {
+
+QString Plain(const QString& figure) { return QString(figure).remove(QLatin1Char(',')); }
+
+// Lines of fields: the header, then the rows of the span.
+QList<QStringList> Lines(const PlanView& view, const TableSpan& span) {
+  QList<QStringList> lines;
+  QStringList header{kYearHeading};
+  for (int c = span.firstColumn; c < span.endColumn; ++c) header << view.columns[c];
+  lines << header;
+  for (int r = span.firstRow; r < span.endRow; ++r) {
+    const FigureRow& row = view.rows[r];
+    QStringList line{QString::number(row.year)};
+    for (int c = span.firstColumn; c < span.endColumn; ++c) line << Plain(row.cells.value(c));
+    lines << line;
+  }
+  return lines;
+}
+
+QString Quoted(const QString& field) {
+  if (!field.contains(QLatin1Char(',')) && !field.contains(QLatin1Char('"'))) return field;
+  return QLatin1Char('"') + QString(field).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
+}  // namespace
+
+TableSpan TableSpan::Whole(const PlanView& view) {
+  return {0, static_cast<int>(view.rows.size()), 0, static_cast<int>(view.columns.size())};
+}
+
+QString TabSeparated(const PlanView& view, const TableSpan& span) {
+  QString text;
+  for (const QStringList& line : Lines(view, span)) text += line.join(QLatin1Char('\t')) + QLatin1Char('\n');
+  return text;
+}
+
+QByteArray Csv(const PlanView& view) {
+  QByteArray bytes("\xEF\xBB\xBF");
+  for (QStringList line : Lines(view, TableSpan::Whole(view))) {
+    for (QString& field : line) field = Quoted(field);
+    bytes += line.join(QLatin1Char(',')).toUtf8() + "\r\n";
+  }
+  return bytes;
+}
+
+std::optional<QString> SaveCsv(const PlanView& view, const QString& path) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+  const QByteArray bytes = Csv(view);
+  if (file.write(bytes) != bytes.size()) {
+    const QString why = file.errorString();
+    file.cancelWriting();
+    return why;
+  }
+  if (!file.commit()) return file.errorString();
+  return std::nullopt;
+}
+
+QString SuggestedCsvName(const QString& pageCaption, int years) {
+  return QStringLiteral("zarumina-%1-%2年.csv").arg(pageCaption).arg(years);
+}
+
+}  // namespace ui

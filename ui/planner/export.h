@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// A PlanView's table taken out of the program: as tab-separated text for the
+// clipboard and as a CSV file, both with the figures' group marks left out,
+// so that a spreadsheet reads them as numbers.
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+#include "ui/planner/plan_view.h"
+
+namespace ui {
+
+// The rows and figure columns to take, each a half-open range.
+struct TableSpan {
+  int firstRow, endRow;
+  int firstColumn, endColumn;
+
+  static TableSpan Whole(const PlanView& view);
+};
+
+// A header row, then a row per year; the year comes first on every row.
+QString TabSeparated(const PlanView& view, const TableSpan& span);
+
+// The same as CSV: UTF-8 with a byte-order mark, so that spreadsheets set to
+// Japanese read it as UTF-8, lines ended by CR LF.
+QByteArray Csv(const PlanView& view);
+
+// Writes the CSV through a temporary file beside `path`, renamed over it
+// only once whole: why it failed, or nothing.
+std::optional<QString> SaveCsv(const PlanView& view, const QString& path);
+
+// A name to offer for the file, such as zarumina-積立-20年.csv.
+QString SuggestedCsvName(const QString& pageCaption, int years);
+
+}  // namespace ui

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/planner/figure_model.h"
+
+namespace ui {
+
+void FigureModel::Show(const PlanView& view) {
+  beginResetModel();
+  columns_ = view.columns;
+  rows_ = view.rows;
+  endResetModel();
+}
+
+void FigureModel::Clear() {
+  beginResetModel();
+  columns_.clear();
+  rows_.clear();
+  endResetModel();
+}
+
+int FigureModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int FigureModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(columns_.size());
+}
+
+QVariant FigureModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid()) return {};
+  switch (role) {
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole: return rows_[index.row()].cells.value(index.column());
+    case Qt::TextAlignmentRole: return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    default: return {};
+  }
+}
+
+QVariant FigureModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) {
+    if (role == Qt::TextAlignmentRole && orientation == Qt::Vertical)
+      return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    return {};
+  }
+  // On screen, a long heading takes a line per word, leaving the column as
+  // wide as its figures.
+  if (orientation == Qt::Horizontal)
+    return role == Qt::DisplayRole ? QString(columns_.value(section)).replace(QLatin1Char(' '), QLatin1Char('\n'))
+                                   : columns_.value(section);
+  if (section < 0 || section >= rows_.size()) return {};
+  return QStringLiteral("%1年").arg(rows_[section].year);
+}
+
+}  // namespace ui

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// A PlanView's table for a QTableView: a row per year, its heading the year,
+// each cell the core's figure text, right-aligned as figures are.
+
+#include <QAbstractTableModel>
+
+#include "ui/planner/plan_view.h"
+
+namespace ui {
+
+class FigureModel : public QAbstractTableModel {
+  Q_OBJECT
+
+ public:
+  using QAbstractTableModel::QAbstractTableModel;
+
+  void Show(const PlanView& view);
+  void Clear();
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+ private:
+  QStringList columns_;
+  QList<FigureRow> rows_;
+};
+
+}  // namespace ui

@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/planner/plan_chart.h"
+
+#include <QAreaSeries>
+#include <QChart>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QLocale>
+#include <QPen>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+#include "ui/colour.h"
+#include "ui/fonts.h"
+
+namespace ui {
+namespace {
+
+struct Unit {
+  double yen;
+  QString name;
+};
+
+// 万円 up to a hundred million, 億円 beyond, so that labels stay short.
+Unit UnitFor(double largestYen) {
+  if (largestYen >= 1e8) return {1e8, QStringLiteral("億円")};
+  return {1e4, QStringLiteral("万円")};
+}
+
+QLineSeries* Line(const QList<double>& yen, double unit) {
+  auto* line = new QLineSeries;
+  for (qsizetype year = 0; year < yen.size(); ++year) line->append(static_cast<double>(year), yen[year] / unit);
+  return line;
+}
+
+QValueAxis* YearAxis(int years) {
+  auto* axis = new QValueAxis;
+  axis->setRange(0, std::max(years, 1));
+  axis->setTickType(QValueAxis::TicksDynamic);
+  axis->setTickAnchor(0);
+  axis->setTickInterval(years <= 10 ? 1 : years <= 25 ? 5 : 10);
+  axis->setLabelFormat(QStringLiteral("%.0f"));
+  axis->setTitleText(QStringLiteral("年"));
+  return axis;
+}
+
+QValueAxis* AmountAxis(double smallest, double largest, const Unit& unit) {
+  auto* axis = new QValueAxis;
+  axis->setRange(smallest / unit.yen, std::max(largest / unit.yen, smallest / unit.yen + 1.0));
+  axis->applyNiceNumbers();
+  const double step = (axis->max() - axis->min()) / std::max(axis->tickCount() - 1, 1);
+  const int decimals = step >= 1 ? 0 : step >= 0.1 ? 1 : 2;
+  axis->setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
+  axis->setTitleText(unit.name);
+  return axis;
+}
+
+void Style(QAbstractAxis* axis) {
+  axis->setLabelsFont(GothicFont(9));
+  axis->setTitleFont(GothicFont(9));
+  axis->setLabelsColor(colour::kBlack);
+  axis->setTitleBrush(colour::kBlack);
+  axis->setGridLineColor(colour::kChartGrid);
+  axis->setLinePenColor(colour::kDark);
+}
+
+}  // namespace
+
+void DrawPlan(QChart& chart, const PlanView* view) {
+  chart.removeAllSeries();
+  for (QAbstractAxis* axis : chart.axes()) {
+    chart.removeAxis(axis);
+    delete axis;
+  }
+  if (view == nullptr || view->rows.isEmpty()) return;
+
+  // Grouped in threes as the figures are: the axis labels follow the locale.
+  chart.setLocale(QLocale(QLocale::Japanese, QLocale::Japan));
+  chart.setLocalizeNumbers(true);
+  const qsizetype points = view->series.first().yen.size();
+  // Bands stand on zero; lines are drawn over the range they take, so that
+  // the schemes stand apart.
+  const bool stacked = view->chart == ChartKind::StackedBands;
+  QList<double> top(points, 0.0);
+  double largest = 0;
+  double smallest = stacked ? 0 : view->series.first().yen.first();
+  for (const ChartSeries& series : view->series)
+    for (qsizetype i = 0; i < points; ++i) {
+      const double height = stacked ? top[i] + series.yen[i] : series.yen[i];
+      if (stacked) top[i] = height;
+      largest = std::max(largest, height);
+      smallest = std::min(smallest, height);
+    }
+  const Unit unit = UnitFor(largest);
+
+  QList<QAbstractSeries*> drawn;
+  QList<double> below(points, 0.0);
+  for (qsizetype s = 0; s < view->series.size(); ++s) {
+    const ChartSeries& series = view->series[s];
+    const QColor colour = colour::kChartSeries[s % std::size(colour::kChartSeries)];
+    if (!stacked) {
+      QLineSeries* line = Line(series.yen, unit.yen);
+      line->setName(series.name);
+      line->setPen(QPen(colour, 2));
+      drawn << line;
+      continue;
+    }
+    QList<double> above = below;
+    for (qsizetype i = 0; i < points; ++i) above[i] += series.yen[i];
+    auto* band = new QAreaSeries(Line(above, unit.yen), Line(below, unit.yen));
+    band->setName(series.name);
+    band->setColor(colour.lighter(160));
+    band->setBorderColor(colour);
+    drawn << band;
+    below = above;
+  }
+  if (stacked) {
+    QLineSeries* balance = Line(below, unit.yen);
+    balance->setName(view->topName);
+    balance->setPen(QPen(colour::kChartTop, 2));
+    drawn << balance;
+  }
+
+  QValueAxis* years = YearAxis(static_cast<int>(points) - 1);
+  QValueAxis* amounts = AmountAxis(smallest, largest, unit);
+  chart.addAxis(years, Qt::AlignBottom);
+  chart.addAxis(amounts, Qt::AlignLeft);
+  for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(years), static_cast<QAbstractAxis*>(amounts)})
+    Style(axis);
+  for (QAbstractSeries* series : drawn) {
+    chart.addSeries(series);
+    series->attachAxis(years);
+    series->attachAxis(amounts);
+  }
+}
+
+QString ChartDescription(const PlanView& view) {
+  QStringList parts;
+  for (const ChartSeries& series : view.series)
+    parts << QStringLiteral("%1 %2円").arg(series.name, series.finalText);
+  if (!view.topName.isEmpty()) parts << QStringLiteral("%1 %2円").arg(view.topName, view.topText);
+  return QStringLiteral("%1年後：").arg(view.rows.isEmpty() ? 0 : view.rows.last().year) +
+         parts.join(QStringLiteral("、"));
+}
+
+}  // namespace ui

@@ -1,0 +1,174 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/planner/plan_view.h"
+
+#include <string>
+
+#include "core/convert.h"
+#include "core/format.h"
+#include "core/savings.h"
+
+namespace ui {
+namespace {
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+QString Yen(core::Currency yen) { return Text(core::PlanAmountText(yen)); }
+std::string Std(const QString& text) { return text.toStdString(); }
+double Plotted(core::Currency yen) { return static_cast<double>(yen.WholeUnits()); }
+
+bool IsAfterTax(core::Taxation taxation) { return taxation == core::Taxation::AfterTax; }
+QString TaxNote(core::Taxation taxation) { return IsAfterTax(taxation) ? QStringLiteral("（税引後）") : QString(); }
+
+QString Named(core::Input input, core::Page page) {
+  switch (input) {
+    case core::Input::Amount:
+      return page == core::Page::PrincipalToTotal ? QStringLiteral("元本") : QStringLiteral("元利合計");
+    case core::Input::Years: return QStringLiteral("期間");
+    case core::Input::Rate: return QStringLiteral("年利率");
+    case core::Input::Initial: return QStringLiteral("初期元本");
+    case core::Input::Monthly: return QStringLiteral("毎月の積立額");
+    case core::Input::Target: return QStringLiteral("目標額");
+    case core::Input::Balance: return QStringLiteral("残高");
+  }
+  return {};
+}
+
+QString LimitOf(core::Input input, core::Page page, bool plan) {
+  switch (input) {
+    case core::Input::Amount: return Yen(core::Currency::FromWhole(core::MaxAmountYen(page))) + "円";
+    case core::Input::Years: return QString::number(plan ? core::kMaxSavingsYears : core::kMaxYears) + "年";
+    case core::Input::Rate: return QString::number(core::kMaxRatePercent) + "％";
+    case core::Input::Initial: return Yen(core::Currency::FromWhole(core::kMaxInitialYen)) + "円";
+    case core::Input::Monthly: return Yen(core::Currency::FromWhole(core::kMaxMonthlyYen)) + "円";
+    case core::Input::Target:
+    case core::Input::Balance: return {};
+  }
+  return {};
+}
+
+NoFigures Refusal(core::Rejected refusal, core::Page page = core::Page::PrincipalToTotal, bool plan = true) {
+  const QString name = Named(refusal.input, page);
+  switch (refusal.reason) {
+    case core::Reason::Empty: return {name + QStringLiteral("を入力してください。")};
+    case core::Reason::NotANumber: return {name + QStringLiteral("が数として読めません。")};
+    case core::Reason::Zero: return {name + QStringLiteral("は1年以上です。")};
+    case core::Reason::Unreachable:
+      return {QStringLiteral("毎月%1円を積み立てても目標額に届きません。")
+                  .arg(LimitOf(core::Input::Monthly, page, plan).chopped(1))};
+    case core::Reason::OverLimit:
+      if (const QString limit = LimitOf(refusal.input, page, plan); !limit.isEmpty())
+        return {name + QStringLiteral("は%1までです。").arg(limit)};
+      return {name + QStringLiteral("が計算できる範囲を超えます。")};
+  }
+  return {};
+}
+
+// The amount a scheme starts from in year 0: the principal on the first
+// page; on the second, the target itself, which a term of no years needs.
+double StartingYen(const PageInputs& inputs) {
+  const auto amount = core::ParseCurrency(Std(inputs.amount));
+  return amount ? Plotted(*amount) : 0.0;
+}
+
+QString GrowthHeading(const PageInputs& inputs, core::Taxation taxation) {
+  const QString terms = QStringLiteral("期間 %1年、年利率 %2％").arg(inputs.years, inputs.rate);
+  const QString figures =
+      inputs.page == core::Page::PrincipalToTotal
+          ? QStringLiteral("元本 %1円、%2：各年末の元利合計").arg(inputs.amount, terms)
+          : QStringLiteral("元利合計 %1円、%2：その年数で元利合計に届く元本").arg(inputs.amount, terms);
+  return QStringLiteral("「%1」より　%2%3").arg(inputs.caption, figures, TaxNote(taxation));
+}
+
+}  // namespace
+
+PlanOutcome GrowthView(const PageInputs& inputs, core::Taxation taxation) {
+  const core::Series series =
+      core::ByYear(inputs.page, Std(inputs.amount), Std(inputs.years), Std(inputs.rate), taxation);
+  if (const auto* refusal = std::get_if<core::Rejected>(&series)) return Refusal(*refusal, inputs.page, false);
+  const auto& years = std::get<std::vector<core::Results>>(series);
+
+  PlanView view;
+  view.heading = GrowthHeading(inputs, taxation);
+  view.chart = ChartKind::Lines;
+  const QString tax = IsAfterTax(taxation) ? QStringLiteral(" 税引後") : QString();
+  for (const core::Scheme& scheme : core::kSchemes) {
+    const QString name = QString::fromUtf8(scheme.name.data(), static_cast<qsizetype>(scheme.name.size()));
+    view.columns << name + tax + QStringLiteral("(円)");
+    if (scheme.compounded()) view.columns << name + tax + QStringLiteral(" 利回り(％)");
+    view.series.append({name, {StartingYen(inputs)}, {}});
+  }
+  for (std::size_t y = 0; y < years.size(); ++y) {
+    FigureRow row{static_cast<int>(y) + 1, {}};
+    for (std::size_t s = 0; s < core::kSchemes.size(); ++s) {
+      const core::Row& figures = years[y].rows[s];
+      const bool afterTax = IsAfterTax(taxation) && figures.afterTax;
+      const QString amount = Text(afterTax ? figures.afterTax->amountText : figures.amountText);
+      row.cells << amount;
+      if (figures.scheme->compounded())
+        row.cells << Text(afterTax ? figures.afterTax->yieldText : figures.yieldText);
+      ChartSeries& line = view.series[static_cast<qsizetype>(s)];
+      line.yen << Plotted(afterTax ? figures.afterTax->amount : figures.amount);
+      line.finalText = amount;
+    }
+    view.rows << row;
+  }
+  return view;
+}
+
+PlanOutcome SavingsView(const SavingsInputs& inputs, core::Taxation taxation) {
+  const core::SavingsSchedule schedule =
+      core::SavingsByYear(Std(inputs.initial), Std(inputs.monthly), Std(inputs.years), Std(inputs.rate));
+  if (const auto* refusal = std::get_if<core::Rejected>(&schedule)) return Refusal(*refusal);
+  const auto& years = std::get<std::vector<core::SavingsFigures>>(schedule);
+  const bool afterTax = IsAfterTax(taxation);
+
+  PlanView view;
+  view.heading = SavingsHeading(inputs) + TaxNote(taxation);
+  view.chart = ChartKind::StackedBands;
+  view.columns << QStringLiteral("払込額(円)") << QStringLiteral("残高(円)") << QStringLiteral("利息(円)");
+  if (afterTax) view.columns << QStringLiteral("税額(円)") << QStringLiteral("税引後残高(円)");
+
+  // Year 0: the initial sum alone, neither interest nor tax yet.
+  const core::Currency initial = *core::ParseCurrency(Std(inputs.initial));
+  ChartSeries deposited{QStringLiteral("払込額"), {Plotted(initial)}, {}};
+  ChartSeries gains{QStringLiteral("税引後の利息"), {0}, {}};
+  ChartSeries tax{QStringLiteral("税額"), {0}, {}};
+  for (const core::SavingsFigures& plan : years) {
+    FigureRow row{plan.years, {Yen(plan.deposited), Text(plan.balanceText), Yen(plan.interest)}};
+    if (afterTax) row.cells << Yen(plan.tax) << Text(plan.afterTaxText);
+    view.rows << row;
+    deposited.yen << Plotted(plan.deposited);
+    gains.yen << Plotted(plan.afterTax - plan.deposited);
+    tax.yen << Plotted(plan.tax);
+  }
+  const core::SavingsFigures& last = years.back();
+  deposited.finalText = Yen(last.deposited);
+  gains.finalText = Yen(last.afterTax - last.deposited);
+  tax.finalText = Yen(last.tax);
+  view.series << deposited << gains;
+  // Before tax, the tax is a band of the balance; after it, it is gone.
+  if (!afterTax) view.series << tax;
+  view.topName = afterTax ? QStringLiteral("税引後残高") : QStringLiteral("残高");
+  view.topText = Text(afterTax ? last.afterTaxText : last.balanceText);
+  return view;
+}
+
+QString DepositLine(const SavingsInputs& inputs, core::Taxation taxation) {
+  if (inputs.target.isEmpty()) return {};
+  const core::DepositOutcome deposit =
+      core::DepositFor(Std(inputs.target), Std(inputs.initial), Std(inputs.years), Std(inputs.rate), taxation);
+  if (const auto* refusal = std::get_if<core::Rejected>(&deposit))
+    return QStringLiteral("目標額 %1円：%2").arg(inputs.target, Refusal(*refusal).reason);
+  const auto& found = std::get<core::DepositFigures>(deposit);
+  return QStringLiteral("目標額 %1円%2に届く毎月の積立額：%3円（%4年後の%5 %6円）")
+      .arg(inputs.target, IsAfterTax(taxation) ? QStringLiteral("（税引後）") : QString(),
+           Text(found.monthlyText), inputs.years,
+           IsAfterTax(taxation) ? QStringLiteral("税引後残高") : QStringLiteral("残高"),
+           Text(IsAfterTax(taxation) ? found.plan.afterTaxText : found.plan.balanceText));
+}
+
+QString SavingsHeading(const SavingsInputs& inputs) {
+  return QStringLiteral("初期元本 %1円、毎月の積立額 %2円、期間 %3年、年利率 %4％")
+      .arg(inputs.initial, inputs.monthly, inputs.years, inputs.rate);
+}
+
+}  // namespace ui

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// What a planner page shows, worked out by the core: a heading that says what
+// the figures are, a table of the core's figure texts by year, and the
+// amounts the chart draws. The table, the chart, the copy, the CSV and the
+// printout are all made from one PlanView.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <variant>
+
+#include "core/calc.h"
+#include "ui/planner/planner.h"
+
+namespace ui {
+
+struct FigureRow {
+  int year = 0;
+  QStringList cells;  // the core's texts, grouped, one per column
+};
+
+// One line (growth) or band (savings) of the chart, years 0 ... n.
+struct ChartSeries {
+  QString name;
+  QList<double> yen;
+  QString finalText;  // the last amount as the table would show it
+};
+
+enum class ChartKind { Lines, StackedBands };
+
+struct PlanView {
+  QString heading;  // which figures, for which inputs
+  QStringList columns;  // the figure columns' headings, after the year's
+  QList<FigureRow> rows;
+  ChartKind chart = ChartKind::Lines;
+  QList<ChartSeries> series;  // bands from the bottom up
+  QString topName;  // the balance over stacked bands
+  QString topText;
+};
+
+// What is to be entered, or why the inputs give no figures.
+struct NoFigures {
+  QString reason;
+};
+
+using PlanOutcome = std::variant<PlanView, NoFigures>;
+
+// The four schemes year by year for a main-window page's inputs.
+PlanOutcome GrowthView(const PageInputs& inputs, core::Taxation taxation);
+
+struct SavingsInputs {
+  QString initial;
+  QString monthly;
+  QString years;
+  QString rate;
+  QString target;  // optional
+};
+
+// A plan's deposited sum, balance and interest by year; after tax, its tax and
+// balance after tax too.
+PlanOutcome SavingsView(const SavingsInputs& inputs, core::Taxation taxation);
+
+// The monthly deposit that reaches the target, as a sentence; empty without
+// a target.
+QString DepositLine(const SavingsInputs& inputs, core::Taxation taxation);
+
+// The inputs' own texts, grouped as the fields show them.
+QString SavingsHeading(const SavingsInputs& inputs);
+
+// The year column's heading.
+inline const QString kYearHeading = QStringLiteral("年");
+inline const QString kConvention = QStringLiteral("毎月末に積立、月複利、税率20.315％");
+
+}  // namespace ui

@@ -1,0 +1,332 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/planner/planner_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBoxLayout>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLegend>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabBar>
+#include <QTableView>
+#include <algorithm>
+
+#include "ui/entry_field.h"
+#include "ui/fonts.h"
+#include "ui/planner/export.h"
+#include "ui/planner/figure_model.h"
+#include "ui/planner/plan_chart.h"
+#include "ui/planner/print.h"
+#include "ui/tab_control.h"
+
+namespace ui {
+namespace {
+
+constexpr double kPoints = 10;
+constexpr int kGrowth = 0;
+constexpr int kSavings = 1;
+
+// Amounts of a plan, where 0 is an answer and shown as one.
+constexpr FieldKind kInitialField{11, false, true, core::kPlanAmountPattern};
+constexpr FieldKind kMonthlyField{10, false, true, core::kPlanAmountPattern};
+
+struct SavingsField {
+  const char* name;
+  const char* label;
+  const char* unit;
+  const FieldKind* kind;
+};
+constexpr std::array<SavingsField, 5> kSavingsFields{{
+    {"txtInitial", "初期元本(&I)", "円", &kInitialField},
+    {"txtMonthly", "毎月の積立額(&M)", "円", &kMonthlyField},
+    {"txtYears", "期間(&Y)", "年", &kTermField},
+    {"txtRate", "年利率(&R)", "％", &kRateField},
+    {"txtTarget", "目標額(&G)", "円（なくても可）", &kTotalField},
+}};
+
+QLabel* Caption(const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setWordWrap(true);
+  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  return label;
+}
+
+QPushButton* Button(const QString& text, QAction* action, QWidget* parent) {
+  auto* button = new QPushButton(text, parent);
+  button->setToolTip(action->shortcut().toString(QKeySequence::NativeText));
+  QObject::connect(button, &QPushButton::clicked, action, &QAction::trigger);
+  return button;
+}
+
+QAction* Action(QWidget* window, const char* name, std::initializer_list<QKeySequence> keys) {
+  auto* action = new QAction(window);
+  action->setObjectName(QString::fromLatin1(name));
+  action->setShortcuts(QList<QKeySequence>(keys));
+  action->setShortcutContext(Qt::WindowShortcut);
+  window->addAction(action);
+  return action;
+}
+
+}  // namespace
+
+PlannerWindow::PlannerWindow(Beep beep, const SavingsStart& start) : beep_(std::move(beep)) {
+  setObjectName(QStringLiteral("Planner"));
+  setWindowTitle(QStringLiteral("推移表 - ザルミナ"));
+  setAttribute(Qt::WA_QuitOnClose, false);
+  setFont(GothicFont(kPoints));
+
+  tabs_ = new TabControl(QFontMetrics(font()).height() + 12, this);
+  tabs_->setObjectName(QStringLiteral("PlannerTabs"));
+  tabs_->tabBar()->setFont(font());
+  QWidget* growth = tabs_->AddPage(QStringLiteral("推移"));
+  QWidget* savings = tabs_->AddPage(QStringLiteral("積立"));
+  growth->setFocusProxy(BuildGrowthPage(growth));
+  savings->setFocusProxy(BuildSavingsPage(savings, start));
+
+  afterTax_ = new QCheckBox(QStringLiteral("税引後(&A) (源泉分離課税 20.315 %)"), this);
+  afterTax_->setObjectName(QStringLiteral("chkAfterTax"));
+  connect(afterTax_, &QCheckBox::toggled, this, &PlannerWindow::Refresh);
+
+  QAction* copy = Action(this, "actCopy", {QKeySequence::Copy});
+  QAction* save = Action(this, "actSave", {QKeySequence::Save});
+  QAction* print = Action(this, "actPrint", {QKeySequence::Print});
+  QAction* close = Action(this, "actClose", {QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::Key_Escape)});
+  connect(copy, &QAction::triggered, this, &PlannerWindow::Copy);
+  connect(save, &QAction::triggered, this, &PlannerWindow::SaveAsCsv);
+  connect(print, &QAction::triggered, this, &PlannerWindow::Print);
+  connect(close, &QAction::triggered, this, &QWidget::close);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(afterTax_);
+  buttons->addStretch();
+  const std::array<std::pair<QString, QAction*>, 4> rows{{{QStringLiteral("コピー"), copy},
+                                                          {QStringLiteral("CSVに保存..."), save},
+                                                          {QStringLiteral("印刷..."), print},
+                                                          {QStringLiteral("閉じる"), close}}};
+  QWidget* previous = afterTax_;
+  for (const auto& [text, action] : rows) {
+    QPushButton* button = Button(text, action, this);
+    button->setObjectName(QStringLiteral("cmd") + action->objectName().mid(3));
+    buttons->addWidget(button);
+    setTabOrder(previous, button);
+    previous = button;
+  }
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(tabs_, 1);
+  layout->addLayout(buttons);
+  Refresh();
+  const QFontMetrics metrics(font());
+  resize(sizeHint().expandedTo(QSize(metrics.averageCharWidth() * 110, metrics.height() * 44)));
+}
+
+QWidget* PlannerWindow::BuildFigures(Figures& figures, const QString& name) {
+  auto* splitter = new QSplitter(Qt::Vertical);
+  figures.model = new FigureModel(this);
+  figures.table = new QTableView(splitter);
+  figures.table->setObjectName(name + QStringLiteral("Table"));
+  figures.table->setAccessibleName(QStringLiteral("年ごとの表"));
+  figures.table->setModel(figures.model);
+  figures.table->setTabKeyNavigation(false);
+  figures.table->setWordWrap(false);
+  figures.table->setTextElideMode(Qt::ElideNone);
+  figures.table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Every figure whole: the columns take the width of their widest text.
+  figures.table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  figures.table->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+  figures.table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+
+  figures.chart = new QChart;
+  figures.chart->legend()->setFont(font());
+  figures.chart->legend()->setAlignment(Qt::AlignRight);
+  figures.chart->setBackgroundBrush(Qt::white);
+  figures.chartView = new QChartView(figures.chart, splitter);
+  figures.chartView->setObjectName(name + QStringLiteral("Chart"));
+  figures.chartView->setAccessibleName(QStringLiteral("推移のグラフ"));
+  figures.chartView->setRenderHint(QPainter::Antialiasing);
+  figures.chartView->setMinimumHeight(QFontMetrics(font()).height() * 14);
+  figures.chartView->setFocusPolicy(Qt::TabFocus);
+  splitter->setChildrenCollapsible(false);
+  return splitter;
+}
+
+QWidget* PlannerWindow::BuildGrowthPage(QWidget* page) {
+  Figures& figures = figures_[kGrowth];
+  auto* layout = new QVBoxLayout(page);
+  layout->setContentsMargins(8, tabs_->tabBar()->sizeHint().height() + 8, 8, 8);
+  figures.heading = Caption({}, page);
+  figures.heading->setObjectName(QStringLiteral("lblGrowth"));
+  layout->addWidget(figures.heading);
+  layout->addWidget(BuildFigures(figures, QStringLiteral("growth")), 1);
+  return figures.table;
+}
+
+QWidget* PlannerWindow::BuildSavingsPage(QWidget* page, const SavingsStart& start) {
+  Figures& figures = figures_[kSavings];
+  auto* layout = new QVBoxLayout(page);
+  layout->setContentsMargins(8, tabs_->tabBar()->sizeHint().height() + 8, 8, 8);
+  auto* grid = new QGridLayout;
+  const QStringList starts{start.initial, QString(), start.years, start.rate, QString()};
+  for (std::size_t i = 0; i < kSavingsFields.size(); ++i) {
+    const SavingsField& field = kSavingsFields[i];
+    auto* entry = new EntryField(*field.kind, page);
+    entry->setObjectName(QString::fromLatin1(field.name));
+    entry->setText(starts[static_cast<qsizetype>(i)]);
+    entry->setAlignment(Qt::AlignRight);
+    entry->setMinimumWidth(QFontMetrics(font()).horizontalAdvance(QStringLiteral("0,000,000,000,000,000")));
+    auto* label = new QLabel(QString::fromUtf8(field.label), page);
+    label->setBuddy(entry);
+    const int row = static_cast<int>(i);
+    grid->addWidget(label, row, 0);
+    grid->addWidget(entry, row, 1);
+    grid->addWidget(new QLabel(QString::fromUtf8(field.unit), page), row, 2);
+    entry->setAccessibleName(label->text().remove(QStringLiteral("(&")).section(QLatin1Char(')'), 1));
+    connect(entry, &EntryField::refused, this, [this] { beep_(); });
+    connect(entry, &QLineEdit::textChanged, this, &PlannerWindow::RefreshSavings);
+    if (i > 0) setTabOrder(savingsFields_[i - 1], entry);
+    savingsFields_[i] = entry;
+  }
+  grid->setColumnStretch(3, 1);
+  layout->addLayout(grid);
+  auto* convention = Caption(kConvention, page);
+  convention->setObjectName(QStringLiteral("lblConvention"));
+  layout->addWidget(convention);
+  depositLine_ = Caption({}, page);
+  depositLine_->setObjectName(QStringLiteral("lblDeposit"));
+  layout->addWidget(depositLine_);
+  figures.heading = Caption({}, page);
+  figures.heading->setObjectName(QStringLiteral("lblSavings"));
+  layout->addWidget(figures.heading);
+  layout->addWidget(BuildFigures(figures, QStringLiteral("savings")), 1);
+  setTabOrder(savingsFields_.back(), figures.table);
+  return savingsFields_.front();
+}
+
+void PlannerWindow::ShowFigures(const PageInputs& inputs) {
+  growthInputs_ = inputs;
+  Refresh();
+}
+
+core::Taxation PlannerWindow::taxation() const {
+  return afterTax_->isChecked() ? core::Taxation::AfterTax : core::Taxation::BeforeTax;
+}
+
+SavingsInputs PlannerWindow::savingsInputs() const {
+  return {savingsFields_[0]->text(), savingsFields_[1]->text(), savingsFields_[2]->text(),
+          savingsFields_[3]->text(), savingsFields_[4]->text()};
+}
+
+void PlannerWindow::Refresh() {
+  if (growthInputs_) {
+    Show(figures_[kGrowth], GrowthView(*growthInputs_, taxation()));
+  } else {
+    Show(figures_[kGrowth],
+         NoFigures{QStringLiteral("メインウィンドウで「実行」すると、そのページの入力で年ごとの推移を示します。")});
+  }
+  RefreshSavings();
+}
+
+void PlannerWindow::RefreshSavings() {
+  const SavingsInputs inputs = savingsInputs();
+  Show(figures_[kSavings], SavingsView(inputs, taxation()));
+  depositLine_->setText(DepositLine(inputs, taxation()));
+  depositLine_->setVisible(!depositLine_->text().isEmpty());
+}
+
+void PlannerWindow::Show(Figures& figures, const PlanOutcome& outcome) {
+  if (const auto* none = std::get_if<NoFigures>(&outcome)) {
+    figures.view.reset();
+    figures.heading->setText(none->reason);
+    figures.model->Clear();
+    DrawPlan(*figures.chart, nullptr);
+    figures.chartView->setAccessibleDescription(QStringLiteral("グラフはありません。"));
+    return;
+  }
+  figures.view = std::get<PlanView>(outcome);
+  figures.heading->setText(figures.view->heading);
+  figures.model->Show(*figures.view);
+  DrawPlan(*figures.chart, &*figures.view);
+  figures.chartView->setAccessibleDescription(ChartDescription(*figures.view));
+  figures.table->scrollToBottom();
+}
+
+PlannerWindow::Figures& PlannerWindow::shown() { return figures_[tabs_->tabBar()->currentIndex()]; }
+
+void PlannerWindow::Copy() {
+  const Figures& figures = shown();
+  if (!figures.view) {
+    beep_();
+    return;
+  }
+  TableSpan span = TableSpan::Whole(*figures.view);
+  const QModelIndexList selected = figures.table->selectionModel()->selectedIndexes();
+  if (!selected.isEmpty()) {
+    span = {INT_MAX, -1, INT_MAX, -1};
+    for (const QModelIndex& index : selected) {
+      span.firstRow = std::min(span.firstRow, index.row());
+      span.endRow = std::max(span.endRow, index.row() + 1);
+      span.firstColumn = std::min(span.firstColumn, index.column());
+      span.endColumn = std::max(span.endColumn, index.column() + 1);
+    }
+  }
+  QApplication::clipboard()->setText(TabSeparated(*figures.view, span));
+}
+
+void PlannerWindow::SaveAsCsv() {
+  const Figures& figures = shown();
+  if (!figures.view) {
+    beep_();
+    return;
+  }
+  const QString name =
+      SuggestedCsvName(tabs_->tabBar()->tabText(tabs_->tabBar()->currentIndex()), figures.view->rows.last().year);
+  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("CSVに保存"),
+                                                    QDir::home().filePath(name),
+                                                    QStringLiteral("CSV (*.csv)"));
+  if (path.isEmpty()) return;
+  if (const std::optional<QString> why = SaveCsv(*figures.view, path))
+    QMessageBox::warning(this, QStringLiteral("CSVに保存"),
+                         QStringLiteral("%1 に保存できませんでした。\n%2").arg(QDir::toNativeSeparators(path), *why));
+}
+
+QStringList PlannerWindow::Notes() const {
+  if (tabs_->tabBar()->currentIndex() != kSavings) return {};
+  QStringList notes{kConvention};
+  if (!depositLine_->text().isEmpty()) notes << depositLine_->text();
+  return notes;
+}
+
+void PlannerWindow::Print() {
+  const Figures& figures = shown();
+  if (!figures.view) {
+    beep_();
+    return;
+  }
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setDocName(windowTitle());
+  QPrintDialog dialog(&printer, this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  if (!PrintPlan(printer, *figures.view, Notes()))
+    QMessageBox::warning(this, QStringLiteral("印刷"), QStringLiteral("印刷を始められませんでした。"));
+}
+
+}  // namespace ui
+
+extern "C" __attribute__((visibility("default"))) ui::Planner* zarumina_create_planner(
+    const ui::Beep& beep, const ui::SavingsStart& start) {
+  return new ui::PlannerWindow(beep, start);
+}

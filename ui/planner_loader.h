@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Opens the planner's module on first use and makes the one planner window.
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "ui/planner/planner.h"
+
+namespace ui {
+
+// A new planner, or nothing with the reason in `why`.
+using PlannerFactory =
+    std::function<std::unique_ptr<Planner>(const Beep& beep, const SavingsStart& start, QString& why)>;
+
+// From the module at `path`, relative to the program's folder unless absolute.
+PlannerFactory PlannerModule(const QString& path);
+
+// The module where it is installed beside the program.
+PlannerFactory InstalledPlanner();
+
+}  // namespace ui
