@@ -5,13 +5,14 @@ export CMAKE_BUILD_PARALLEL_LEVEL ?= $(shell nproc)
 export CTEST_PARALLEL_LEVEL ?= $(shell nproc)
 FUZZ_SECONDS ?= 30
 
-.PHONY: help run test bench fuzz screenshot artwork package
+.PHONY: help run test bench startup fuzz screenshot artwork package
 
 # A bare make only says what there is to make.
 help:
 	@echo "make run         build and start the program"
 	@echo "make test        build and run every test, under ASan and UBSan too, and replay the fuzzers"
 	@echo "make bench       Google Benchmark of the core"
+	@echo "make startup     the window's first paint against a bare Qt window's, on Xvfb"
 	@echo "make fuzz        each fuzz target for FUZZ_SECONDS (30) seconds"
 	@echo "make screenshot  render the README's pictures into docs/"
 	@echo "make artwork     redraw the icon and title images into assets/"
@@ -35,6 +36,13 @@ bench:
 	cmake --build --preset bench
 	build/bench/bench/zarumina_bench --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
 	  --benchmark_report_aggregates_only=true
+
+startup:
+	@tools/install-deps build startup
+	@cmake --preset release >/dev/null
+	cmake --build --preset release --target zarumina zarumina_bare_window zarumina_first_paint
+	bench/startup/on-xvfb.sh build/release/bench/startup/zarumina_first_paint 15 \
+	  build/release/ui/zarumina build/release/bench/startup/zarumina_bare_window
 
 fuzz:
 	@tools/install-deps build fuzz

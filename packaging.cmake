@@ -12,7 +12,9 @@ set(CPACK_PACKAGE_DESCRIPTION
 half-yearly and monthly compounding, exact to the yen and to each rounding
 step. From a principal, a term and an annual rate it shows the four totals
 with their yields; from a target total it shows the principal needed. Its
-window has a Japanese interface.
+window has a Japanese interface. Its planner window shows the figures year by
+year as a table and a chart, before and after tax, plans regular monthly
+deposits, and saves the table as CSV or prints it (to paper or PDF).
 .
 The package also holds zarumina-calc, which gives the same figures on the
 command line as tables, CSV or JSON, year by year, or for many cases read

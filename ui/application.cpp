@@ -12,11 +12,14 @@
 
 #include "ui/accessibility.h"
 #include "ui/colour.h"
+#include "ui/fonts.h"
 #include "ui/held_look.h"
 #include "version.h"
 
 namespace ui {
 namespace {
+
+constexpr int kLargestWindowIcon = 64;
 
 // The program's own light colours, set one by one, so that no desktop theme
 // (a dark GTK one, say) changes a colour the windows were designed around.
@@ -60,13 +63,20 @@ void NameApplication() {
 }
 
 void SetUpApplication() {
-  // Every size, so that title bars, task lists and switchers stay sharp.
+  // The sizes title bars, task lists and switchers draw from the window's
+  // own icon; larger views take the installed theme icon. Every size given
+  // is decoded and sent to the X server as the window is shown.
   QIcon icon;
   for (const int size : build::kIconSizes)
-    icon.addFile(QStringLiteral(":/icons/hicolor/%1.png").arg(size), QSize(size, size));
+    if (size <= kLargestWindowIcon)
+      icon.addFile(QStringLiteral(":/icons/hicolor/%1.png").arg(size), QSize(size, size));
   QApplication::setWindowIcon(icon);
   QApplication::setStyle(new HeldLookStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
   QApplication::setPalette(LightPalette());
+  // Every text is Japanese: the menus, tooltips and dialogs in the windows'
+  // face too, rather than Latin default whose every Japanese glyph is
+  // looked for in other fonts.
+  QApplication::setFont(GothicFont(9));
   QToolTip::setPalette(LightPalette());
   InstallAccessibleRoles();
   // The whole interface is Japanese, so Qt's own texts (the fields' context

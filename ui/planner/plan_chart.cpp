@@ -108,7 +108,12 @@ void DrawPlan(QChart& chart, const PlanView* view) {
     }
     QList<double> above = below;
     for (qsizetype i = 0; i < points; ++i) above[i] += series.yen[i];
-    auto* band = new QAreaSeries(Line(above, unit.yen), Line(below, unit.yen));
+    QLineSeries* upper = Line(above, unit.yen);
+    QLineSeries* lower = Line(below, unit.yen);
+    auto* band = new QAreaSeries(upper, lower);
+    // A band does not own its edges.
+    upper->setParent(band);
+    lower->setParent(band);
     band->setName(series.name);
     band->setColor(colour.lighter(160));
     band->setBorderColor(colour);
