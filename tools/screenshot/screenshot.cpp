@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Renders both pages of the main window to PNG files, and the About box:
-// `screenshot DIR` fills them with worked examples for the README;
+// Renders both pages of the main window to PNG files, the About box and the
+// planner: `screenshot DIR` fills them with worked examples for the README;
 // `screenshot DIR widest NAME` with the widest figures each box can show,
-// into NAME-principal-to-total.png and NAME-total-to-principal.png.
+// into NAME-principal-to-total.png, NAME-total-to-principal.png and
+// NAME-planner.png (the largest totals year by year).
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,7 +27,22 @@ void Press(ui::Form1& form, const char* button) {
 }
 
 bool Save(QWidget& window, const QDir& folder, const char* name) {
+  // Charts lay out their axes and legends from posted events.
+  QCoreApplication::sendPostedEvents();
   return window.grab().save(folder.filePath(QString::fromLatin1(name)));
+}
+
+QWidget* OpenPlanner(ui::Form1& form) {
+  form.findChild<QAction*>(QStringLiteral("PlannerMenu"))->trigger();
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window->objectName() == QLatin1String("Planner")) return window;
+  return nullptr;
+}
+
+void Enter(QWidget& planner, const char* field, const char* keys) {
+  auto* edit = planner.findChild<QLineEdit*>(QString::fromLatin1(field));
+  edit->clear();
+  QTest::keyClicks(edit, QString::fromLatin1(keys));
 }
 
 }  // namespace
@@ -54,7 +71,11 @@ int main(int argc, char* argv[]) {
     Type(form, "txtRate_g", "0");
     Press(form, "Command7");
     if (!Save(form, folder, qPrintable(name + QStringLiteral("-total-to-principal.png")))) return 1;
-    return 0;
+    form.findChild<QTabBar*>()->setCurrentIndex(0);
+    Press(form, "Command1");
+    QWidget* planner = OpenPlanner(form);
+    if (!planner) return 1;
+    return Save(*planner, folder, qPrintable(name + QStringLiteral("-planner.png"))) ? 0 : 1;
   }
 
   Type(form, "txtMoney", "1000000");
@@ -72,5 +93,29 @@ int main(int argc, char* argv[]) {
 
   form.findChild<QAction*>(QStringLiteral("Info"))->trigger();
   QWidget* about = form.findChild<ui::Form2*>();
-  return about && Save(*about, folder, "about.png") ? 0 : 1;
+  if (!about || !Save(*about, folder, "about.png")) return 1;
+  about->close();
+
+  // The planner: the first page's figures year by year, then a plan of
+  // regular savings, each before and after tax.
+  form.findChild<QTabBar*>()->setCurrentIndex(0);
+  Press(form, "Command1");
+  QWidget* planner = OpenPlanner(form);
+  if (!planner) return 1;
+  planner->resize(planner->width(), planner->height() * 5 / 4);
+  auto* afterTax = planner->findChild<QCheckBox*>(QStringLiteral("chkAfterTax"));
+  auto* pages = planner->findChild<QTabBar*>();
+  if (!Save(*planner, folder, "planner-growth.png")) return 1;
+  afterTax->setChecked(true);
+  if (!Save(*planner, folder, "planner-growth-after-tax.png")) return 1;
+  afterTax->setChecked(false);
+  pages->setCurrentIndex(1);
+  Enter(*planner, "txtInitial", "0");
+  Enter(*planner, "txtMonthly", "30000");
+  Enter(*planner, "txtYears", "20");
+  Enter(*planner, "txtRate", "5");
+  Enter(*planner, "txtTarget", "20000000");
+  if (!Save(*planner, folder, "planner-savings.png")) return 1;
+  afterTax->setChecked(true);
+  return Save(*planner, folder, "planner-savings-after-tax.png") ? 0 : 1;
 }

@@ -19,6 +19,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTabBar>
 #include <QTableView>
@@ -215,9 +217,32 @@ QWidget* PlannerWindow::BuildSavingsPage(QWidget* page, const SavingsStart& star
   return savingsFields_.front();
 }
 
+void PlannerWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  WidenToTables();
+}
+
+void PlannerWindow::WidenToTables() {
+  // As wide as the widest table, where the screen has the room, so that
+  // every column is in sight without scrolling.
+  int wanted = width();
+  for (Figures& figures : figures_) {
+    QTableView* table = figures.table;
+    // The columns sized now: they may not have been laid out yet.
+    table->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
+    const int tableWidth = table->verticalHeader()->sizeHint().width() + table->horizontalHeader()->length() +
+                           table->verticalScrollBar()->sizeHint().width() + 2 * table->frameWidth();
+    wanted = std::max(wanted, width() - table->width() + tableWidth);
+  }
+  if (const QScreen* screen = this->screen())
+    wanted = std::min(wanted, screen->availableGeometry().width() - (frameGeometry().width() - width()));
+  if (wanted > width()) resize(wanted, height());
+}
+
 void PlannerWindow::ShowFigures(const PageInputs& inputs) {
   growthInputs_ = inputs;
   Refresh();
+  if (isVisible()) WidenToTables();
 }
 
 core::Taxation PlannerWindow::taxation() const {

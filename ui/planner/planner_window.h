@@ -34,6 +34,9 @@ class PlannerWindow : public QWidget, public Planner {
   QWidget* widget() override { return this; }
   void ShowFigures(const PageInputs& inputs) override;
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   // What each of the two pages shows its figures in.
   struct Figures {
@@ -50,6 +53,7 @@ class PlannerWindow : public QWidget, public Planner {
   QWidget* BuildFigures(Figures& figures, const QString& name);
   void Show(Figures& figures, const PlanOutcome& outcome);
   void Refresh();
+  void WidenToTables();
   void RefreshSavings();
   core::Taxation taxation() const;
   SavingsInputs savingsInputs() const;
