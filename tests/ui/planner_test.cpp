@@ -3,6 +3,7 @@
 #include <QAbstractItemModel>
 #include <QCheckBox>
 #include <QChartView>
+#include <QClipboard>
 #include <QDir>
 #include <QPrinter>
 #include <QProcess>
@@ -195,7 +196,7 @@ class PlannerTest : public QObject {
                                         "年,払込額(円),残高(円),利息(円),税額(円),税引後残高(円)\r\n"
                                         "1,360000,368366,8366,1699,366667\r\n"
                                         "2,720000,755578,35578,7226,748352\r\n"));
-    QCOMPARE(ui::SuggestedCsvName(QStringLiteral("積立"), 20), QStringLiteral("zarumina-積立-20年.csv"));
+    QCOMPARE(ui::SuggestedName(QStringLiteral("積立"), 20), QStringLiteral("zarumina-積立-20年"));
   }
 
   void a_failed_save_says_why_and_leaves_no_file() {
@@ -209,9 +210,25 @@ class PlannerTest : public QObject {
     QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"not-a-folder"});
   }
 
-  void copy_takes_the_selection_without_group_marks() {
-    const ui::PlanView plan = WorkedPlan("2", core::Taxation::BeforeTax);
-    QCOMPARE(ui::TabSeparated(plan, {1, 2, 1, 3}), QStringLiteral("年\t残高(円)\t利息(円)\n2\t755578\t35578\n"));
+  void copy_takes_the_selection_or_all_without_group_marks() {
+    test::Window window;
+    const Planner planner = Open(window);
+    planner.Find("PlannerTabs")->findChild<QTabBar*>()->setCurrentIndex(1);
+    planner.Plan("0", "30000", "2", "5");
+    auto* table = planner.Find<QTableView>("savingsTable");
+    planner.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(planner.window));
+    table->setFocus();
+    const auto copy = [&] {
+      QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+      return QApplication::clipboard()->text();
+    };
+    QCOMPARE(copy(), QStringLiteral("年\t払込額(円)\t残高(円)\t利息(円)\n"
+                                    "1\t360000\t368366\t8366\n2\t720000\t755578\t35578\n"));
+    table->selectionModel()->select(QItemSelection(table->model()->index(1, 1), table->model()->index(1, 2)),
+                                    QItemSelectionModel::ClearAndSelect);
+    QCOMPARE(copy(), QStringLiteral("年\t残高(円)\t利息(円)\n2\t755578\t35578\n"));
+    planner.Close();
   }
 
   void printing_to_a_pdf_holds_the_inputs_and_the_last_row() {

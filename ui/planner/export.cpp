@@ -63,8 +63,8 @@ std::optional<QString> SaveCsv(const PlanView& view, const QString& path) {
   return std::nullopt;
 }
 
-QString SuggestedCsvName(const QString& pageCaption, int years) {
-  return QStringLiteral("zarumina-%1-%2年.csv").arg(pageCaption).arg(years);
+QString SuggestedName(const QString& pageCaption, int years) {
+  return QStringLiteral("zarumina-%1-%2年").arg(pageCaption).arg(years);
 }
 
 }  // namespace ui

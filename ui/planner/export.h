@@ -32,7 +32,7 @@ QByteArray Csv(const PlanView& view);
 // only once whole: why it failed, or nothing.
 std::optional<QString> SaveCsv(const PlanView& view, const QString& path);
 
-// A name to offer for the file, such as zarumina-積立-20年.csv.
-QString SuggestedCsvName(const QString& pageCaption, int years);
+// A name to offer for what is saved or printed, such as zarumina-積立-20年.
+QString SuggestedName(const QString& pageCaption, int years);
 
 }  // namespace ui

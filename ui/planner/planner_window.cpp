@@ -195,7 +195,8 @@ QWidget* PlannerWindow::BuildSavingsPage(QWidget* page, const SavingsStart& star
     grid->addWidget(label, row, 0);
     grid->addWidget(entry, row, 1);
     grid->addWidget(new QLabel(QString::fromUtf8(field.unit), page), row, 2);
-    entry->setAccessibleName(label->text().remove(QStringLiteral("(&")).section(QLatin1Char(')'), 1));
+    // The caption without its key, which a screen reader says apart.
+    entry->setAccessibleName(label->text().section(QStringLiteral("(&"), 0, 0));
     connect(entry, &EntryField::refused, this, [this] { beep_(); });
     connect(entry, &QLineEdit::textChanged, this, &PlannerWindow::RefreshSavings);
     if (i > 0) setTabOrder(savingsFields_[i - 1], entry);
@@ -288,6 +289,11 @@ void PlannerWindow::Show(Figures& figures, const PlanOutcome& outcome) {
   figures.table->scrollToBottom();
 }
 
+QString PlannerWindow::SuggestedName() const {
+  const int page = tabs_->tabBar()->currentIndex();
+  return ui::SuggestedName(tabs_->tabBar()->tabText(page), figures_[page].view->rows.last().year);
+}
+
 PlannerWindow::Figures& PlannerWindow::shown() { return figures_[tabs_->tabBar()->currentIndex()]; }
 
 void PlannerWindow::Copy() {
@@ -316,10 +322,8 @@ void PlannerWindow::SaveAsCsv() {
     beep_();
     return;
   }
-  const QString name =
-      SuggestedCsvName(tabs_->tabBar()->tabText(tabs_->tabBar()->currentIndex()), figures.view->rows.last().year);
   const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("CSVに保存"),
-                                                    QDir::home().filePath(name),
+                                                    QDir::home().filePath(SuggestedName() + ".csv"),
                                                     QStringLiteral("CSV (*.csv)"));
   if (path.isEmpty()) return;
   if (const std::optional<QString> why = SaveCsv(*figures.view, path))
@@ -342,7 +346,8 @@ void PlannerWindow::Print() {
   }
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageSize(QPageSize(QPageSize::A4));
-  printer.setDocName(windowTitle());
+  // The name the print dialog offers for a PDF file.
+  printer.setDocName(SuggestedName());
   QPrintDialog dialog(&printer, this);
   if (dialog.exec() != QDialog::Accepted) return;
   if (!PrintPlan(printer, *figures.view, Notes()))

@@ -63,6 +63,7 @@ class PlannerWindow : public QWidget, public Planner {
   void SaveAsCsv();
   void Print();
   QStringList Notes() const;
+  QString SuggestedName() const;  // of the page shown, which has figures
 
   Beep beep_;
   TabControl* tabs_ = nullptr;
