@@ -18,10 +18,20 @@ for file in "$stage/usr/bin/zarumina" "$stage/usr/bin/zarumina-calc" \
             "$share/doc/zarumina/copyright" "$share/doc/zarumina/changelog.gz"; do
   [ -s "$file" ] || { echo "not installed: ${file#"$stage"}"; exit 1; }
 done
-# The limits come from the core: a page with none filled in says "at most )".
-if zcat "$share/man/man1/zarumina-calc.1.gz" | grep -q 'at most )'; then
-  echo "zarumina-calc.1 lacks its limits"; exit 1
+# The planner is a module beside the program, which the program itself does
+# not link: Qt Charts and print support are not loaded at start-up.
+planner=$(find "$stage/usr/lib" -path '*/zarumina/libzarumina-planner.so' -print -quit)
+[ -n "$planner" ] || { echo "not installed: the planner module"; exit 1; }
+if ldd "$planner" | grep -q 'not found'; then echo "the planner module lacks a library"; exit 1; fi
+if readelf -d "$stage/usr/bin/zarumina" | grep -qE 'Qt6(Charts|PrintSupport)'; then
+  echo "zarumina links the planner's libraries at start-up"; exit 1
 fi
+# The limits come from the core: a page with none filled in says "at most )".
+for page in zarumina zarumina-calc; do
+  if zcat "$share/man/man1/$page.1.gz" | grep -qE 'at most ( |\)|$)'; then
+    echo "$page.1 lacks its limits"; exit 1
+  fi
+done
 desktop-file-validate "$share/applications/$app_id.desktop"
 appstreamcli validate --no-net --pedantic "$share/metainfo/$app_id.metainfo.xml"
 for page in $(command -v man >/dev/null && echo "$share"/man/man1/*.1.gz); do

@@ -141,6 +141,26 @@ class PlannerTest : public QObject {
     planner.Close();
   }
 
+  void savings_starts_from_the_first_page_and_takes_input_as_it_does() {
+    test::Window window;
+    window.Fill("", "1000000", "10", "3.5");
+    const Planner planner = Open(window);
+    QCOMPARE(planner.Find<QLineEdit>("txtInitial")->text(), QStringLiteral("1,000,000"));
+    QCOMPARE(planner.Find<QLineEdit>("txtYears")->text(), QStringLiteral("10"));
+    QCOMPARE(planner.Find<QLineEdit>("txtRate")->text(), QStringLiteral("3.5"));
+    QCOMPARE(planner.Find<QLineEdit>("txtMonthly")->text(), QString());
+    QVERIFY(planner.Find<QLabel>("lblSavings")->text().contains(QStringLiteral("毎月の積立額")));
+
+    // Regrouped as typed; a refused paste is one beep and no change.
+    planner.Enter("txtMonthly", "1234567");
+    QCOMPARE(planner.Find<QLineEdit>("txtMonthly")->text(), QStringLiteral("1,234,567"));
+    QApplication::clipboard()->setText(QStringLiteral("12a"));
+    QTest::keyClick(planner.Find<QLineEdit>("txtMonthly"), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(planner.Find<QLineEdit>("txtMonthly")->text(), QStringLiteral("1,234,567"));
+    QCOMPARE(window.beeps, 1);
+    planner.Close();
+  }
+
   void savings_rows_are_the_cores_schedule() {
     test::Window window;
     const Planner planner = Open(window);
@@ -180,6 +200,7 @@ class PlannerTest : public QObject {
     for (int year = 0; year < expected.size(); ++year) QCOMPARE(planner.Row("savingsTable", year), expected[year]);
     QCOMPARE(planner.Heading("savingsTable", 4), QStringLiteral("税引後残高(円)"));
     QVERIFY(planner.Find<QChartView>("savingsChart")->accessibleDescription().contains(QStringLiteral("税引後残高 11,288,646円")));
+    QVERIFY(planner.Find<QChartView>("growthChart")->accessibleDescription().contains(QStringLiteral("一ヶ月複利 税引後 1,333,359円")));
 
     planner.SetAfterTax(false);
     QCOMPARE(planner.Row("growthTable", 9), before);
@@ -253,6 +274,25 @@ class PlannerTest : public QObject {
     QVERIFY(text.count(QStringLiteral("払込額(円)")) >= 2);
     const ui::FigureRow last = WorkedPlan("50", core::Taxation::AfterTax).rows.last();
     for (const QString& figure : last.cells) QVERIFY2(text.contains(figure), qPrintable(figure));
+  }
+
+  void tab_runs_through_the_page_then_the_buttons() {
+    test::Window window;
+    const Planner planner = Open(window);
+    planner.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(planner.window));
+    QTest::keyClick(planner.window, Qt::Key_Tab, Qt::ControlModifier);
+    QStringList visited;
+    for (int i = 0; i < 13; ++i) {
+      QWidget* focus = QApplication::focusWidget();
+      visited << (focus->objectName().isEmpty() ? QString::fromLatin1(focus->metaObject()->className())
+                                                : focus->objectName());
+      QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    QCOMPARE(visited, (QStringList{"txtInitial", "txtMonthly", "txtYears", "txtRate", "txtTarget", "savingsTable",
+                                   "savingsChart", "chkAfterTax", "cmdCopy", "cmdSave", "cmdPrint", "cmdClose",
+                                   "QTabBar"}));
+    planner.Close();
   }
 
   void opens_once_and_closes_by_its_keys() {

@@ -94,7 +94,7 @@ PlanOutcome GrowthView(const PageInputs& inputs, core::Taxation taxation) {
     const QString name = QString::fromUtf8(scheme.name.data(), static_cast<qsizetype>(scheme.name.size()));
     view.columns << name + tax + QStringLiteral("(円)");
     if (scheme.compounded()) view.columns << name + tax + QStringLiteral(" 利回り(％)");
-    view.series.append({name, {StartingYen(inputs)}, {}});
+    view.series.append({name + tax, {StartingYen(inputs)}, {}});
   }
   for (std::size_t y = 0; y < years.size(); ++y) {
     FigureRow row{static_cast<int>(y) + 1, {}};
