@@ -153,13 +153,17 @@ QWidget* PlannerWindow::BuildFigures(Figures& figures, const QString& name) {
 
   figures.chart = new QChart;
   figures.chart->legend()->setFont(font());
-  figures.chart->legend()->setAlignment(Qt::AlignRight);
+  // Below the plot, in one row: the plot keeps the window's height for itself.
+  figures.chart->legend()->setAlignment(Qt::AlignBottom);
+  figures.chart->setMargins(QMargins(4, 4, 4, 4));
   figures.chart->setBackgroundBrush(Qt::white);
   figures.chartView = new QChartView(figures.chart, splitter);
   figures.chartView->setObjectName(name + QStringLiteral("Chart"));
   figures.chartView->setAccessibleName(QStringLiteral("推移のグラフ"));
   figures.chartView->setRenderHint(QPainter::Antialiasing);
-  figures.chartView->setMinimumHeight(QFontMetrics(font()).height() * 14);
+  // Room for the axes' labels and titles and the legend, never elided.
+  figures.chartView->setMinimumHeight(QFontMetrics(font()).height() * 12);
+  figures.table->setMinimumHeight(QFontMetrics(font()).height() * 6);
   figures.chartView->setFocusPolicy(Qt::TabFocus);
   splitter->setChildrenCollapsible(false);
   return splitter;
@@ -191,10 +195,12 @@ QWidget* PlannerWindow::BuildSavingsPage(QWidget* page, const SavingsStart& star
     entry->setMinimumWidth(QFontMetrics(font()).horizontalAdvance(QStringLiteral("0,000,000,000,000,000")));
     auto* label = new QLabel(QString::fromUtf8(field.label), page);
     label->setBuddy(entry);
-    const int row = static_cast<int>(i);
-    grid->addWidget(label, row, 0);
-    grid->addWidget(entry, row, 1);
-    grid->addWidget(new QLabel(QString::fromUtf8(field.unit), page), row, 2);
+    // Two to a row, so that the page fits a small or scaled screen.
+    const int row = static_cast<int>(i) / 2;
+    const int column = 4 * (static_cast<int>(i) % 2);
+    grid->addWidget(label, row, column);
+    grid->addWidget(entry, row, column + 1);
+    grid->addWidget(new QLabel(QString::fromUtf8(field.unit), page), row, column + 2);
     // The caption without its key, which a screen reader says apart.
     entry->setAccessibleName(label->text().section(QStringLiteral("(&"), 0, 0));
     connect(entry, &EntryField::refused, this, [this] { beep_(); });
@@ -202,7 +208,8 @@ QWidget* PlannerWindow::BuildSavingsPage(QWidget* page, const SavingsStart& star
     if (i > 0) setTabOrder(savingsFields_[i - 1], entry);
     savingsFields_[i] = entry;
   }
-  grid->setColumnStretch(3, 1);
+  grid->setColumnMinimumWidth(3, QFontMetrics(font()).averageCharWidth() * 3);
+  grid->setColumnStretch(7, 1);
   layout->addLayout(grid);
   auto* convention = Caption(kConvention, page);
   convention->setObjectName(QStringLiteral("lblConvention"));
@@ -221,6 +228,11 @@ QWidget* PlannerWindow::BuildSavingsPage(QWidget* page, const SavingsStart& star
 void PlannerWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   WidenToTables();
+  // Never taller than the screen, so that the buttons stay in reach.
+  if (const QScreen* screen = this->screen()) {
+    const int room = screen->availableGeometry().height() - (frameGeometry().height() - height());
+    if (height() > room) resize(width(), std::max(room, minimumSizeHint().height()));
+  }
 }
 
 void PlannerWindow::WidenToTables() {
