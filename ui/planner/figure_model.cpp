@@ -8,6 +8,8 @@ void FigureModel::Show(const PlanView& view) {
   columns_ = view.columns;
   rows_ = view.rows;
   endResetModel();
+  // The header measures its height again: the headings may take more lines.
+  if (!columns_.isEmpty()) emit headerDataChanged(Qt::Horizontal, 0, static_cast<int>(columns_.size()) - 1);
 }
 
 void FigureModel::Clear() {

@@ -93,7 +93,9 @@ PlanOutcome GrowthView(const PageInputs& inputs, core::Taxation taxation) {
   for (const core::Scheme& scheme : core::kSchemes) {
     const QString name = QString::fromUtf8(scheme.name.data(), static_cast<qsizetype>(scheme.name.size()));
     view.columns << name + tax + QStringLiteral("(円)");
-    if (scheme.compounded()) view.columns << name + tax + QStringLiteral(" 利回り(％)");
+    // Two words at most, each a line of the heading on screen.
+    if (scheme.compounded())
+      view.columns << name + (IsAfterTax(taxation) ? QStringLiteral(" 税引後利回り(％)") : QStringLiteral(" 利回り(％)"));
     view.series.append({name + tax, {StartingYen(inputs)}, {}});
   }
   for (std::size_t y = 0; y < years.size(); ++y) {
