@@ -88,7 +88,7 @@ void WriteAfterTaxTable(std::ostream& out, const Case& c, const core::Results& r
     rows.push_back({std::string(row.scheme->name), row.amountText, row.yieldText,
                     core::FormatPattern(taxed.tax, core::kAmountPattern), taxed.amountText, taxed.yieldText});
   }
-  out << kConvention << '\n';
+  out << core::kSavingsConvention << '\n';
   WriteColumns(out, {"", amount + "(円)", "利回り(％)", "税額(円)", "税引後" + amount + "(円)", "税引後利回り(％)"},
                rows);
 }
@@ -218,7 +218,7 @@ void WriteSavings(std::ostream& out, const Case& c, const core::SavingsFigures& 
       std::vector<std::vector<std::string>> rows;
       for (const PlanFigure& figure : kPlanFigures)
         rows.push_back({std::string(figure.name), core::PlanAmountText(plan.*figure.figure), "円"});
-      out << kConvention << '\n';
+      out << core::kSavingsConvention << '\n';
       WriteColumns(out, {}, rows);
       break;
     }
@@ -245,7 +245,7 @@ void WriteSavingsByYear(std::ostream& out, const Case& c, const std::vector<core
         rows.push_back({std::to_string(plan.years)});
         for (const PlanFigure& figure : kPlanFigures) rows.back().push_back(core::PlanAmountText(plan.*figure.figure));
       }
-      out << kConvention << '\n';
+      out << core::kSavingsConvention << '\n';
       WriteColumns(out, heading, rows);
       break;
     }
@@ -275,7 +275,7 @@ void WriteDeposit(std::ostream& out, const Case& c, const core::DepositFigures& 
   const core::SavingsFigures& plan = deposit.plan;
   switch (format) {
     case Format::Table:
-      out << kConvention << (AfterTax(c) ? "、税引後で目標額に届く積立額" : "、税引前で目標額に届く積立額") << '\n';
+      out << core::kSavingsConvention << (AfterTax(c) ? "、税引後で目標額に届く積立額" : "、税引前で目標額に届く積立額") << '\n';
       WriteColumns(out, {},
                    {{"毎月の積立額", deposit.monthlyText, "円"},
                     {"払込額", core::PlanAmountText(plan.deposited), "円"},

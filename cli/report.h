@@ -34,7 +34,4 @@ void WriteSavingsByYear(std::ostream& out, const Case& c, const std::vector<core
 // The monthly deposit a target needs, and the plan it makes.
 void WriteDeposit(std::ostream& out, const Case& c, const core::DepositFigures& deposit, Format format);
 
-// The plans' convention, said once on a terminal.
-inline constexpr std::string_view kConvention = "毎月末に積立、月複利、税率20.315％";
-
 }  // namespace cli

@@ -24,6 +24,9 @@
 
 namespace core {
 
+// The rules above in one line, as the program states them beside a plan.
+inline constexpr std::string_view kSavingsConvention = "毎月末に積立、月複利、税率20.315％";
+
 inline constexpr std::int64_t kMaxInitialYen = 100'000'000;
 inline constexpr std::int64_t kMaxMonthlyYen = 10'000'000;
 inline constexpr std::int32_t kMaxSavingsYears = 50;

@@ -24,7 +24,11 @@ bool Same(const core::SavingsFigures& shown, const model::PlanFigures& expected,
   return shown.years == years && shown.deposited.count() == expected.deposited &&
          shown.balance.count() == expected.balance && shown.interest.count() == expected.interest &&
          shown.tax.count() == expected.tax && shown.afterTax.count() == expected.afterTax &&
-         shown.balanceText == expected.balanceText && shown.afterTaxText == expected.afterTaxText;
+         shown.balanceText == expected.balanceText && shown.afterTaxText == expected.afterTaxText &&
+         // The other figures as the planner's table shows them.
+         core::PlanAmountText(shown.deposited) == reference::FormatCount(expected.deposited, reference::kPlanAmount) &&
+         core::PlanAmountText(shown.interest) == reference::FormatCount(expected.interest, reference::kPlanAmount) &&
+         core::PlanAmountText(shown.tax) == reference::FormatCount(expected.tax, reference::kPlanAmount);
 }
 
 }  // namespace

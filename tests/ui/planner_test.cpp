@@ -261,14 +261,14 @@ class PlannerTest : public QObject {
     printer.setOutputFileName(folder.filePath(QStringLiteral("plan.pdf")));
     // Small paper, so that the table runs over pages.
     printer.setPageSize(QPageSize(QPageSize::A6));
-    QVERIFY(ui::PrintPlan(printer, WorkedPlan("50", core::Taxation::AfterTax), {ui::kConvention}));
+    QVERIFY(ui::PrintPlan(printer, WorkedPlan("50", core::Taxation::AfterTax), {ui::Convention()}));
 
     QProcess reader;
     reader.start(pdftotext, {QStringLiteral("-layout"), printer.outputFileName(), QStringLiteral("-")});
     QVERIFY(reader.waitForFinished());
     const QString text = QString::fromUtf8(reader.readAllStandardOutput());
     QVERIFY2(text.contains(QStringLiteral("毎月の積立額 30,000円")), qPrintable(text.left(400)));
-    QVERIFY(text.contains(ui::kConvention));
+    QVERIFY(text.contains(ui::Convention()));
     QVERIFY(text.contains(QStringLiteral("50年")));
     // Over pages, the header on each.
     QVERIFY(text.count(QStringLiteral("払込額(円)")) >= 2);

@@ -78,7 +78,16 @@ QString GrowthHeading(const PageInputs& inputs, core::Taxation taxation) {
   return QStringLiteral("「%1」より　%2%3").arg(inputs.caption, figures, TaxNote(taxation));
 }
 
+QString SavingsHeading(const SavingsInputs& inputs) {
+  return QStringLiteral("初期元本 %1円、毎月の積立額 %2円、期間 %3年、年利率 %4％")
+      .arg(inputs.initial, inputs.monthly, inputs.years, inputs.rate);
+}
+
 }  // namespace
+
+QString Convention() {
+  return QString::fromUtf8(core::kSavingsConvention.data(), static_cast<qsizetype>(core::kSavingsConvention.size()));
+}
 
 PlanOutcome GrowthView(const PageInputs& inputs, core::Taxation taxation) {
   const core::Series series =
@@ -168,9 +177,5 @@ QString DepositLine(const SavingsInputs& inputs, core::Taxation taxation) {
            Text(IsAfterTax(taxation) ? found.plan.afterTaxText : found.plan.balanceText));
 }
 
-QString SavingsHeading(const SavingsInputs& inputs) {
-  return QStringLiteral("初期元本 %1円、毎月の積立額 %2円、期間 %3年、年利率 %4％")
-      .arg(inputs.initial, inputs.monthly, inputs.years, inputs.rate);
-}
 
 }  // namespace ui

@@ -66,11 +66,9 @@ PlanOutcome SavingsView(const SavingsInputs& inputs, core::Taxation taxation);
 // a target.
 QString DepositLine(const SavingsInputs& inputs, core::Taxation taxation);
 
-// The inputs' own texts, grouped as the fields show them.
-QString SavingsHeading(const SavingsInputs& inputs);
-
 // The year column's heading.
 inline const QString kYearHeading = QStringLiteral("年");
-inline const QString kConvention = QStringLiteral("毎月末に積立、月複利、税率20.315％");
+// How a plan is worked out, as the page and the printout say it.
+QString Convention();
 
 }  // namespace ui

@@ -211,7 +211,7 @@ QWidget* PlannerWindow::BuildSavingsPage(QWidget* page, const SavingsStart& star
   grid->setColumnMinimumWidth(3, QFontMetrics(font()).averageCharWidth() * 3);
   grid->setColumnStretch(7, 1);
   layout->addLayout(grid);
-  auto* convention = Caption(kConvention, page);
+  auto* convention = Caption(Convention(), page);
   convention->setObjectName(QStringLiteral("lblConvention"));
   layout->addWidget(convention);
   depositLine_ = Caption({}, page);
@@ -345,7 +345,7 @@ void PlannerWindow::SaveAsCsv() {
 
 QStringList PlannerWindow::Notes() const {
   if (tabs_->tabBar()->currentIndex() != kSavings) return {};
-  QStringList notes{kConvention};
+  QStringList notes{Convention()};
   if (!depositLine_->text().isEmpty()) notes << depositLine_->text();
   return notes;
 }
