@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <thread>
 
+#include <fontconfig/fontconfig.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -141,11 +143,18 @@ int main(int argc, char* argv[]) {
     return kNoWindow;
   }
 
+  // Reading the font configuration and the font caches is the largest single
+  // piece of work before the first paint; it runs beside the connection to
+  // the display and the loading of Qt's plugins, and is done by the time the
+  // first font is asked for (fontconfig makes one configuration, from
+  // whichever thread asks first).
+  std::thread fontConfiguration([] { FcInit(); });
   HoldStandardError();
   qtHandler = qInstallMessageHandler(OnStartupMessage);
   QApplication app(argc, argv);
   qInstallMessageHandler(qtHandler);
   RestoreStandardError(true);
+  fontConfiguration.join();
   ui::SetUpApplication();
 
   ui::Form1 form(ui::Desktop::System());
