@@ -41,7 +41,7 @@ startup:
 	@tools/install-deps build startup
 	@cmake --preset release >/dev/null
 	cmake --build --preset release --target zarumina zarumina_bare_window zarumina_first_paint
-	bench/startup/on-xvfb.sh build/release/bench/startup/zarumina_first_paint 15 \
+	bench/startup/on-xvfb.sh build/release/bench/startup/zarumina_first_paint 31 \
 	  build/release/ui/zarumina build/release/bench/startup/zarumina_bare_window
 
 fuzz:

@@ -144,18 +144,27 @@ int main(int argc, char* argv[]) {
   Run(display, argv[3]);
   std::vector<double> times[2];
   std::vector<long> memory[2];
-  for (int i = 0; i < pairs; ++i)
-    for (int which = 0; which < 2; ++which) {
-      const Sample sample = Run(display, argv[2 + (i % 2 == 0 ? which : 1 - which)]);
-      const int program = i % 2 == 0 ? which : 1 - which;
-      times[program].push_back(sample.milliseconds);
-      memory[program].push_back(sample.residentKiB);
+  // Each pair's own ratio too: the two runs of a pair share the machine's
+  // state of the moment, so their median drifts less than either median.
+  std::vector<double> ratios;
+  for (int i = 0; i < pairs; ++i) {
+    Sample pair[2];
+    for (int turn = 0; turn < 2; ++turn) {
+      const int program = i % 2 == 0 ? turn : 1 - turn;
+      pair[program] = Run(display, argv[2 + program]);
     }
+    for (int program = 0; program < 2; ++program) {
+      times[program].push_back(pair[program].milliseconds);
+      memory[program].push_back(pair[program].residentKiB);
+    }
+    ratios.push_back(pair[0].milliseconds / pair[1].milliseconds);
+  }
   const double time[2] = {Median(times[0]), Median(times[1])};
   const long kib[2] = {Median(memory[0]), Median(memory[1])};
   std::printf("first paint, medians of %d alternating pairs\n", pairs);
   std::printf("%-10s %8.1f ms %8ld KiB  %s\n", "program", time[0], kib[0], argv[2]);
   std::printf("%-10s %8.1f ms %8ld KiB  %s\n", "baseline", time[1], kib[1], argv[3]);
   std::printf("ratio      %8.2f    %8.2f\n", time[0] / time[1], static_cast<double>(kib[0]) / kib[1]);
+  std::printf("pair ratio %8.2f    (median of each pair's own)\n", Median(ratios));
   return 0;
 }
