@@ -59,7 +59,7 @@ constexpr std::array<SavingsField, 5> kSavingsFields{{
     {"txtTarget", "目標額(&G)", "円（なくても可）", &kTotalField},
 }};
 
-QLabel* Caption(const QString& text, QWidget* parent) {
+QLabel* Note(const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
   label->setWordWrap(true);
   label->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -173,7 +173,7 @@ QWidget* PlannerWindow::BuildGrowthPage(QWidget* page) {
   Figures& figures = figures_[kGrowth];
   auto* layout = new QVBoxLayout(page);
   layout->setContentsMargins(8, tabs_->tabBar()->sizeHint().height() + 8, 8, 8);
-  figures.heading = Caption({}, page);
+  figures.heading = Note({}, page);
   figures.heading->setObjectName(QStringLiteral("lblGrowth"));
   layout->addWidget(figures.heading);
   layout->addWidget(BuildFigures(figures, QStringLiteral("growth")), 1);
@@ -211,13 +211,13 @@ QWidget* PlannerWindow::BuildSavingsPage(QWidget* page, const SavingsStart& star
   grid->setColumnMinimumWidth(3, QFontMetrics(font()).averageCharWidth() * 3);
   grid->setColumnStretch(7, 1);
   layout->addLayout(grid);
-  auto* convention = Caption(Convention(), page);
+  auto* convention = Note(Convention(), page);
   convention->setObjectName(QStringLiteral("lblConvention"));
   layout->addWidget(convention);
-  depositLine_ = Caption({}, page);
+  depositLine_ = Note({}, page);
   depositLine_->setObjectName(QStringLiteral("lblDeposit"));
   layout->addWidget(depositLine_);
-  figures.heading = Caption({}, page);
+  figures.heading = Note({}, page);
   figures.heading->setObjectName(QStringLiteral("lblSavings"));
   layout->addWidget(figures.heading);
   layout->addWidget(BuildFigures(figures, QStringLiteral("savings")), 1);

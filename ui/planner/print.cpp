@@ -35,11 +35,11 @@ class Page {
   }
 
   int width() const { return area_.width(); }
-  int left() const { return area_.height() - y_; }
+  int roomLeft() const { return area_.height() - y_; }
 
   // Takes a block of this height, on a new page if it does not fit here.
   int Take(int height) {
-    if (y_ > 0 && height > left()) {
+    if (y_ > 0 && height > roomLeft()) {
       printer_.newPage();
       y_ = 0;
     }
@@ -117,7 +117,7 @@ void DrawTable(Page& page, QPainter& painter, const PlanView& view) {
 
   for (qsizetype r = 0; r < view.rows.size(); ++r) {
     int top;
-    if (r == 0 || rowHeight > page.left()) {
+    if (r == 0 || rowHeight > page.roomLeft()) {
       // The header on every page, never without a row under it.
       top = page.Take(headerHeight + rowHeight);
       drawHeader(top);
