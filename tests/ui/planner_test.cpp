@@ -149,6 +149,10 @@ class PlannerTest : public QObject {
     QCOMPARE(planner.Find<QLineEdit>("txtYears")->text(), QStringLiteral("10"));
     QCOMPARE(planner.Find<QLineEdit>("txtRate")->text(), QStringLiteral("3.5"));
     QCOMPARE(planner.Find<QLineEdit>("txtMonthly")->text(), QString());
+    // Each field says its range, from the core's limits.
+    QCOMPARE(planner.Find<QLineEdit>("txtInitial")->toolTip(), QStringLiteral("0〜100,000,000円"));
+    QCOMPARE(planner.Find<QLineEdit>("txtMonthly")->toolTip(), QStringLiteral("0〜10,000,000円"));
+    QCOMPARE(planner.Find<QLineEdit>("txtYears")->toolTip(), QStringLiteral("1〜50年"));
     QVERIFY(planner.Find<QLabel>("lblSavings")->text().contains(QStringLiteral("毎月の積立額")));
 
     // Regrouped as typed; a refused paste is one beep and no change.

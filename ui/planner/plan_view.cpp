@@ -85,6 +85,8 @@ QString SavingsHeading(const SavingsInputs& inputs) {
 
 }  // namespace
 
+QString PlanLimit(core::Input input) { return LimitOf(input, core::Page::PrincipalToTotal, true); }
+
 QString Convention() {
   return QString::fromUtf8(core::kSavingsConvention.data(), static_cast<qsizetype>(core::kSavingsConvention.size()));
 }

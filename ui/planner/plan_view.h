@@ -66,6 +66,10 @@ PlanOutcome SavingsView(const SavingsInputs& inputs, core::Taxation taxation);
 // a target.
 QString DepositLine(const SavingsInputs& inputs, core::Taxation taxation);
 
+// The largest value a plan's input takes, as a reader writes it
+// ("100,000,000円", "50年"); empty for one without a limit of its own.
+QString PlanLimit(core::Input input);
+
 // The year column's heading.
 inline const QString kYearHeading = QStringLiteral("年");
 // How a plan is worked out, as the page and the printout say it.

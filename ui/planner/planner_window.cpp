@@ -50,14 +50,21 @@ struct SavingsField {
   const char* label;
   const char* unit;
   const FieldKind* kind;
+  core::Input input;
+  const char* least;  // the smallest value taken, before the limit
 };
 constexpr std::array<SavingsField, 5> kSavingsFields{{
-    {"txtInitial", "初期元本(&I)", "円", &kInitialField},
-    {"txtMonthly", "毎月の積立額(&M)", "円", &kMonthlyField},
-    {"txtYears", "期間(&Y)", "年", &kTermField},
-    {"txtRate", "年利率(&R)", "％", &kRateField},
-    {"txtTarget", "目標額(&G)", "円（なくても可）", &kTotalField},
+    {"txtInitial", "初期元本(&I)", "円", &kInitialField, core::Input::Initial, "0"},
+    {"txtMonthly", "毎月の積立額(&M)", "円", &kMonthlyField, core::Input::Monthly, "0"},
+    {"txtYears", "期間(&Y)", "年", &kTermField, core::Input::Years, "1"},
+    {"txtRate", "年利率(&R)", "％", &kRateField, core::Input::Rate, "0"},
+    {"txtTarget", "目標額(&G)", "円（なくても可）", &kTotalField, core::Input::Target, nullptr},
 }};
+
+QString ToolTip(const SavingsField& field) {
+  if (field.least == nullptr) return QStringLiteral("目標の残高を入れると、それに届く毎月の積立額を求めます。");
+  return QStringLiteral("%1〜%2").arg(QString::fromLatin1(field.least), PlanLimit(field.input));
+}
 
 QLabel* Note(const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
@@ -203,6 +210,7 @@ QWidget* PlannerWindow::BuildSavingsPage(QWidget* page, const SavingsStart& star
     grid->addWidget(new QLabel(QString::fromUtf8(field.unit), page), row, column + 2);
     // The caption without its key, which a screen reader says apart.
     entry->setAccessibleName(label->text().section(QStringLiteral("(&"), 0, 0));
+    entry->setToolTip(ToolTip(field));
     connect(entry, &EntryField::refused, this, [this] { beep_(); });
     connect(entry, &QLineEdit::textChanged, this, &PlannerWindow::RefreshSavings);
     if (i > 0) setTabOrder(savingsFields_[i - 1], entry);
