@@ -102,7 +102,6 @@ int main(int argc, char* argv[]) {
   Press(form, "Command1");
   QWidget* planner = OpenPlanner(form);
   if (!planner) return 1;
-  planner->resize(planner->width(), planner->height() * 5 / 4);
   auto* afterTax = planner->findChild<QCheckBox*>(QStringLiteral("chkAfterTax"));
   auto* pages = planner->findChild<QTabBar*>();
   if (!Save(*planner, folder, "planner-growth.png")) return 1;

@@ -169,10 +169,14 @@ QWidget* PlannerWindow::BuildFigures(Figures& figures, const QString& name) {
   figures.chartView->setAccessibleName(QStringLiteral("推移のグラフ"));
   figures.chartView->setRenderHint(QPainter::Antialiasing);
   // Room for the axes' labels and titles and the legend, never elided.
-  figures.chartView->setMinimumHeight(QFontMetrics(font()).height() * 12);
-  figures.table->setMinimumHeight(QFontMetrics(font()).height() * 6);
+  figures.chartView->setMinimumHeight(QFontMetrics(font()).height() * 13);
+  figures.table->setMinimumHeight(QFontMetrics(font()).height() * 5);
   figures.chartView->setFocusPolicy(Qt::TabFocus);
   splitter->setChildrenCollapsible(false);
+  // Room shared evenly between the table and the chart.
+  splitter->setStretchFactor(0, 1);
+  splitter->setStretchFactor(1, 1);
+  splitter->setSizes({1, 1});
   return splitter;
 }
 
