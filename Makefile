@@ -41,7 +41,7 @@ startup:
 	@tools/install-deps build startup
 	@cmake --preset release >/dev/null
 	cmake --build --preset release --target zarumina zarumina_bare_window zarumina_first_paint
-	bench/startup/on-xvfb.sh build/release/bench/startup/zarumina_first_paint 31 \
+	tools/with-xvfb build/release/bench/startup/zarumina_first_paint 31 \
 	  build/release/ui/zarumina build/release/bench/startup/zarumina_bare_window
 
 fuzz:
@@ -67,7 +67,7 @@ screenshot:
 	@cmake --build --preset release --target zarumina_screenshot
 	QT_QPA_PLATFORM=offscreen build/release/tools/zarumina_screenshot docs
 	@if command -v Xvfb >/dev/null; then \
-	  tools/screenshot/on-xvfb.sh build/release/tools/zarumina_screenshot docs; \
+	  tools/with-xvfb tools/screenshot/widest.sh build/release/tools/zarumina_screenshot docs; \
 	else echo "no Xvfb: the widest figures are not rendered"; fi
 
 # Redraws the icon at every size and the title images at 1x and 2x into assets/.
