@@ -259,15 +259,19 @@ void PlannerWindow::WidenToTables() {
                            table->verticalScrollBar()->sizeHint().width() + 2 * table->frameWidth();
     wanted = std::max(wanted, width() - table->width() + tableWidth);
   }
-  if (const QScreen* screen = this->screen())
-    wanted = std::min(wanted, screen->availableGeometry().width() - (frameGeometry().width() - width()));
-  if (wanted > width()) resize(wanted, height());
+  const QScreen* screen = this->screen();
+  if (screen == nullptr || wanted <= width()) return;
+  const QRect room = screen->availableGeometry();
+  const int border = frameGeometry().width() - width();
+  resize(std::min(wanted, room.width() - border), height());
+  // Grown to the right, it moves back in where it would leave the screen.
+  const int over = frameGeometry().right() - room.right();
+  if (over > 0) move(std::max(room.left(), x() - over), y());
 }
 
 void PlannerWindow::ShowFigures(const PageInputs& inputs) {
   growthInputs_ = inputs;
   Refresh();
-  if (isVisible()) WidenToTables();
 }
 
 core::Taxation PlannerWindow::taxation() const {
@@ -311,6 +315,8 @@ void PlannerWindow::Show(Figures& figures, const PlanOutcome& outcome) {
   DrawPlan(*figures.chart, &*figures.view);
   figures.chartView->setAccessibleDescription(ChartDescription(*figures.view));
   figures.table->scrollToBottom();
+  // New figures or headings may be wider than the columns were.
+  if (isVisible()) WidenToTables();
 }
 
 QString PlannerWindow::SuggestedName() const {
