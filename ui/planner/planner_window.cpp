@@ -180,10 +180,16 @@ QWidget* PlannerWindow::BuildFigures(Figures& figures, const QString& name) {
   return splitter;
 }
 
-QWidget* PlannerWindow::BuildGrowthPage(QWidget* page) {
-  Figures& figures = figures_[kGrowth];
+QVBoxLayout* PlannerWindow::PageLayout(QWidget* page) const {
+  // A page covers the whole tab control, its strip included.
   auto* layout = new QVBoxLayout(page);
   layout->setContentsMargins(8, tabs_->tabBar()->sizeHint().height() + 8, 8, 8);
+  return layout;
+}
+
+QWidget* PlannerWindow::BuildGrowthPage(QWidget* page) {
+  Figures& figures = figures_[kGrowth];
+  QVBoxLayout* layout = PageLayout(page);
   figures.heading = Note({}, page);
   figures.heading->setObjectName(QStringLiteral("lblGrowth"));
   layout->addWidget(figures.heading);
@@ -193,8 +199,7 @@ QWidget* PlannerWindow::BuildGrowthPage(QWidget* page) {
 
 QWidget* PlannerWindow::BuildSavingsPage(QWidget* page, const SavingsStart& start) {
   Figures& figures = figures_[kSavings];
-  auto* layout = new QVBoxLayout(page);
-  layout->setContentsMargins(8, tabs_->tabBar()->sizeHint().height() + 8, 8, 8);
+  QVBoxLayout* layout = PageLayout(page);
   auto* grid = new QGridLayout;
   const QStringList starts{start.initial, QString(), start.years, start.rate, QString()};
   for (std::size_t i = 0; i < kSavingsFields.size(); ++i) {

@@ -18,6 +18,7 @@ class QChart;
 class QChartView;
 class QLabel;
 class QTableView;
+class QVBoxLayout;
 
 namespace ui {
 
@@ -48,6 +49,7 @@ class PlannerWindow : public QWidget, public Planner {
     std::optional<PlanView> view;
   };
 
+  QVBoxLayout* PageLayout(QWidget* page) const;
   QWidget* BuildGrowthPage(QWidget* page);
   QWidget* BuildSavingsPage(QWidget* page, const SavingsStart& start);
   QWidget* BuildFigures(Figures& figures, const QString& name);

@@ -47,13 +47,12 @@ class Page {
     y_ += height;
     return top;
   }
-  int Lines(const QString& text, const QFont& font) {
+  void Lines(const QString& text, const QFont& font) {
     painter_.setFont(font);
     const QRect room(0, 0, width(), area_.height());
     const QRect used = painter_.boundingRect(room, Qt::TextWordWrap, text);
     const int top = Take(used.height());
     painter_.drawText(QRect(0, top, width(), used.height()), Qt::TextWordWrap, text);
-    return used.height();
   }
 
  private:
