@@ -5,12 +5,15 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/converted.h"
+
 namespace core {
 
 // A signed amount with four decimals, held as a count of ten-thousandths.
-// Sums, differences and small multiples are exact integer arithmetic; callers
-// keep them within range, which every calculation of this program does by its
-// input limits.
+// The operators are exact integer arithmetic for amounts that the input
+// limits keep far inside the range (a plan's deposits, a tax, the difference
+// of two amounts of one sign); Sum, Difference and RoundedToUnits are for
+// figures that may reach its edge, and say so rather than wrap.
 class Currency {
  public:
   static constexpr std::int64_t kScale = 10'000;
@@ -34,13 +37,25 @@ class Currency {
   }
 
   // Rounded to whole units, halves away from zero: the figure an amount
-  // pattern shows.
-  constexpr Currency RoundedToUnits() const {
+  // pattern shows. Overflow when that whole unit lies beyond the range, as
+  // the last half unit below Max() does.
+  constexpr Converted<Currency> RoundedToUnits() const {
     const std::int64_t rest = count_ % kScale;
     const std::int64_t toward = count_ - rest;
-    if (rest >= kScale / 2) return Currency(toward + kScale);
-    if (rest <= -kScale / 2) return Currency(toward - kScale);
+    if (rest >= kScale / 2) return Sum(Currency(toward), Currency(kScale));
+    if (rest <= -kScale / 2) return Difference(Currency(toward), Currency(kScale));
     return Currency(toward);
+  }
+
+  static constexpr Converted<Currency> Sum(Currency a, Currency b) {
+    std::int64_t count = 0;
+    if (__builtin_add_overflow(a.count_, b.count_, &count)) return ConversionError::Overflow;
+    return Currency(count);
+  }
+  static constexpr Converted<Currency> Difference(Currency a, Currency b) {
+    std::int64_t count = 0;
+    if (__builtin_sub_overflow(a.count_, b.count_, &count)) return ConversionError::Overflow;
+    return Currency(count);
   }
 
   friend constexpr Currency operator+(Currency a, Currency b) {

@@ -84,8 +84,9 @@ inline Converted<Currency> TotalOf::operator()(Currency principal) const {
   if (!compounded_) {
     const Converted<Currency> interest = ToCurrency(p * rate_ * years_);
     if (!interest) return interest;
-    if (interest->count() > Currency::Max().count() - principal.count()) return ConversionError::Overflow;
-    return (principal + *interest).RoundedToUnits();
+    const Converted<Currency> total = Currency::Sum(principal, *interest);
+    if (!total) return total;
+    return total->RoundedToUnits();
   }
   const Converted<Currency> total = ToCurrency(p * growth_);
   if (!total) return total;

@@ -28,11 +28,9 @@ inline std::int64_t Tax(std::int64_t interestYen) {
   return static_cast<std::int64_t>(interest * 15315 / 100000 + interest * 5 / 100);
 }
 
-// A count rounded to whole yen, halves away from zero, as an amount is shown.
-inline std::int64_t ShownYen(std::int64_t count) {
-  const std::string text = reference::FormatCount(count, reference::kPlanAmount);
-  return *reference::ParseCount(text).value;
-}
+// A count rounded to whole yen, halves away from zero, as an amount is shown;
+// nothing when that whole yen lies beyond the amount range.
+inline std::optional<std::int64_t> ShownYen(std::int64_t count) { return reference::RoundedToUnits(count); }
 
 // The tax on the interest of a total over a principal, both counts; a
 // fraction of a yen of interest is none.

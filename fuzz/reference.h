@@ -208,6 +208,15 @@ inline std::string FormatText(std::string_view text, Layout layout) {
   return Lay(RoundScaled(stored, layout.decimals, false), false, layout);
 }
 
+// A count rounded to whole units, halves away from zero, as a count again;
+// nothing when that whole unit lies beyond the range.
+inline std::optional<std::int64_t> RoundedToUnits(std::int64_t count) {
+  std::string text = FormatCount(count, Layout{0, 1, false});
+  const bool negative = text.starts_with('-');
+  if (negative) text.erase(0, 1);
+  return ToInt64(text + "0000", negative);
+}
+
 inline constexpr Layout kTerm{0, 0, false};
 inline constexpr Layout kPrincipalField{0, 0, true};
 inline constexpr Layout kTotalField{0, 0, true};

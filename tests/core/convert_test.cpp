@@ -136,5 +136,22 @@ INSTANTIATE_TEST_SUITE_P(Doubles, ToCurrencyTest, testing::Values(
     DoubleCase{"smallest_subnormal", std::numeric_limits<double>::denorm_min(), 0}),
     test::RowName());
 
+// Whole units, and sums and differences, at the ends of the range: what
+// would wrap is an overflow.
+TEST(CurrencyAtTheEdge, RoundsAndAddsWithinTheRangeOrOverflows) {
+  constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+  constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+  const auto count = [](std::int64_t c) { return Currency::FromCount(c); };
+  EXPECT_EQ(Outcome(count(kMax).RoundedToUnits()), Expected(kOverflow));         // ...477.5807
+  EXPECT_EQ(Outcome(count(kMax - 807).RoundedToUnits()), Expected(kOverflow));   // ...477.5000
+  EXPECT_EQ(Outcome(count(kMax - 5808).RoundedToUnits()), Expected(std::int64_t{922337203685477'0000}));
+  EXPECT_EQ(Outcome(count(kMin).RoundedToUnits()), Expected(kOverflow));
+  EXPECT_EQ(Outcome(count(-15000).RoundedToUnits()), Expected(std::int64_t{-20000}));
+  EXPECT_EQ(Outcome(Currency::Sum(count(kMax), count(1))), Expected(kOverflow));
+  EXPECT_EQ(Outcome(Currency::Sum(count(kMax - 1), count(1))), Expected(kMax));
+  EXPECT_EQ(Outcome(Currency::Difference(count(kMin), count(1))), Expected(kOverflow));
+  EXPECT_EQ(Outcome(Currency::Difference(count(0), count(kMin))), Expected(kOverflow));
+}
+
 }  // namespace
 }  // namespace core

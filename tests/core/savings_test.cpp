@@ -53,6 +53,11 @@ INSTANTIATE_TEST_SUITE_P(Plans, SavingsTest, testing::Values(
              Ends{3'700'000'000, 820'039'733'251'469, 820'036'033'251'469, 166'590'320'155'035,
                   653'449'413'096'434}},
     PlanCase{"balance_beyond_the_range", "100000000", "10000000", "50", "50", Rejected{Input::Balance, Reason::OverLimit}},
+    // Balances whose last half yen below the range's end rounds up out of it.
+    PlanCase{"balance_rounds_past_the_range", "16203234", "258493", "50", "35.36",
+             Rejected{Input::Balance, Reason::OverLimit}},
+    PlanCase{"balance_rounds_past_the_range_at_a_four_decimal_rate", "572072", "344081", "50", "36.9121",
+             Rejected{Input::Balance, Reason::OverLimit}},
     PlanCase{"initial_over_its_limit", "100000001", "0", "1", "1", Rejected{Input::Initial, Reason::OverLimit}},
     PlanCase{"monthly_over_its_limit", "0", "10000001", "1", "1", Rejected{Input::Monthly, Reason::OverLimit}},
     PlanCase{"longest_term", "0", "1", "50", "0", Ends{600, 600, 0, 0, 600}},

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a staging folder, then checks what a desktop and a
-# distribution read with the ecosystem's own validators; with lintian and
-# dpkg-dev at hand, also the Debian package.
+# distribution read with the ecosystem's own validators, and the Debian
+# package with lintian (tools/install-deps test installs it and dpkg-dev).
 set -euo pipefail
 build=$1 app_id=$2
 stage=$(mktemp -d)
@@ -34,15 +34,17 @@ for page in zarumina zarumina-calc; do
 done
 desktop-file-validate "$share/applications/$app_id.desktop"
 appstreamcli validate --no-net --pedantic "$share/metainfo/$app_id.metainfo.xml"
-for page in $(command -v man >/dev/null && echo "$share"/man/man1/*.1.gz); do
+for page in "$share"/man/man1/*.1.gz; do
   warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null || true)
   [ -z "$warnings" ] || { echo "${page##*/}: $warnings"; exit 1; }
 done
 
-if command -v lintian >/dev/null && command -v dpkg-shlibdeps >/dev/null; then
-  (cd "$build" && cpack -G DEB -B "$stage/package" >/dev/null)
-  lintian --fail-on warning,error --suppress-tags-from-file "$(dirname "$0")/lintian-overrides" \
-    "$stage"/package/*.deb
-  echo "lintian accepts the package"
+(cd "$build" && cpack -G DEB -B "$stage/package" >/dev/null)
+# A private module needs no ldconfig: the package has no maintainer scripts.
+if dpkg-deb --ctrl-tarfile "$stage"/package/*.deb | tar -t | grep -qE 'post(inst|rm)$'; then
+  echo "the package runs maintainer scripts"; exit 1
 fi
+lintian --fail-on warning,error --suppress-tags-from-file "$(dirname "$0")/lintian-overrides" \
+  "$stage"/package/*.deb
+echo "lintian accepts the package"
 echo "installed and valid"
