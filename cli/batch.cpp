@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/batch.h"
 
+#include <array>
+#include <cstring>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -14,8 +17,6 @@
 
 namespace cli {
 namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // Splits one line of CSV; a field may be quoted to hold commas ("1,000,000")
 // and doubled quotes, and blanks around a field are not part of it. Nothing
@@ -74,10 +75,13 @@ std::string ExpectedShape(Language language) {
              : "expected total|principal,AMOUNT,YEARS,RATE or savings|deposit,...,YEARS,RATE";
 }
 
-// The one CSV header of a batch: the case, a page's figures, a plan's.
+// The one CSV header of a batch: the input's line, the case, a page's
+// figures (after tax too, when asked), a plan's, and why a line was refused.
 constexpr std::string_view kPageColumns =
-    "calculation,amount,years,rate,simple,yearly,half_yearly,monthly,yearly_yield,half_yearly_yield,"
+    "line,calculation,amount,years,rate,simple,yearly,half_yearly,monthly,yearly_yield,half_yearly_yield,"
     "monthly_yield";
+constexpr std::string_view kAfterTaxColumns =
+    "simple_after_tax,yearly_after_tax,half_yearly_after_tax,monthly_after_tax";
 constexpr std::string_view kPlanColumns =
     "initial,monthly_deposit,target,deposited,balance,interest,tax,after_tax_balance";
 constexpr std::size_t kPageFigures = 7;
@@ -86,8 +90,55 @@ constexpr std::size_t kPlanFigures = 8;
 constexpr std::string_view kNoPlan = ",,,,,,,,,\n";
 static_assert(kNoPlan.size() == kPlanFigures + 2);
 
-void WriteHeader(std::ostream& out, Format format) {
-  if (format == Format::Csv) out << kPageColumns << ',' << kPlanColumns << ",error\n";
+// Where each column stands on a line.
+struct Columns {
+  bool afterTax;
+
+  static constexpr std::size_t kLine = 0, kCalculation = 1, kAmount = 2, kYears = 3, kRate = 4;
+  std::size_t plan() const { return kRate + 1 + kPageFigures + (afterTax ? core::kSchemes.size() : 0); }
+  std::size_t error() const { return plan() + kPlanFigures; }
+  std::size_t count() const { return error() + 1; }
+
+  // The column a case's input is echoed in.
+  std::size_t of(core::Input input) const {
+    switch (input) {
+      case core::Input::Amount: return kAmount;
+      case core::Input::Years: return kYears;
+      case core::Input::Rate: return kRate;
+      case core::Input::Initial: return plan();
+      case core::Input::Monthly: return plan() + 1;
+      case core::Input::Target: return plan() + 2;
+      case core::Input::Balance: break;
+    }
+    return error();
+  }
+};
+
+void WriteHeader(std::ostream& out, Format format, const Columns& columns) {
+  if (format != Format::Csv) return;
+  out << kPageColumns << ',';
+  if (columns.afterTax) out << kAfterTaxColumns << ',';
+  out << kPlanColumns << ",error\n";
+}
+
+// A line of cells, each a CSV field.
+void WriteCells(std::ostream& out, const std::vector<std::string>& cells) {
+  std::string line;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (i > 0) line += ',';
+    AppendField(line, cells[i]);
+  }
+  line += '\n';
+  out << line;
+}
+
+// A line's cells with its number and case in place, the rest empty.
+std::vector<std::string> CaseCells(const Columns& columns, const Case& c) {
+  std::vector<std::string> cells(columns.count());
+  cells[Columns::kLine] = std::to_string(c.line);
+  cells[Columns::kCalculation] = NameOf(c.command);
+  for (const core::Input input : InputsOf(c.command)) cells[columns.of(input)] = c.Text(input);
+  return cells;
 }
 
 // A page's line: the case, its figures as plain numbers, no plan, no error.
@@ -95,69 +146,79 @@ void WritePageLine(std::ostream& out, const Case& c, const core::Results& result
   // Built whole and written at once, in a buffer kept from line to line: a
   // batch writes millions of these.
   static thread_local std::string line;
-  line = NameOf(c.command);
+  line = std::to_string(c.line);
+  line += ',';
+  line += NameOf(c.command);
   for (const std::string_view input : c.Texts()) {
     line += ',';
     AppendField(line, input);
   }
-  for (const core::Row& row : results.rows) {
+  const auto appendAmount = [](std::string_view shown) {
     line += ',';
-    if (row.amountText.empty()) line += '0';
-    AppendPlain(line, row.amountText);
-  }
+    if (shown.empty()) line += '0';
+    AppendPlain(line, shown);
+  };
+  for (const core::Row& row : results.rows) appendAmount(row.amountText);
   for (const core::Row& row : results.rows) {
     if (!row.scheme->compounded()) continue;
     line += ',';
     AppendPlain(line, row.yieldText);
   }
+  if (c.taxation == core::Taxation::AfterTax)
+    for (const core::Row& row : results.rows) appendAmount(row.afterTax->amountText);
   line += kNoPlan;
   out.write(line.data(), static_cast<std::streamsize>(line.size()));
 }
 
-// A plan's line: its term and rate where a page's stand, then its own
-// columns: the initial sum, the monthly deposit (given, or found for a
-// target) and the target, and its figures.
-void WritePlanLine(std::ostream& out, const Case& c, const core::SavingsFigures& plan,
+// A plan's line: its inputs in their columns (the monthly deposit given, or
+// found for a target), and its figures.
+void WritePlanLine(std::ostream& out, const Columns& columns, const Case& c, const core::SavingsFigures& plan,
                    const core::Currency* found) {
-  std::string line(NameOf(c.command));
-  line += ",," + Field(c.Text(core::Input::Years)) + ',' + Field(c.Text(core::Input::Rate));
-  line.append(kPageFigures, ',');
-  line += ',' + Field(c.Text(core::Input::Initial));
-  line += ',' + (found ? Yen(*found) : Field(c.Text(core::Input::Monthly)));
-  line += ',' + Field(c.Text(core::Input::Target));
+  std::vector<std::string> cells = CaseCells(columns, c);
+  if (found) cells[columns.of(core::Input::Monthly)] = Yen(*found);
+  std::size_t at = columns.plan() + 3;
   for (const core::Currency figure : {plan.deposited, plan.balance, plan.interest, plan.tax, plan.afterTax})
-    line += ',' + Yen(figure);
-  line += ",\n";
-  out << line;
+    cells[at++] = Yen(figure);
+  WriteCells(out, cells);
 }
 
-void WriteError(std::ostream& out, long number, const std::vector<std::string>& fields,
+// A refused line: each value as read under its own column where the
+// command is known (under the page's columns where it is not), and why.
+void WriteError(std::ostream& out, const Columns& columns, long number, const std::vector<std::string>& fields,
                 std::string_view message, Format format) {
   if (format == Format::Json) {
     out << "{\"line\":" << number << ",\"error\":" << Quoted(message) << "}\n";
     return;
   }
-  // The case's first fields as read, no figures, and why.
-  constexpr std::size_t kCaseColumns = 4;
-  std::string line;
-  for (std::size_t i = 0; i < kCaseColumns; ++i) {
-    if (i > 0) line += ',';
-    if (i < fields.size()) AppendField(line, fields[i]);
+  std::vector<std::string> cells(columns.count());
+  cells[Columns::kLine] = std::to_string(number);
+  const auto command = fields.empty() ? std::nullopt : CommandNamed(fields[0]);
+  const std::span<const core::Input> inputs = command ? InputsOf(*command) : std::span<const core::Input>();
+  constexpr std::array kUnknownShape{Columns::kCalculation, Columns::kAmount, Columns::kYears, Columns::kRate};
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (command) {
+      if (i == 0) cells[Columns::kCalculation] = fields[0];
+      else if (i <= inputs.size()) cells[columns.of(inputs[i - 1])] = fields[i];
+    } else if (i < kUnknownShape.size()) {
+      cells[kUnknownShape[i]] = fields[i];
+    }
   }
-  line.append(kPageFigures + kPlanFigures + 1, ',');
-  AppendField(line, message);
-  out << line << '\n';
+  cells[columns.error()] = message;
+  WriteCells(out, cells);
 }
 
 // The line worked out, or why not.
-std::variant<std::monostate, Refusal> Answer(std::string_view line, std::vector<std::string>& fields,
-                                             std::ostream& out, Format format, Language language) {
+std::variant<std::monostate, Refusal> Answer(std::string_view line, long number, std::vector<std::string>& fields,
+                                             std::ostream& out, Format format, const Columns& columns,
+                                             Language language) {
   if (!SplitCsv(line, fields)) {
     return Refusal{{}, language == Language::Japanese ? "「\"」が閉じていません" : "a quote is left open"};
   }
   const auto command = fields.empty() ? std::nullopt : CommandNamed(fields[0]);
-  const auto read = command ? Case::Of(*command, std::span(fields).subspan(1)) : std::nullopt;
+  const core::Taxation taxation = columns.afterTax ? core::Taxation::AfterTax : core::Taxation::BeforeTax;
+  auto read = command ? Case::Of(*command, std::span(fields).subspan(1), taxation) : std::nullopt;
   if (!read) return Refusal{fields, ExpectedShape(language)};
+  read->line = number;
   const Case& c = *read;
   if (const auto fault = FirstFault(c)) return Refusal{fields, FaultText(c.command, *fault, language)};
 
@@ -166,7 +227,7 @@ std::variant<std::monostate, Refusal> Answer(std::string_view line, std::vector<
   };
   if (const auto page = PageOf(c.command)) {
     const core::Outcome outcome = core::Calculate(*page, c.Text(core::Input::Amount), c.Text(core::Input::Years),
-                                                  c.Text(core::Input::Rate));
+                                                  c.Text(core::Input::Rate), c.taxation);
     if (const auto* rejected = std::get_if<core::Rejected>(&outcome)) return refused(*rejected);
     if (format == Format::Json) {
       WriteRows(out, c, std::get<core::Results>(outcome), format);
@@ -182,7 +243,7 @@ std::variant<std::monostate, Refusal> Answer(std::string_view line, std::vector<
     if (format == Format::Json) {
       WriteSavings(out, c, std::get<core::SavingsFigures>(plan), format);
     } else {
-      WritePlanLine(out, c, std::get<core::SavingsFigures>(plan), nullptr);
+      WritePlanLine(out, columns, c, std::get<core::SavingsFigures>(plan), nullptr);
     }
     return {};
   }
@@ -194,32 +255,39 @@ std::variant<std::monostate, Refusal> Answer(std::string_view line, std::vector<
   if (format == Format::Json) {
     WriteDeposit(out, c, figures, format);
   } else {
-    WritePlanLine(out, c, figures.plan, &figures.monthly);
+    WritePlanLine(out, columns, c, figures.plan, &figures.monthly);
   }
   return {};
 }
 
 }  // namespace
 
-int RunBatch(LineReader& input, std::ostream& out, std::ostream& err, Format format, Language language) {
-  WriteHeader(out, format);
+int RunBatch(LineReader& input, std::ostream& out, std::ostream& err, Format format, core::Taxation taxation,
+             Language language) {
+  const Columns columns{taxation == core::Taxation::AfterTax};
+  WriteHeader(out, format, columns);
   int status = 0;
   std::string line;
   std::vector<std::string> fields;
   for (long number = 1;; ++number) {
     const LineReader::Read read = input.Next(line);
     if (read == LineReader::Read::End) break;
-    // Spreadsheets begin their UTF-8 files with a byte-order mark.
-    if (number == 1 && line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
+    if (read == LineReader::Read::Failed) {
+      // What was worked out stands; the caller writes it out.
+      err << "zarumina-calc: cannot read the input: " << std::strerror(input.error()) << '\n';
+      return kCannotReadOrWrite;
+    }
     if (read == LineReader::Read::Line && Trimmed(line).empty()) continue;
+    // Whatever is echoed of the line is UTF-8.
+    if (!IsValidUtf8(line)) line = ValidUtf8(line);
 
     const auto answer =
         read == LineReader::Read::TooLong
             ? std::variant<std::monostate, Refusal>(Refusal{
                   {}, language == Language::Japanese ? "4,096バイトを超える行です" : "longer than 4,096 bytes"})
-            : Answer(line, fields, out, format, language);
+            : Answer(line, number, fields, out, format, columns, language);
     if (const auto* refusal = std::get_if<Refusal>(&answer)) {
-      WriteError(out, number, refusal->fields, refusal->message, format);
+      WriteError(out, columns, number, refusal->fields, refusal->message, format);
       err << "zarumina-calc: line " << number << ": " << Printable(refusal->message) << '\n';
       status = 1;
     }

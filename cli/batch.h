@@ -18,7 +18,11 @@ namespace cli {
 // The longest input line read; a longer one is refused without being held.
 inline constexpr std::size_t kLongestBatchLine = 4096;
 
-// 0 when every line was worked out, 1 when any was refused.
-int RunBatch(LineReader& input, std::ostream& out, std::ostream& err, Format format, Language language);
+// 0 when every line was worked out, 1 when any was refused, 3 when the input
+// could not be read to its end (what was worked out before is written).
+// After tax, each page line also gives its amounts after tax, and each
+// deposit line the deposit whose balance after tax reaches the target.
+int RunBatch(LineReader& input, std::ostream& out, std::ostream& err, Format format, core::Taxation taxation,
+             Language language);
 
 }  // namespace cli

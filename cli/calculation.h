@@ -55,6 +55,7 @@ struct Case {
   Command command;
   std::array<std::string_view, kMostInputs> texts;  // in a batch, views of its line's fields
   core::Taxation taxation;
+  long line = 0;  // in a batch, the input line it was read from
 };
 
 }  // namespace cli

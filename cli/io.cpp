@@ -49,7 +49,11 @@ bool LineReader::Fill() {
   for (;;) {
     const ssize_t n = read(fd_, buffer_.data() + end_, buffer_.size() - end_);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) EndOnFailure("read the input", errno);
+    if (n < 0) {
+      error_ = errno;
+      atEnd_ = true;
+      return false;
+    }
     if (n == 0) atEnd_ = true;
     end_ += static_cast<std::size_t>(n);
     return n > 0;
@@ -58,6 +62,14 @@ bool LineReader::Fill() {
 
 LineReader::Read LineReader::Next(std::string& line) {
   line.clear();
+  if (!started_) {
+    started_ = true;
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    while (end_ - start_ < kByteOrderMark.size() && Fill()) {
+    }
+    if (std::string_view(buffer_.data() + start_, end_ - start_).starts_with(kByteOrderMark))
+      start_ += kByteOrderMark.size();
+  }
   bool tooLong = false;
   for (;;) {
     const std::string_view held(buffer_.data() + start_, end_ - start_);
@@ -75,6 +87,7 @@ LineReader::Read LineReader::Next(std::string& line) {
     }
     start_ = end_;
     if (!Fill()) {
+      if (error_ != 0) return Read::Failed;
       if (line.empty() && !tooLong) return Read::End;
       break;
     }

@@ -3,8 +3,9 @@
 
 // The command line's own input and output, on file descriptors: output
 // buffered whole blocks at a time, input read a line at a time with a limit
-// on its length, and a failure of either is the end of the program, said in
-// one line with status 3 (a broken pipe quietly).
+// on its length. A failed write is the end of the program, said in one line
+// with status 3 (a broken pipe quietly); a failed read is told to the caller,
+// which writes out what it has before it ends the same way.
 
 #include <array>
 #include <cstddef>
@@ -38,14 +39,17 @@ class OutputBuffer : public std::streambuf {
 
 class LineReader {
  public:
-  enum class Read { Line, TooLong, End };
+  enum class Read { Line, TooLong, End, Failed };
 
   LineReader(int fd, std::size_t longest) : fd_(fd), longest_(longest) {}
 
   // The next line without its line feed (and carriage return). A line longer
   // than `longest` bytes is passed over to its end, never held whole, and
-  // answered TooLong.
+  // answered TooLong. The byte-order mark that spreadsheets put before their
+  // UTF-8 text is no part of the first line. Failed when the input cannot be
+  // read, with the reason in error().
   Read Next(std::string& line);
+  int error() const { return error_; }
 
  private:
   bool Fill();
@@ -56,6 +60,8 @@ class LineReader {
   std::size_t start_ = 0;
   std::size_t end_ = 0;
   bool atEnd_ = false;
+  bool started_ = false;
+  int error_ = 0;
 };
 
 }  // namespace cli

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "cli/text.h"
 #include "core/currency.h"
 #include "core/format.h"
 #include "core/savings.h"
@@ -70,6 +71,13 @@ std::string FaultText(Command command, InputFault fault, Language language) {
       if (fault.input == Input::Rate)
         return ja ? input + "の小数点は「.」です（1.5）" : input + " takes a point for decimals (1.5), not a comma";
       return ja ? input + "は数字だけで入力します" : input + " takes digits only";
+    case Fault::Decimals:
+      return ja ? input + "の小数は" + std::to_string(kRateDecimals) + "桁までです"
+                : input + " takes at most " + std::to_string(kRateDecimals) + " decimals";
+    case Fault::FullWidth:
+      return ja ? input + "に全角の数字は使えません（123）" : input + " has full-width digits: type 123";
+    case Fault::Negative:
+      return ja ? input + "にマイナスは使えません" : input + " cannot be negative";
   }
   return {};
 }
@@ -77,7 +85,7 @@ std::string FaultText(Command command, InputFault fault, Language language) {
 std::string Printable(std::string_view text) {
   static constexpr char kHex[] = "0123456789abcdef";
   std::string shown;
-  for (const char c : text) {
+  for (const char c : ValidUtf8(text)) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte < 0x20 || byte == 0x7f) {
       shown += "\\x";

@@ -25,7 +25,8 @@ std::string RefusalText(Command command, core::Rejected refusal, Language langua
 std::string FaultText(Command command, InputFault fault, Language language);
 
 // A text from the command line or the input, safe to write to a terminal:
-// control characters shown as \x1b and the like, never raw.
+// control characters shown as \x1b and the like, never raw, and anything
+// that is not UTF-8 as U+FFFD.
 std::string Printable(std::string_view text);
 
 }  // namespace cli

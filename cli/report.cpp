@@ -6,6 +6,7 @@
 
 #include "cli/text.h"
 #include "core/format.h"
+#include "core/tax.h"
 
 namespace cli {
 namespace {
@@ -46,13 +47,22 @@ std::string_view KeyOf(Input input) {
 }
 
 std::string JsonInputs(const Case& c) {
-  std::string json = "{\"calculation\":" + Quoted(NameOf(c.command));
+  std::string json = "{";
+  if (c.line > 0) json += "\"line\":" + std::to_string(c.line) + ",";
+  json += "\"calculation\":" + Quoted(NameOf(c.command));
   for (const Input input : InputsOf(c.command))
     json += ",\"" + std::string(KeyOf(input)) + "\":" + Quoted(c.Text(input));
   return json;
 }
 
 bool AfterTax(const Case& c) { return c.taxation == core::Taxation::AfterTax; }
+
+// What a page's figures after tax are, in one line above them.
+std::string TaxRuleLine(Command command) {
+  std::string line(core::kTaxRule);
+  if (command == Command::Principal) line += "、税引後の元利合計が届く最小の元本";
+  return line;
+}
 
 void WriteTable(std::ostream& out, const Case& c, const core::Results& results) {
   std::size_t nameWidth = 0;
@@ -88,7 +98,7 @@ void WriteAfterTaxTable(std::ostream& out, const Case& c, const core::Results& r
     rows.push_back({std::string(row.scheme->name), row.amountText, row.yieldText,
                     core::FormatPattern(taxed.tax, core::kAmountPattern), taxed.amountText, taxed.yieldText});
   }
-  out << core::kSavingsConvention << '\n';
+  out << TaxRuleLine(c.command) << '\n';
   WriteColumns(out, {"", amount + "(円)", "利回り(％)", "税額(円)", "税引後" + amount + "(円)", "税引後利回り(％)"},
                rows);
 }
@@ -170,12 +180,18 @@ void WriteRows(std::ostream& out, const Case& c, const core::Results& results, F
 
 void WriteByYear(std::ostream& out, const Case& c, const std::vector<core::Results>& years,
                  Format format) {
+  // After tax, machines get both amounts of each scheme; a terminal the
+  // amounts after tax alone, under the rule they follow.
+  const bool afterTax = AfterTax(c);
   if (format == Format::Json) {
-    out << JsonInputs(c) << ",\"by_year\":[";
+    out << JsonInputs(c) << (afterTax ? ",\"after_tax\":true" : "") << ",\"by_year\":[";
     for (std::size_t year = 0; year < years.size(); ++year) {
       out << (year > 0 ? "," : "") << "{\"year\":" << year + 1;
       for (const core::Row& row : years[year].rows)
         out << ",\"" << row.scheme->key << "\":" << PlainAmount(row.amountText);
+      if (afterTax)
+        for (const core::Row& row : years[year].rows)
+          out << ",\"" << row.scheme->key << "_after_tax\":" << PlainAmount(row.afterTax->amountText);
       out << '}';
     }
     out << "]}\n";
@@ -184,21 +200,28 @@ void WriteByYear(std::ostream& out, const Case& c, const std::vector<core::Resul
   if (format == Format::Csv) {
     out << "year";
     for (const core::Scheme& scheme : core::kSchemes) out << ',' << scheme.key;
+    if (afterTax)
+      for (const core::Scheme& scheme : core::kSchemes) out << ',' << scheme.key << "_after_tax";
     out << '\n';
     for (std::size_t year = 0; year < years.size(); ++year) {
       out << year + 1;
       for (const core::Row& row : years[year].rows) out << ',' << PlainAmount(row.amountText);
+      if (afterTax)
+        for (const core::Row& row : years[year].rows) out << ',' << PlainAmount(row.afterTax->amountText);
       out << '\n';
     }
     return;
   }
+  const auto shown = [afterTax](const core::Row& row) -> const std::string& {
+    return afterTax ? row.afterTax->amountText : row.amountText;
+  };
   std::array<std::size_t, core::kSchemes.size()> widths{};
   for (std::size_t i = 0; i < widths.size(); ++i) {
     widths[i] = DisplayWidth(core::kSchemes[i].name);
-    for (const core::Results& results : years)
-      widths[i] = std::max(widths[i], results.rows[i].amountText.size());
+    for (const core::Results& results : years) widths[i] = std::max(widths[i], shown(results.rows[i]).size());
   }
   // Which figure the table holds: the total of each year, or the principal.
+  if (afterTax) out << TaxRuleLine(c.command) << '\n' << "税引後";
   out << AmountHeading(c.command) << '\n';
   out << "年";
   for (std::size_t i = 0; i < widths.size(); ++i)
@@ -207,7 +230,7 @@ void WriteByYear(std::ostream& out, const Case& c, const std::vector<core::Resul
   for (std::size_t year = 0; year < years.size(); ++year) {
     out << Padded(std::to_string(year + 1), 2, true);
     for (std::size_t i = 0; i < widths.size(); ++i)
-      out << "  " << Padded(years[year].rows[i].amountText, widths[i], true);
+      out << "  " << Padded(shown(years[year].rows[i]), widths[i], true);
     out << '\n';
   }
 }

@@ -10,8 +10,20 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// ０ to ９, ． and ，: U+FF10 to U+FF19, U+FF0E and U+FF0C, in UTF-8.
+bool HasFullWidthDigits(std::string_view text) {
+  for (std::size_t at = text.find("\xEF\xBC"); at != std::string_view::npos && at + 2 < text.size();
+       at = text.find("\xEF\xBC", at + 1)) {
+    const auto last = static_cast<unsigned char>(text[at + 2]);
+    if ((last >= 0x90 && last <= 0x99) || last == 0x8E || last == 0x8C) return true;
+  }
+  return false;
+}
+
 // What else than digits the text holds, the first fault found.
 std::optional<Fault> OtherThanDigits(std::string_view text, bool points, bool commas) {
+  if (HasFullWidthDigits(text)) return Fault::FullWidth;
+  if (text.size() > 1 && text.front() == '-' && (IsDigit(text[1]) || text[1] == '.')) return Fault::Negative;
   std::size_t seenPoints = 0;
   bool seenComma = false;
   bool seenDigit = false;
@@ -56,7 +68,11 @@ std::optional<Fault> YearsFault(std::string_view text) {
 }
 
 std::optional<Fault> RateFault(std::string_view text) {
-  return OtherThanDigits(Trimmed(text), true, false);
+  text = Trimmed(text);
+  if (const auto fault = OtherThanDigits(text, true, false)) return fault;
+  const std::size_t point = text.find('.');
+  if (point != std::string_view::npos && text.size() - point - 1 > kRateDecimals) return Fault::Decimals;
+  return std::nullopt;
 }
 
 std::optional<InputFault> FirstFault(const Case& c) {

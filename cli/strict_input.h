@@ -18,7 +18,14 @@ enum class Fault {
   Fraction,    // a point in an amount or a term, which are whole
   Grouping,    // commas that do not group an amount in threes
   Comma,       // a comma in a rate (a decimal comma) or in a term
+  Decimals,    // a rate with more than the four decimals a rate is read to
+  FullWidth,   // full-width digits, points or commas (１２３), as an input method types them
+  Negative,    // a minus sign before the value
 };
+
+// The most decimals a rate is read to: a rate is taken as written, never
+// rounded to fit a limit.
+inline constexpr std::size_t kRateDecimals = 4;
 
 struct InputFault {
   core::Input input;
@@ -31,7 +38,7 @@ struct InputFault {
 std::optional<Fault> AmountFault(std::string_view text);
 // YEARS: digits only.
 std::optional<Fault> YearsFault(std::string_view text);
-// RATE: digits with at most one point (3.5, .5, 3.).
+// RATE: digits with at most one point (3.5, .5, 3.) and four decimals.
 std::optional<Fault> RateFault(std::string_view text);
 
 // The first of a case's values that is not read strictly: the term as YEARS,

@@ -13,6 +13,57 @@ std::string_view Trimmed(std::string_view text) {
   return text;
 }
 
+namespace {
+
+// The length of the well-formed UTF-8 sequence (not NUL) that starts the
+// text, or 0.
+std::size_t SequenceLength(std::string_view text) {
+  const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(0);
+  if (lead != 0 && lead < 0x80) return 1;
+  std::size_t length = 0;
+  unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;  // no surrogates
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;  // nothing past U+10FFFF
+  } else {
+    return 0;
+  }
+  if (text.size() < length || byte(1) < low || byte(1) > high) return 0;
+  for (std::size_t i = 2; i < length; ++i)
+    if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
+  return length;
+}
+
+}  // namespace
+
+bool IsValidUtf8(std::string_view text) {
+  while (!text.empty()) {
+    const std::size_t length = SequenceLength(text);
+    if (length == 0) return false;
+    text.remove_prefix(length);
+  }
+  return true;
+}
+
+std::string ValidUtf8(std::string_view text) {
+  std::string valid;
+  valid.reserve(text.size());
+  while (!text.empty()) {
+    const std::size_t length = SequenceLength(text);
+    valid += length == 0 ? std::string_view("\xEF\xBF\xBD") : text.substr(0, length);
+    text.remove_prefix(length == 0 ? 1 : length);
+  }
+  return valid;
+}
+
 std::size_t DisplayWidth(std::string_view text) {
   std::size_t width = 0;
   for (const char c : text) {
@@ -33,6 +84,8 @@ std::string Padded(std::string_view text, std::size_t width, bool right) {
 
 std::string Quoted(std::string_view text) {
   std::string quoted = "\"";
+  const std::string valid = IsValidUtf8(text) ? std::string() : ValidUtf8(text);
+  if (!valid.empty()) text = valid;
   for (const char c : text) {
     if (c == '"' || c == '\\') {
       quoted += '\\';
@@ -85,8 +138,12 @@ void WriteColumns(std::ostream& out, const std::vector<std::string>& heading,
   }
   const auto write = [&](const std::vector<std::string>& cells) {
     std::string line;
-    for (std::size_t column = 0; column < cells.size(); ++column)
-      line += (column > 0 ? "  " : "") + Padded(cells[column], widths[column], column > 0);
+    // Appended piece by piece: a string put before another would be an
+    // insert at the front, whose length GCC cannot bound.
+    for (std::size_t column = 0; column < cells.size(); ++column) {
+      if (column > 0) line += "  ";
+      line += Padded(cells[column], widths[column], column > 0);
+    }
     while (!line.empty() && line.back() == ' ') line.pop_back();
     out << line << '\n';
   };

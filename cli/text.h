@@ -16,6 +16,12 @@ namespace cli {
 // Without the blanks (spaces, tabs) around it.
 std::string_view Trimmed(std::string_view text);
 
+// The text with NUL and every byte that is not part of well-formed UTF-8
+// replaced by U+FFFD, so that what is echoed is always valid UTF-8.
+std::string ValidUtf8(std::string_view text);
+// Whether ValidUtf8 would change nothing.
+bool IsValidUtf8(std::string_view text);
+
 // Columns on a terminal: every character beyond ASCII that the program shows
 // (kanji, kana, "円", "％") takes two.
 std::size_t DisplayWidth(std::string_view text);

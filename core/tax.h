@@ -8,10 +8,16 @@
 // 75 yen and nets 1,196.
 
 #include <cstdint>
+#include <string_view>
 
 #include "core/currency.h"
 
 namespace core {
+
+// The rule above in one line, as the program states it beside figures after
+// tax on the pages' amounts.
+inline constexpr std::string_view kTaxRule =
+    "満期に利息へ課税、税率20.315％（所得税15.315％、住民税5％、各円未満切捨て）";
 
 struct WithheldTax {
   std::int64_t national = 0;  // yen

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -117,8 +118,10 @@ const std::string kTryHelp = "Try 'zarumina-calc --help'.\n";
 const std::vector<std::string> kC{"LC_ALL=C"};
 const std::vector<std::string> kJapanese{"LC_ALL=ja_JP.UTF-8"};
 const std::string kBatchHeader =
-    "calculation,amount,years,rate,simple,yearly,half_yearly,monthly,yearly_yield,half_yearly_yield,"
+    "line,calculation,amount,years,rate,simple,yearly,half_yearly,monthly,yearly_yield,half_yearly_yield,"
     "monthly_yield,initial,monthly_deposit,target,deposited,balance,interest,tax,after_tax_balance,error\n";
+const std::string kShapeError =
+    "\"expected total|principal,AMOUNT,YEARS,RATE or savings|deposit,...,YEARS,RATE\"";
 // A page's line leaves the plan's columns and the error empty.
 const std::string kNoPlan = ",,,,,,,,,";
 
@@ -154,10 +157,10 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, CliTest, testing::Values(
     CliCase{"batch_goes_on_after_bad_lines", {"-"},
             "total,1000000,10,3.5\nnonsense\nprincipal,\"241,188,227,426,904\",30,50\n\nprincipal,100,10,5\n", kC,
             kBatchHeader +
-            "total,1000000,10,3.5,1350000,1410599,1414778,1418345,4.11,4.15,4.18" + kNoPlan + "\n"
-            "nonsense,,,,,,,,,,,,,,,,,,,\"expected total|principal,AMOUNT,YEARS,RATE or savings|deposit,...,YEARS,RATE\"\n"
-            "principal,\"241,188,227,426,904\",30,50,,,,,,,,,,,,,,,,\"the total is over 241,188,227,426,903 yen\"\n"
-            "principal,100,10,5,67,61,61,61,6.39,6.39,6.39" + kNoPlan + "\n",
+            "1,total,1000000,10,3.5,1350000,1410599,1414778,1418345,4.11,4.15,4.18" + kNoPlan + "\n"
+            "2,nonsense,,,,,,,,,,,,,,,,,,," + kShapeError + "\n"
+            "3,principal,\"241,188,227,426,904\",30,50,,,,,,,,,,,,,,,,\"the total is over 241,188,227,426,903 yen\"\n"
+            "5,principal,100,10,5,67,61,61,61,6.39,6.39,6.39" + kNoPlan + "\n",
             "zarumina-calc: line 2: expected total|principal,AMOUNT,YEARS,RATE or savings|deposit,...,YEARS,RATE\n"
             "zarumina-calc: line 3: the total is over 241,188,227,426,903 yen\n",
             1},
@@ -218,18 +221,18 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, CliTest, testing::Values(
     // Batch: line N of the output (after the header) answers line N of the
     // input; blank lines are counted and passed over, CRLF ends a line too.
     CliCase{"batch_counts_blank_lines_and_strips_crlf", {"-"}, "\r\n\ntotal,100,1,1\r\nbad\r\n", kC,
-            kBatchHeader + "total,100,1,1,101,101,101,101,1.00,1.00,1.00" + kNoPlan + "\n"
-                           "bad,,,,,,,,,,,,,,,,,,,\"expected total|principal,AMOUNT,YEARS,RATE or savings|deposit,...,YEARS,RATE\"\n",
+            kBatchHeader + "3,total,100,1,1,101,101,101,101,1.00,1.00,1.00" + kNoPlan + "\n"
+                           "4,bad,,,,,,,,,,,,,,,,,,," + kShapeError + "\n",
             "zarumina-calc: line 4: expected total|principal,AMOUNT,YEARS,RATE or savings|deposit,...,YEARS,RATE\n", 1},
     CliCase{"batch_of_only_refused_lines", {"-"}, "total,abc,1,1\n", kC,
-            kBatchHeader + "total,abc,1,1,,,,,,,,,,,,,,,,the principal is not a number\n",
+            kBatchHeader + "1,total,abc,1,1,,,,,,,,,,,,,,,,the principal is not a number\n",
             "zarumina-calc: line 1: the principal is not a number\n", 1},
     CliCase{"batch_from_a_spreadsheet", {"-"}, "\xEF\xBB\xBF total , 100 , 1 , 1 \n", kC,
-            kBatchHeader + "total,100,1,1,101,101,101,101,1.00,1.00,1.00" + kNoPlan + "\n", "", 0},
+            kBatchHeader + "1,total,100,1,1,101,101,101,101,1.00,1.00,1.00" + kNoPlan + "\n", "", 0},
     CliCase{"batch_keeps_empty_yields_empty", {"-"}, "principal,1,2,50\n", kC,
-            kBatchHeader + "principal,1,2,50,1,0,0,0,,," + kNoPlan + "\n", "", 0},
+            kBatchHeader + "1,principal,1,2,50,1,0,0,0,,," + kNoPlan + "\n", "", 0},
     CliCase{"batch_json_lines", {"--format=json", "-"}, "total,100,1,0\n\"total,1\n", kC,
-            "{\"calculation\":\"total\",\"amount\":\"100\",\"years\":\"1\",\"rate\":\"0\",\"rows\":["
+            "{\"line\":1,\"calculation\":\"total\",\"amount\":\"100\",\"years\":\"1\",\"rate\":\"0\",\"rows\":["
             "{\"scheme\":\"simple\",\"name\":\"単利\",\"amount_text\":\"100\",\"amount\":100,\"yield_text\":null,\"yield\":null},"
             "{\"scheme\":\"yearly\",\"name\":\"一年複利\",\"amount_text\":\"100\",\"amount\":100,\"yield_text\":\"0.00\",\"yield\":0.00},"
             "{\"scheme\":\"half_yearly\",\"name\":\"半年複利\",\"amount_text\":\"100\",\"amount\":100,\"yield_text\":\"0.00\",\"yield\":0.00},"
@@ -237,8 +240,8 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, CliTest, testing::Values(
             "{\"line\":2,\"error\":\"a quote is left open\"}\n",
             "zarumina-calc: line 2: a quote is left open\n", 1},
     CliCase{"batch_refuses_a_line_too_long_and_goes_on", {"-"}, std::string(5000, '1') + "\ntotal,100,1,1\n", kC,
-            kBatchHeader + ",,,,,,,,,,,,,,,,,,,\"longer than 4,096 bytes\"\n"
-                           "total,100,1,1,101,101,101,101,1.00,1.00,1.00" + kNoPlan + "\n",
+            kBatchHeader + "1,,,,,,,,,,,,,,,,,,,,\"longer than 4,096 bytes\"\n"
+                           "2,total,100,1,1,101,101,101,101,1.00,1.00,1.00" + kNoPlan + "\n",
             "zarumina-calc: line 1: longer than 4,096 bytes\n", 1},
     CliCase{"principal_over_its_limit", {"total", "100,000,001", "1", "1"}, "", kC,
             "", "zarumina-calc: the principal is over 100,000,000 yen\n", 1},
@@ -262,7 +265,116 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, CliTest, testing::Values(
     CliCase{"unknown_option", {"--verbose"}, "", kC,
             "", "zarumina-calc: unknown option '--verbose'\n" + kTryHelp, 2},
     CliCase{"unknown_format", {"--format=xml", "total", "1", "1", "1"}, "", kC,
-            "", "zarumina-calc: unknown format 'xml'\n" + kTryHelp, 2}),
+            "", "zarumina-calc: unknown format 'xml'\n" + kTryHelp, 2},
+    CliCase{"format_without_its_value", {"total", "100", "1", "1", "--format"}, "", kC,
+            "", "zarumina-calc: --format takes a format\n" + kTryHelp, 2},
+    CliCase{"amount_grouped_unevenly", {"total", "1000,000", "1", "1"}, "", kC,
+            "", "zarumina-calc: the principal takes commas only between groups of three digits (1,000,000)\n", 1},
+    // A minus sign makes a value, not an option; "--" ends the options.
+    CliCase{"negative_amount", {"total", "-5", "10", "5"}, "", kC,
+            "", "zarumina-calc: the principal cannot be negative\n", 1},
+    CliCase{"negative_rate_in_japanese", {"total", "100", "10", "-.5"}, "", kJapanese,
+            "", "zarumina-calc: 年利率にマイナスは使えません\n", 1},
+    CliCase{"options_end_at_a_double_dash", {"--format=csv", "--", "total", "100", "1", "1"}, "", kC,
+            "scheme,name,amount_text,amount,yield_text,yield\n"
+            "simple,単利,101,101,,\nyearly,一年複利,101,101,1.00,1.00\n"
+            "half_yearly,半年複利,101,101,1.00,1.00\nmonthly,一ヶ月複利,101,101,1.00,1.00\n",
+            "", 0},
+    CliCase{"option_after_a_double_dash_is_an_operand", {"--", "--by-year", "total", "1", "1", "1"}, "", kC,
+            "", "zarumina-calc: unknown calculation '--by-year' (total, principal, savings or deposit)\n" + kTryHelp, 2},
+    // A rate is taken as written: more decimals than four are refused, not
+    // rounded to within a limit.
+    CliCase{"rate_just_past_its_limit_in_its_fifth_decimal", {"savings", "0", "1", "1", "50.00001"}, "", kC,
+            "", "zarumina-calc: the rate takes at most 4 decimals\n", 1},
+    CliCase{"rate_that_would_round_to_nothing", {"savings", "0", "1", "1", "0.00005"}, "", kC,
+            "", "zarumina-calc: the rate takes at most 4 decimals\n", 1},
+    CliCase{"full_width_digits", {"total", "１００", "1", "1"}, "", kC,
+            "", "zarumina-calc: the principal has full-width digits: type 123\n", 1},
+    CliCase{"full_width_point_in_japanese", {"total", "100", "1", "3．5"}, "", kJapanese,
+            "", "zarumina-calc: 年利率に全角の数字は使えません（123）\n", 1},
+    CliCase{"plan_balance_rounding_past_the_range", {"savings", "16203234", "258493", "50", "35.36"}, "", kC,
+            "", "zarumina-calc: the balance is over 922,337,203,685,477 yen\n", 1},
+    CliCase{"plan_term_over_fifty", {"savings", "0", "1000", "51", "1"}, "", kC,
+            "", "zarumina-calc: the term is over 50 years\n", 1},
+    CliCase{"deposit_beyond_the_largest", {"deposit", "999999999999", "0", "1", "1"}, "", kC,
+            "", "zarumina-calc: the target is beyond what 10,000,000 yen a month reaches\n", 1},
+    CliCase{"plan_after_tax_is_a_usage_error", {"savings", "0", "1", "1", "1", "--after-tax"}, "", kC,
+            "", "zarumina-calc: savings always gives its figures after tax: leave out --after-tax\n" + kTryHelp, 2},
+    // After tax, the pages' tables say their own rule, not a plan's.
+    CliCase{"after_tax_table_states_its_rule", {"total", "1000000", "10", "3.5", "--after-tax"}, "", kC,
+            "満期に利息へ課税、税率20.315％（所得税15.315％、住民税5％、各円未満切捨て）\n"
+            "            元利合計(円)  利回り(％)  税額(円)  税引後元利合計(円)  税引後利回り(％)\n"
+            "単利           1,350,000                71,102           1,278,898\n"
+            "一年複利       1,410,599        4.11    83,412           1,327,187              3.27\n"
+            "半年複利       1,414,778        4.15    84,261           1,330,517              3.31\n"
+            "一ヶ月複利     1,418,345        4.18    84,986           1,333,359              3.33\n",
+            "", 0},
+    CliCase{"after_tax_csv_carries_the_amounts_after_tax", {"--format=csv", "--after-tax", "total", "1000000", "10", "3.5"}, "", kC,
+            "scheme,name,amount_text,amount,yield_text,yield,tax,after_tax_amount_text,after_tax_amount,after_tax_yield_text,after_tax_yield\n"
+            "simple,単利,\"1,350,000\",1350000,,,71102,\"1,278,898\",1278898,,\n"
+            "yearly,一年複利,\"1,410,599\",1410599,4.11,4.11,83412,\"1,327,187\",1327187,3.27,3.27\n"
+            "half_yearly,半年複利,\"1,414,778\",1414778,4.15,4.15,84261,\"1,330,517\",1330517,3.31,3.31\n"
+            "monthly,一ヶ月複利,\"1,418,345\",1418345,4.18,4.18,84986,\"1,333,359\",1333359,3.33,3.33\n",
+            "", 0},
+    CliCase{"after_tax_json_keys", {"--format=json", "--after-tax", "total", "1000000", "10", "3.5"}, "", kC,
+            "{\"calculation\":\"total\",\"amount\":\"1000000\",\"years\":\"10\",\"rate\":\"3.5\",\"after_tax\":true,\"rows\":["
+            "{\"scheme\":\"simple\",\"name\":\"単利\",\"amount_text\":\"1,350,000\",\"amount\":1350000,\"yield_text\":null,\"yield\":null,"
+            "\"tax\":71102,\"after_tax_amount\":1278898,\"after_tax_amount_text\":\"1,278,898\"},"
+            "{\"scheme\":\"yearly\",\"name\":\"一年複利\",\"amount_text\":\"1,410,599\",\"amount\":1410599,\"yield_text\":\"4.11\",\"yield\":4.11,"
+            "\"tax\":83412,\"after_tax_amount\":1327187,\"after_tax_amount_text\":\"1,327,187\",\"after_tax_yield_text\":\"3.27\"},"
+            "{\"scheme\":\"half_yearly\",\"name\":\"半年複利\",\"amount_text\":\"1,414,778\",\"amount\":1414778,\"yield_text\":\"4.15\",\"yield\":4.15,"
+            "\"tax\":84261,\"after_tax_amount\":1330517,\"after_tax_amount_text\":\"1,330,517\",\"after_tax_yield_text\":\"3.31\"},"
+            "{\"scheme\":\"monthly\",\"name\":\"一ヶ月複利\",\"amount_text\":\"1,418,345\",\"amount\":1418345,\"yield_text\":\"4.18\",\"yield\":4.18,"
+            "\"tax\":84986,\"after_tax_amount\":1333359,\"after_tax_amount_text\":\"1,333,359\",\"after_tax_yield_text\":\"3.33\"}]}\n",
+            "", 0},
+    CliCase{"by_year_after_tax", {"--by-year", "--after-tax", "--format=csv", "total", "100", "2", "5"}, "", kC,
+            "year,simple,yearly,half_yearly,monthly,simple_after_tax,yearly_after_tax,half_yearly_after_tax,monthly_after_tax\n"
+            "1,105,105,105,105,105,105,105,105\n2,110,110,110,110,109,109,109,109\n",
+            "", 0},
+    CliCase{"by_year_after_tax_table", {"--by-year", "--after-tax", "total", "100", "2", "5"}, "", kC,
+            "満期に利息へ課税、税率20.315％（所得税15.315％、住民税5％、各円未満切捨て）\n"
+            "税引後元利合計\n"
+            "年  単利  一年複利  半年複利  一ヶ月複利\n"
+            " 1   105       105       105         105\n"
+            " 2   109       109       109         109\n",
+            "", 0},
+    CliCase{"plan_by_year_json_ends_on_its_last_year", {"--by-year", "--format=json", "savings", "0", "1000", "2", "5"}, "", kC,
+            "{\"calculation\":\"savings\",\"initial\":\"0\",\"monthly\":\"1000\",\"years\":\"2\",\"rate\":\"5\","
+            "\"deposited\":24000,\"balance\":25186,\"interest\":1186,\"tax\":240,\"after_tax_balance\":24946,"
+            "\"balance_text\":\"25,186\",\"after_tax_balance_text\":\"24,946\",\"by_year\":["
+            "{\"year\":1,\"deposited\":12000,\"balance\":12279,\"interest\":279,\"tax\":55,\"after_tax_balance\":12224},"
+            "{\"year\":2,\"deposited\":24000,\"balance\":25186,\"interest\":1186,\"tax\":240,\"after_tax_balance\":24946}]}\n",
+            "", 0},
+    // Batch: every value under its own column, refused or not.
+    CliCase{"batch_plans_under_their_columns", {"-"}, "deposit,1000000,0,1,1\nsavings,a,1,1,1\ndeposit,1,2\n", kC,
+            kBatchHeader +
+            "1,deposit,,1,1,,,,,,,,0,82953,1000000,995436,1000011,4575,928,999083,\n"
+            "2,savings,,1,1,,,,,,,,a,1,,,,,,,the initial sum is not a number\n"
+            "3,deposit,,,,,,,,,,,2,,1,,,,,,"+ kShapeError + "\n",
+            "zarumina-calc: line 2: the initial sum is not a number\n"
+            "zarumina-calc: line 3: expected total|principal,AMOUNT,YEARS,RATE or savings|deposit,...,YEARS,RATE\n", 1},
+    CliCase{"batch_after_tax", {"--after-tax", "-"}, "total,100,2,5\ndeposit,20000000,0,20,4\n", kC,
+            "line,calculation,amount,years,rate,simple,yearly,half_yearly,monthly,yearly_yield,half_yearly_yield,"
+            "monthly_yield,simple_after_tax,yearly_after_tax,half_yearly_after_tax,monthly_after_tax,initial,"
+            "monthly_deposit,target,deposited,balance,interest,tax,after_tax_balance,error\n"
+            "1,total,100,2,5,110,110,110,110,5.00,5.00,5.00,109,109,109,109,,,,,,,,,\n"
+            "2,deposit,,20,4,,,,,,,,,,,,0,58648,20000000,14075520,21510598,7435078,1510435,20000163,\n",
+            "", 0},
+    CliCase{"batch_echoes_only_utf8", {"-"}, std::string("x\xff\0y,1\n", 7), kC,
+            kBatchHeader + "1,x\xEF\xBF\xBD\xEF\xBF\xBDy,1,,,,,,,,,,,,,,,,,," + kShapeError + "\n",
+            "zarumina-calc: line 1: expected total|principal,AMOUNT,YEARS,RATE or savings|deposit,...,YEARS,RATE\n", 1},
+    CliCase{"batch_quotes_a_japanese_error_with_a_quote", {"-"}, "total,\"1\n", kJapanese,
+            kBatchHeader + "1,,,,,,,,,,,,,,,,,,,,\"「\"\"」が閉じていません\"\n",
+            "zarumina-calc: line 1: 「\"」が閉じていません\n", 1},
+    CliCase{"batch_json_reads_past_a_byte_order_mark", {"--format=json", "-"}, "\xEF\xBB\xBFsavings,0,0,1,0\n", kC,
+            "{\"line\":1,\"calculation\":\"savings\",\"initial\":\"0\",\"monthly\":\"0\",\"years\":\"1\",\"rate\":\"0\","
+            "\"deposited\":0,\"balance\":0,\"interest\":0,\"tax\":0,\"after_tax_balance\":0,"
+            "\"balance_text\":\"0\",\"after_tax_balance_text\":\"0\"}\n",
+            "", 0},
+    // The mark is no part of the line, and so no part of its length.
+    CliCase{"batch_byte_order_mark_outside_the_line_limit", {"-"},
+            "\xEF\xBB\xBFtotal,100,1,1" + std::string(4096 - 13, ' ') + "\n", kC,
+            kBatchHeader + "1,total,100,1,1,101,101,101,101,1.00,1.00,1.00" + kNoPlan + "\n", "", 0}),
     test::RowName());
 
 // A failed write or read is said in one line and ends the program with 3; a
@@ -272,8 +384,9 @@ TEST(CliOutput, FailuresEndWithStatusThree) {
   EXPECT_EQ(full.err, "zarumina-calc: cannot write the output: No space left on device\n");
   EXPECT_EQ(full.status, 3);
 
+  // What was worked out before the input failed is written: here the header.
   const Ran unreadable = RunCalc({"-"}, "", kC, {.input = "/"});
-  EXPECT_EQ(unreadable.out, "");
+  EXPECT_EQ(unreadable.out, kBatchHeader);
   EXPECT_EQ(unreadable.err, "zarumina-calc: cannot read the input: Is a directory\n");
   EXPECT_EQ(unreadable.status, 3);
 
@@ -282,11 +395,27 @@ TEST(CliOutput, FailuresEndWithStatusThree) {
   EXPECT_EQ(gone.status, 3);
 }
 
-TEST(CliHelp, NamesBothCalculations) {
-  const Ran ran = RunCalc({"--help"}, "", kC);
-  EXPECT_EQ(ran.status, 0);
-  EXPECT_NE(ran.out.find("total AMOUNT YEARS RATE"), std::string::npos);
-  EXPECT_NE(ran.out.find("principal AMOUNT YEARS RATE"), std::string::npos);
+// Columns on a terminal: two for each character beyond ASCII.
+std::size_t Columns(const std::string& line) {
+  std::size_t columns = 0;
+  for (const char c : line) {
+    const auto byte = static_cast<unsigned char>(c);
+    columns += byte < 0x80 ? 1 : byte >= 0xC0 ? 2 : 0;
+  }
+  return columns;
+}
+
+TEST(CliHelp, NamesEveryCalculationAndFitsATerminal) {
+  for (const char* flag : {"--help", "-h"}) {
+    const Ran ran = RunCalc({flag}, "", kC);
+    EXPECT_EQ(ran.status, 0);
+    for (const char* named : {"total AMOUNT YEARS RATE", "principal AMOUNT YEARS RATE",
+                              "savings INITIAL MONTHLY YEARS RATE", "deposit TARGET INITIAL YEARS RATE",
+                              "-h, --help", "  --  "})
+      EXPECT_NE(ran.out.find(named), std::string::npos) << named;
+    std::istringstream lines(ran.out);
+    for (std::string line; std::getline(lines, line);) EXPECT_LE(Columns(line), 80u) << line;
+  }
 }
 
 }  // namespace
