@@ -10,6 +10,9 @@
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <csignal>
+
+#include <sys/resource.h>
 
 #include "core/savings.h"
 #include "ui/planner/export.h"
@@ -235,6 +238,45 @@ class PlannerTest : public QObject {
     QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"not-a-folder"});
   }
 
+  // A file-size limit stands in for a full disk: a write past it fails
+  // (EFBIG). Saving and printing over a file then keep it as it was, say
+  // why, and leave nothing beside it.
+  void a_save_or_print_the_disk_cannot_take_keeps_the_old_file() {
+    QTemporaryDir folder;
+    const QByteArray old("the old file\n");
+    for (const QString name : {QStringLiteral("plan.csv"), QStringLiteral("plan.pdf")}) {
+      QFile file(folder.filePath(name));
+      QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+    }
+    const ui::PlanView plan = WorkedPlan("50", core::Taxation::AfterTax);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath(QStringLiteral("plan.pdf")));
+
+    rlimit unlimited{};
+    QVERIFY(getrlimit(RLIMIT_FSIZE, &unlimited) == 0);
+    const auto previous = signal(SIGXFSZ, SIG_IGN);
+    const rlimit small{1024, unlimited.rlim_max};
+    QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
+    const std::optional<QString> saved = ui::SaveCsv(plan, folder.filePath(QStringLiteral("plan.csv")));
+    const std::optional<QString> printed = ui::PrintPlan(printer, plan, {ui::Convention()});
+    setrlimit(RLIMIT_FSIZE, &unlimited);
+    signal(SIGXFSZ, previous);
+
+    QVERIFY(saved && !saved->isEmpty());
+    QVERIFY(printed && !printed->isEmpty());
+    QCOMPARE(printer.outputFileName(), folder.filePath(QStringLiteral("plan.pdf")));
+    for (const QString name : {QStringLiteral("plan.csv"), QStringLiteral("plan.pdf")}) {
+      QFile file(folder.filePath(name));
+      QVERIFY(file.open(QIODevice::ReadOnly));
+      QCOMPARE(file.readAll(), old);
+    }
+    QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+             (QStringList{"plan.csv", "plan.pdf"}));
+    QCOMPARE(ui::WithCsvSuffix(QStringLiteral("/tmp/plan")), QStringLiteral("/tmp/plan.csv"));
+    QCOMPARE(ui::WithCsvSuffix(QStringLiteral("/tmp/plan.txt")), QStringLiteral("/tmp/plan.txt"));
+  }
+
   void copy_takes_the_selection_or_all_without_group_marks() {
     test::Window window;
     const Planner planner = Open(window);
@@ -257,15 +299,16 @@ class PlannerTest : public QObject {
   }
 
   void printing_to_a_pdf_holds_the_inputs_and_the_last_row() {
+    // tools/install-deps test installs poppler-utils.
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty()) QSKIP("pdftotext (poppler-utils) is not installed");
+    QVERIFY(!pdftotext.isEmpty());
     QTemporaryDir folder;
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(folder.filePath(QStringLiteral("plan.pdf")));
     // Small paper, so that the table runs over pages.
     printer.setPageSize(QPageSize(QPageSize::A6));
-    QVERIFY(ui::PrintPlan(printer, WorkedPlan("50", core::Taxation::AfterTax), {ui::Convention()}));
+    QCOMPARE(ui::PrintPlan(printer, WorkedPlan("50", core::Taxation::AfterTax), {ui::Convention()}), std::nullopt);
 
     QProcess reader;
     reader.start(pdftotext, {QStringLiteral("-layout"), printer.outputFileName(), QStringLiteral("-")});

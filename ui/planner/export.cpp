@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/planner/export.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
 
@@ -52,15 +53,22 @@ QByteArray Csv(const PlanView& view) {
 
 std::optional<QString> SaveCsv(const PlanView& view, const QString& path) {
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+  // Unbuffered, so that a write the disk cannot take fails here: Qt 6.4's
+  // commit() does not check the last flush of a buffer, and would put a
+  // short file in the old one's place.
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return file.errorString();
   const QByteArray bytes = Csv(view);
-  if (file.write(bytes) != bytes.size()) {
-    const QString why = file.errorString();
+  if (file.write(bytes) != bytes.size() || !file.flush() || file.size() != bytes.size()) {
+    const QString why = file.error() != QFileDevice::NoError ? file.errorString() : kShortWrite;
     file.cancelWriting();
     return why;
   }
   if (!file.commit()) return file.errorString();
   return std::nullopt;
+}
+
+QString WithCsvSuffix(const QString& path) {
+  return QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".csv") : path;
 }
 
 QString SuggestedName(const QString& pageCaption, int years) {

@@ -29,8 +29,17 @@ QString TabSeparated(const PlanView& view, const TableSpan& span);
 QByteArray Csv(const PlanView& view);
 
 // Writes the CSV through a temporary file beside `path`, renamed over it
-// only once whole: why it failed, or nothing.
+// only once every byte is on the disk: why it failed, or nothing. A failure
+// leaves the old file as it was.
 std::optional<QString> SaveCsv(const PlanView& view, const QString& path);
+
+// The name typed in the save dialog with the ".csv" its filter promises,
+// when it has no suffix of its own.
+QString WithCsvSuffix(const QString& path);
+
+// Why a write failed when the system gave no reason of its own.
+inline const QString kShortWrite =
+    QStringLiteral("ファイルを最後まで書き込めませんでした。ディスクの空きを確かめてください。");
 
 // A name to offer for what is saved or printed, such as zarumina-積立-20年.
 QString SuggestedName(const QString& pageCaption, int years);

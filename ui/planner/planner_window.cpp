@@ -361,9 +361,11 @@ void PlannerWindow::SaveAsCsv() {
                                                     QDir::home().filePath(SuggestedName() + ".csv"),
                                                     QStringLiteral("CSV (*.csv)"));
   if (path.isEmpty()) return;
-  if (const std::optional<QString> why = SaveCsv(*figures.view, path))
+  const QString named = WithCsvSuffix(path);
+  if (const std::optional<QString> why = SaveCsv(*figures.view, named))
     QMessageBox::warning(this, QStringLiteral("CSVに保存"),
-                         QStringLiteral("%1 に保存できませんでした。\n%2").arg(QDir::toNativeSeparators(path), *why));
+                         QStringLiteral("%1 に保存できませんでした。元のファイルはそのままです。\n%2")
+                             .arg(QDir::toNativeSeparators(named), *why));
 }
 
 QStringList PlannerWindow::Notes() const {
@@ -385,8 +387,13 @@ void PlannerWindow::Print() {
   printer.setDocName(SuggestedName());
   QPrintDialog dialog(&printer, this);
   if (dialog.exec() != QDialog::Accepted) return;
-  if (!PrintPlan(printer, *figures.view, Notes()))
-    QMessageBox::warning(this, QStringLiteral("印刷"), QStringLiteral("印刷を始められませんでした。"));
+  if (const std::optional<QString> why = PrintPlan(printer, *figures.view, Notes())) {
+    const QString file = printer.outputFileName();
+    QMessageBox::warning(this, QStringLiteral("印刷"),
+                         file.isEmpty() ? *why
+                                        : QStringLiteral("%1 に保存できませんでした。元のファイルはそのままです。\n%2")
+                                              .arg(QDir::toNativeSeparators(file), *why));
+  }
 }
 
 }  // namespace ui

@@ -3,13 +3,18 @@
 
 #include <QChart>
 #include <QCoreApplication>
+#include <QFile>
 #include <QGraphicsScene>
 #include <QPainter>
 #include <QPrinter>
+#include <QTemporaryFile>
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <numeric>
 
 #include "ui/fonts.h"
+#include "ui/planner/export.h"
 #include "ui/planner/plan_chart.h"
 
 namespace ui {
@@ -145,9 +150,7 @@ void DrawChart(Page& page, QPainter& painter, const PlanView& view) {
   scene.render(&painter, QRectF(0, top, page.width(), height), chart->rect());
 }
 
-}  // namespace
-
-bool PrintPlan(QPrinter& printer, const PlanView& view, const QStringList& notes) {
+bool Paint(QPrinter& printer, const PlanView& view, const QStringList& notes) {
   QPainter painter;
   if (!painter.begin(&printer)) return false;
   Page page(printer, painter);
@@ -159,6 +162,46 @@ bool PrintPlan(QPrinter& printer, const PlanView& view, const QStringList& notes
   page.Take(QFontMetrics(PrintFont(10), &printer).height());
   DrawChart(page, painter, view);
   return painter.end();
+}
+
+// A PDF file ends with its end-of-file marker; one cut short does not.
+bool IsWholePdf(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly) || file.size() < 16) return false;
+  file.seek(file.size() - 16);
+  return file.read(16).trimmed().endsWith("%%EOF");
+}
+
+const QString kNotStarted = QStringLiteral("印刷を始められませんでした。");
+
+std::optional<QString> PrintPdf(QPrinter& printer, const PlanView& view, const QStringList& notes) {
+  const QString target = printer.outputFileName();
+  // Beside the target, so that the rename stays on one file system.
+  QTemporaryFile written(target + QStringLiteral(".XXXXXX"));
+  if (!written.open()) return written.errorString();
+  written.close();
+  printer.setOutputFileName(written.fileName());
+  const bool painted = Paint(printer, view, notes);
+  printer.setOutputFileName(target);
+  if (!painted) return kNotStarted;
+  if (!IsWholePdf(written.fileName())) return kShortWrite;
+  const QFile::Permissions kept = QFile::exists(target) ? QFile::permissions(target)
+                                                        : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                                              QFile::ReadOther;
+  QFile::setPermissions(written.fileName(), kept);
+  if (std::rename(QFile::encodeName(written.fileName()).constData(), QFile::encodeName(target).constData()) != 0)
+    return qt_error_string(errno);
+  written.setAutoRemove(false);
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<QString> PrintPlan(QPrinter& printer, const PlanView& view, const QStringList& notes) {
+  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+    return PrintPdf(printer, view, notes);
+  if (!Paint(printer, view, notes)) return kNotStarted;
+  return std::nullopt;
 }
 
 }  // namespace ui

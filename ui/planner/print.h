@@ -6,6 +6,7 @@
 // chart.
 
 #include <QStringList>
+#include <optional>
 
 #include "ui/planner/plan_view.h"
 
@@ -13,7 +14,9 @@ class QPrinter;
 
 namespace ui {
 
-// False when the printer could not be started.
-bool PrintPlan(QPrinter& printer, const PlanView& view, const QStringList& notes);
+// Why it could not be printed, or nothing. A PDF is written to a temporary
+// file beside the one asked for and renamed over it only once whole, so that
+// a failure leaves the old file as it was.
+std::optional<QString> PrintPlan(QPrinter& printer, const PlanView& view, const QStringList& notes);
 
 }  // namespace ui
