@@ -11,6 +11,8 @@
 #include "ui/figure_fit.h"
 #include "ui/fonts.h"
 #include "ui/picture.h"
+#include "ui/refusal_balloon.h"
+#include "ui/refusal_text.h"
 #include "ui/twips.h"
 
 namespace ui {
@@ -165,6 +167,11 @@ bool Execute(const CalculatorTab& tab, const Beep& beep) {
   const auto* results = std::get_if<core::Results>(&outcome);
   if (results == nullptr) {
     beep();
+    const core::Rejected refusal = std::get<core::Rejected>(outcome);
+    EntryField* field = refusal.input == core::Input::Years  ? tab.years
+                        : refusal.input == core::Input::Rate ? tab.rate
+                                                             : tab.amount;
+    ShowRefusal(field, RefusalText(refusal, tab.page, false));
     return false;
   }
   for (std::size_t i = 0; i < tab.rows.size(); ++i) {

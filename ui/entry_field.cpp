@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -51,13 +52,27 @@ QString TextOf(const QMimeData* data) { return data && data->hasText() ? data->t
 
 }  // namespace
 
+QString Narrowed(const QString& text) {
+  QString narrow = text;
+  for (QChar& c : narrow) {
+    if (c >= u'\uFF10' && c <= u'\uFF19') {
+      c = QChar(u'0' + (c.unicode() - u'\uFF10'));
+    } else if (c == u'\uFF0E') {
+      c = u'.';
+    } else if (c == u'\uFF0C') {
+      c = u',';
+    }
+  }
+  return narrow;
+}
+
 EntryField::EntryField(const FieldKind& kind, QWidget* parent) : QLineEdit(parent), kind_(kind) {
   setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   setTextMargins(0, 0, 0, 0);
   KeepFiguresWhole({this}, GothicFont(14.25));
   setValidator(new Admits(kind, this));
-  // Figures only: no input method composes text here.
-  setAttribute(Qt::WA_InputMethodEnabled, false);
+  // An input method may commit digits here (a Japanese one in 全角 mode
+  // commits ０–９), but composes nothing: see inputMethodEvent.
   setInputMethodHints(Qt::ImhDigitsOnly | Qt::ImhNoPredictiveText);
   if (kind_.pattern) connect(this, &QLineEdit::textChanged, this, &EntryField::Regroup);
 }
@@ -78,14 +93,29 @@ void EntryField::keyPressEvent(QKeyEvent* event) {
 
   // Every other character counts, control characters too: Enter types
   // nothing here. Keys that type nothing (arrows, Home, End) act as usual.
-  const QString typed = event->text();
-  for (const QChar c : typed) {
-    if (!LetsThrough(c)) {
-      event->accept();
-      return;
-    }
+  // A full-width digit is typed as its ASCII one.
+  const QString typed = Narrowed(event->text());
+  if (!TypesAll(typed)) {
+    event->accept();
+    return;
+  }
+  if (typed != event->text()) {
+    event->accept();
+    insert(typed);
+    return;
   }
   QLineEdit::keyPressEvent(event);
+}
+
+void EntryField::inputMethodEvent(QInputMethodEvent* event) {
+  // What is committed is taken as typed; a composition is never shown.
+  event->accept();
+  const QString committed = Narrowed(event->commitString());
+  if (!committed.isEmpty() && TypesAll(committed) && !isReadOnly()) insert(committed);
+}
+
+bool EntryField::TypesAll(const QString& typed) const {
+  return std::all_of(typed.begin(), typed.end(), [this](QChar c) { return LetsThrough(c); });
 }
 
 void EntryField::mouseReleaseEvent(QMouseEvent* event) {
@@ -101,12 +131,22 @@ void EntryField::mouseReleaseEvent(QMouseEvent* event) {
 
 void EntryField::dropEvent(QDropEvent* event) {
   // Judged where it lands, so that a refused drop beeps as a refused paste.
-  if (!TakesPasted(TextOf(event->mimeData()))) {
+  const QString text = TextOf(event->mimeData());
+  const QString narrow = Narrowed(text);
+  if (!TakesPasted(narrow)) {
     event->ignore();
     emit refused();
     return;
   }
-  QLineEdit::dropEvent(event);
+  if (narrow == text) {
+    QLineEdit::dropEvent(event);
+    return;
+  }
+  // Full-width digits land as their ASCII ones, where they were dropped.
+  if (isReadOnly()) return;
+  event->acceptProposedAction();
+  setCursorPosition(cursorPositionAt(event->position().toPoint()));
+  insert(narrow);
 }
 
 void EntryField::contextMenuEvent(QContextMenuEvent* event) {
@@ -147,8 +187,9 @@ bool EntryField::TakesPasted(const QString& text) const {
   return points <= 1;
 }
 
-void EntryField::Paste(const QString& text) {
-  if (isReadOnly() || text.isEmpty()) return;
+void EntryField::Paste(const QString& pasted) {
+  if (isReadOnly() || pasted.isEmpty()) return;
+  const QString text = Narrowed(pasted);
   if (!TakesPasted(text)) {
     emit refused();
     return;

@@ -6,8 +6,10 @@
 // an amount or term is regrouped through its pattern after every change, the
 // caret going back to the end, so digits are only ever added there. Text put
 // in by pasting or dropping is judged as if typed, and refused whole when it
-// holds anything a user could not type here. The standard editing keys
-// (select all, copy, cut, paste, undo, redo) work as everywhere.
+// holds anything a user could not type here. Full-width digits, points and
+// commas (０–９, ．, ，), as a Japanese input method types them, are taken as
+// their ASCII ones, however they come. The standard editing keys (select
+// all, copy, cut, paste, undo, redo) work as everywhere.
 
 #include <QLineEdit>
 #include <optional>
@@ -30,6 +32,9 @@ inline constexpr FieldKind kTotalField{19, false, true, core::kTotalFieldPattern
 inline constexpr FieldKind kTermField{2, false, false, core::kTermPattern};
 inline constexpr FieldKind kRateField{6, true, false, std::nullopt};
 
+// The text with each full-width digit, point and comma as its ASCII one.
+QString Narrowed(const QString& text);
+
 class EntryField : public QLineEdit {
   Q_OBJECT
 
@@ -42,12 +47,14 @@ class EntryField : public QLineEdit {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void dropEvent(QDropEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   bool LetsThrough(QChar typed) const;
+  bool TypesAll(const QString& typed) const;
   bool TakesPasted(const QString& text) const;
   void Paste(const QString& text);
   void Regroup();

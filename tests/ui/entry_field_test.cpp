@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QClipboard>
+#include <QInputMethodEvent>
 
 #include "tests/ui/ui_test.h"
 
@@ -37,12 +38,47 @@ class EntryFieldTest : public QObject {
     QCOMPARE(window.Field(field.toLatin1().constData())->text(), shown);
   }
 
-  void full_width_digits_from_an_input_method_are_refused() {
+  // A Japanese input method in 全角 mode: ０–９, ． and ， are taken as
+  // 0–9, . and , however they come, under the field's own rules; the text
+  // kept is ASCII.
+  void full_width_digits_are_taken_as_ascii_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("typed into a term") << "txtYear" << "typed" << "１２" << "12";
+    QTest::newRow("typed point into a rate") << "txtRate" << "typed" << "３．５" << "3.5";
+    QTest::newRow("typed comma still refused in an amount") << "txtMoney" << "typed" << "１，０" << "10";
+    QTest::newRow("committed by an input method") << "txtMoney" << "committed" << "１２３４" << "1,234";
+    QTest::newRow("committed letters refused whole") << "txtMoney" << "committed" << "１ａ" << "";
+    QTest::newRow("pasted with full-width commas") << "txtMoney_g" << "pasted" << "１，０００，０００" << "1,000,000";
+    QTest::newRow("dropped into a rate") << "txtRate_g" << "dropped" << "２．２５" << "2.25";
+  }
+  void full_width_digits_are_taken_as_ascii() {
+    QFETCH(QString, field);
+    QFETCH(QString, how);
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
     const Window window;
-    QLineEdit* field = window.Field("txtYear");
-    QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QStringLiteral("１"), Qt::NoModifier);
-    QTest::keyClicks(field, "2");
-    QCOMPARE(field->text(), QStringLiteral("2"));
+    QLineEdit* edit = window.Field(field.toLatin1().constData());
+    edit->setFocus();
+    if (how == u"typed") {
+      for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, c, Qt::NoModifier);
+    } else if (how == u"committed") {
+      QInputMethodEvent composing(text, {});
+      QApplication::sendEvent(edit, &composing);
+      QCOMPARE(edit->text(), QString());  // nothing composed shows
+      QInputMethodEvent commit;
+      commit.setCommitString(text);
+      QApplication::sendEvent(edit, &commit);
+    } else if (how == u"pasted") {
+      QApplication::clipboard()->setText(text);
+      QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    } else {
+      test::Drop(edit, text);
+    }
+    QCOMPARE(edit->text(), shown);
+    QCOMPARE(window.beeps, 0);
   }
 
   void deletion_empties_the_field_wherever_the_caret_is_data() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QDialog>
 #include <QSignalSpy>
+#include <QToolTip>
 
 #include "core/calc.h"
 #include "core/format.h"
@@ -47,25 +48,39 @@ class Form1Test : public QObject {
   void rejected_input_beeps_once_and_keeps_the_results_data() {
     QTest::addColumn<QString>("clearedField");
     QTest::addColumn<QString>("retyped");
-    QTest::newRow("term missing") << "txtYear" << "";
-    QTest::newRow("term over thirty") << "txtYear" << "31";
-    QTest::newRow("rate over fifty") << "txtRate" << "50.01";
-    QTest::newRow("rate with two points") << "txtRate" << "1..";
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("amount missing") << "txtMoney" << "" << "元本を入力してください。";
+    QTest::newRow("term missing") << "txtYear" << "" << "期間を入力してください。";
+    QTest::newRow("term over thirty") << "txtYear" << "31" << "期間は30年までです。";
+    QTest::newRow("rate over fifty") << "txtRate" << "50.01" << "年利率は50％までです。";
+    QTest::newRow("rate with two points") << "txtRate" << "1.." << "年利率が数として読めません。";
   }
+  // The beep, and the reason at the field at fault: a balloon, the caret,
+  // and the field's description for a screen reader until it is edited.
   void rejected_input_beeps_once_and_keeps_the_results() {
     QFETCH(QString, clearedField);
     QFETCH(QString, retyped);
+    QFETCH(QString, reason);
     Window window;
     window.Fill("", "100", "10", "5");
     window.Press("Command1");
     const QStringList before = window.Texts(kTotalBoxes);
 
     QLineEdit* field = window.Field(clearedField.toLatin1().constData());
+    const QString ownDescription = field->accessibleDescription();
     field->clear();
     window.Type(clearedField.toLatin1().constData(), retyped);
+    window.Find<QPushButton>("Command1")->setFocus();
     window.Press("Command1");
     QCOMPARE(window.beeps, 1);
     QCOMPARE(window.Texts(kTotalBoxes), before);
+    QCOMPARE(QToolTip::text(), reason);
+    QCOMPARE(QApplication::focusWidget(), field);
+    QCOMPARE(field->accessibleDescription(), reason);
+
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClick(field, Qt::Key_1);
+    QCOMPARE(field->accessibleDescription(), ownDescription);
   }
 
   void clear_beeps_only_on_an_empty_page_and_keeps_the_other() {
@@ -117,6 +132,12 @@ class Form1Test : public QObject {
       return count;
     };
     QCOMPARE(dimmed(), 0);
+    // Typing into a page whose boxes are empty dims nothing: there is no figure.
+    window.Press("Command2");
+    window.Type("txtRate", "5");
+    QCOMPARE(dimmed(), 0);
+    window.Fill("", "100", "10", "");
+    window.Press("Command1");
 
     window.Field("txtYear")->clear();
     window.Type("txtYear", "31");

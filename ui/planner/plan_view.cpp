@@ -6,6 +6,7 @@
 #include "core/convert.h"
 #include "core/format.h"
 #include "core/savings.h"
+#include "ui/refusal_text.h"
 
 namespace ui {
 namespace {
@@ -18,48 +19,8 @@ double Plotted(core::Currency yen) { return static_cast<double>(yen.WholeUnits()
 bool IsAfterTax(core::Taxation taxation) { return taxation == core::Taxation::AfterTax; }
 QString TaxNote(core::Taxation taxation) { return IsAfterTax(taxation) ? QStringLiteral("（税引後）") : QString(); }
 
-QString Named(core::Input input, core::Page page) {
-  switch (input) {
-    case core::Input::Amount:
-      return page == core::Page::PrincipalToTotal ? QStringLiteral("元本") : QStringLiteral("元利合計");
-    case core::Input::Years: return QStringLiteral("期間");
-    case core::Input::Rate: return QStringLiteral("年利率");
-    case core::Input::Initial: return QStringLiteral("初期元本");
-    case core::Input::Monthly: return QStringLiteral("毎月の積立額");
-    case core::Input::Target: return QStringLiteral("目標額");
-    case core::Input::Balance: return QStringLiteral("残高");
-  }
-  return {};
-}
-
-QString LimitOf(core::Input input, core::Page page, bool plan) {
-  switch (input) {
-    case core::Input::Amount: return Yen(core::Currency::FromWhole(core::MaxAmountYen(page))) + "円";
-    case core::Input::Years: return QString::number(plan ? core::kMaxSavingsYears : core::kMaxYears) + "年";
-    case core::Input::Rate: return QString::number(core::kMaxRatePercent) + "％";
-    case core::Input::Initial: return Yen(core::Currency::FromWhole(core::kMaxInitialYen)) + "円";
-    case core::Input::Monthly: return Yen(core::Currency::FromWhole(core::kMaxMonthlyYen)) + "円";
-    case core::Input::Target:
-    case core::Input::Balance: return {};
-  }
-  return {};
-}
-
 NoFigures Refusal(core::Rejected refusal, core::Page page = core::Page::PrincipalToTotal, bool plan = true) {
-  const QString name = Named(refusal.input, page);
-  switch (refusal.reason) {
-    case core::Reason::Empty: return {name + QStringLiteral("を入力してください。")};
-    case core::Reason::NotANumber: return {name + QStringLiteral("が数として読めません。")};
-    case core::Reason::Zero: return {name + QStringLiteral("は1年以上です。")};
-    case core::Reason::Unreachable:
-      return {QStringLiteral("毎月%1円を積み立てても目標額に届きません。")
-                  .arg(LimitOf(core::Input::Monthly, page, plan).chopped(1))};
-    case core::Reason::OverLimit:
-      if (const QString limit = LimitOf(refusal.input, page, plan); !limit.isEmpty())
-        return {name + QStringLiteral("は%1までです。").arg(limit)};
-      return {name + QStringLiteral("が計算できる範囲を超えます。")};
-  }
-  return {};
+  return {RefusalText(refusal, page, plan)};
 }
 
 // The amount a scheme starts from in year 0: the principal on the first
@@ -85,7 +46,7 @@ QString SavingsHeading(const SavingsInputs& inputs) {
 
 }  // namespace
 
-QString PlanLimit(core::Input input) { return LimitOf(input, core::Page::PrincipalToTotal, true); }
+QString PlanLimit(core::Input input) { return InputLimit(input, core::Page::PrincipalToTotal, true); }
 
 QString Convention() {
   return QString::fromUtf8(core::kSavingsConvention.data(), static_cast<qsizetype>(core::kSavingsConvention.size()));

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/refusal_text.h"
+
+#include "core/format.h"
+#include "core/savings.h"
+
+namespace ui {
+namespace {
+
+QString Yen(std::int64_t yen) {
+  return QString::fromStdString(core::PlanAmountText(core::Currency::FromWhole(yen))) + QStringLiteral("円");
+}
+
+QString Named(core::Input input, core::Page page) {
+  switch (input) {
+    case core::Input::Amount:
+      return page == core::Page::PrincipalToTotal ? QStringLiteral("元本") : QStringLiteral("元利合計");
+    case core::Input::Years: return QStringLiteral("期間");
+    case core::Input::Rate: return QStringLiteral("年利率");
+    case core::Input::Initial: return QStringLiteral("初期元本");
+    case core::Input::Monthly: return QStringLiteral("毎月の積立額");
+    case core::Input::Target: return QStringLiteral("目標額");
+    case core::Input::Balance: return QStringLiteral("残高");
+  }
+  return {};
+}
+
+}  // namespace
+
+QString InputLimit(core::Input input, core::Page page, bool plan) {
+  switch (input) {
+    case core::Input::Amount: return Yen(core::MaxAmountYen(page));
+    case core::Input::Years: return QString::number(plan ? core::kMaxSavingsYears : core::kMaxYears) + "年";
+    case core::Input::Rate: return QString::number(core::kMaxRatePercent) + "％";
+    case core::Input::Initial: return Yen(core::kMaxInitialYen);
+    case core::Input::Monthly: return Yen(core::kMaxMonthlyYen);
+    case core::Input::Target:
+    case core::Input::Balance: return {};
+  }
+  return {};
+}
+
+QString RefusalText(core::Rejected refusal, core::Page page, bool plan) {
+  const QString name = Named(refusal.input, page);
+  switch (refusal.reason) {
+    case core::Reason::Empty: return name + QStringLiteral("を入力してください。");
+    case core::Reason::NotANumber: return name + QStringLiteral("が数として読めません。");
+    case core::Reason::Zero: return name + QStringLiteral("は1年以上です。");
+    case core::Reason::Unreachable:
+      return QStringLiteral("毎月%1を積み立てても目標額に届きません。").arg(InputLimit(core::Input::Monthly, page, plan));
+    case core::Reason::OverLimit:
+      if (const QString limit = InputLimit(refusal.input, page, plan); !limit.isEmpty())
+        return name + QStringLiteral("は%1までです。").arg(limit);
+      return name + QStringLiteral("が計算できる範囲を超えます。");
+  }
+  return {};
+}
+
+}  // namespace ui
