@@ -25,6 +25,8 @@ inline const QColor kLightYellow(255, 255, 192);
 inline const QColor kLightYellowPressed(235, 235, 170);
 // Figures that belong to inputs changed since they were shown.
 inline const QColor kStaleFigure(128, 128, 128);
+// The same in high contrast: 6.8:1 on a result box.
+inline const QColor kStaleFigureHighContrast(89, 89, 89);
 // The About box's link, and red while the mouse is over it.
 inline const QColor kLinkBlue(0, 0, 255);
 inline const QColor kLinkHover(255, 0, 0);

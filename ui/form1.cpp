@@ -10,10 +10,12 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QTabBar>
 
 #include "ui/about/form2.h"
 #include "ui/colour.h"
+#include "ui/high_contrast.h"
 #include "ui/own_tooltips.h"
 #include "ui/rule_line.h"
 #include "ui/tab_control.h"
@@ -22,6 +24,8 @@
 
 namespace ui {
 namespace {
+
+const QString kHighContrastKey = QStringLiteral("view/highContrast");
 
 void LookTheSameWhenDisabled(QWidget* window) {
   // Held disabled while the About box is open, the window is only waiting:
@@ -53,6 +57,11 @@ Form1::Form1(Desktop desktop, PlannerFactory openPlanner)
   planner->setObjectName(QStringLiteral("PlannerMenu"));
   planner->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
   connect(planner, &QAction::triggered, this, &Form1::OpenPlanner);
+  QMenu* view = menuBar()->addMenu(QStringLiteral("表示(&V)"));
+  view->setObjectName(QStringLiteral("ViewMenu"));
+  QAction* contrast = view->addAction(QStringLiteral("ハイコントラスト(&H)"));
+  contrast->setObjectName(QStringLiteral("HighContrast"));
+  contrast->setCheckable(true);
 
   auto* client = new QWidget(this);
   client->setAutoFillBackground(true);
@@ -94,7 +103,21 @@ Form1::Form1(Desktop desktop, PlannerFactory openPlanner)
   SetFocusOrder(tabs->tabBar());
   LookTheSameWhenDisabled(this);
   ShowOwnTooltipsOnly(this);
+
+  // Remembered between runs; the first time, as the desktop asks.
+  contrast->setChecked(QSettings().value(kHighContrastKey, DesktopAsksForHighContrast()).toBool());
+  ShowInContrast(contrast->isChecked());
+  connect(contrast, &QAction::toggled, this, [this](bool on) {
+    QSettings().setValue(kHighContrastKey, on);
+    ShowInContrast(on);
+  });
   move(Px(1995), Px(3105));
+}
+
+void Form1::ShowInContrast(bool on) {
+  SetHighContrast(this, on);
+  for (const CalculatorTab& tab : tabs_)
+    for (ResultBox* box : tab.resultBoxes()) box->setStale(box->isStale());
 }
 
 void Form1::showEvent(QShowEvent* event) {

@@ -11,7 +11,7 @@
 // window keeps no state beyond the texts of its controls and whether its
 // figures still belong to them. The menu item opens the About box, holding
 // this window disabled meanwhile; the next one opens the planner, which shows
-// the last figures year by year.
+// the last figures year by year; 表示 switches the window to high contrast.
 
 #include <QMainWindow>
 #include <array>
@@ -46,6 +46,7 @@ class Form1 : public QMainWindow {
 
  private:
   void SetFocusOrder(QWidget* tabStrip);
+  void ShowInContrast(bool on);
   void ShowAbout();
   void OpenPlanner();
 

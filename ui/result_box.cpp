@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include "ui/colour.h"
+#include "ui/high_contrast.h"
 
 namespace ui {
 namespace {
@@ -30,7 +31,8 @@ ResultBox::ResultBox(QWidget* parent) : QLineEdit(parent) {
 
 void ResultBox::setStale(bool stale) {
   stale_ = stale;
-  SetColour(this, QPalette::Text, stale ? colour::kStaleFigure : colour::kBlack);
+  SetColour(this, QPalette::Text,
+            stale ? (IsHighContrast() ? colour::kStaleFigureHighContrast : colour::kStaleFigure) : colour::kBlack);
   // Said before what the box is for, which a screen reader reads otherwise.
   setAccessibleDescription(stale ? QStringLiteral("入力が変わる前の数値です。") + toolTip() : QString());
 }

@@ -2,6 +2,10 @@
 #include <QDialog>
 #include <QSignalSpy>
 #include <QToolTip>
+#include <algorithm>
+
+#include "ui/high_contrast.h"
+#include "ui/result_box.h"
 
 #include "core/calc.h"
 #include "core/format.h"
@@ -81,6 +85,61 @@ class Form1Test : public QObject {
     QTest::keyClick(field, Qt::Key_Backspace);
     QTest::keyClick(field, Qt::Key_1);
     QCOMPARE(field->accessibleDescription(), ownDescription);
+  }
+
+  // Measured on the rendered window: the background is the colour most of a
+  // caption's pixels have, the text the pixel that stands out from it most.
+  // High contrast lifts every caption and figure to 4.5:1; the designed look
+  // (red on olive) stays as it was, and the choice is remembered.
+  void high_contrast_makes_every_caption_and_figure_readable() {
+    const auto worstContrast = [](const Window& window) {
+      double worst = 21;
+      for (int page = 0; page < 2; ++page) {
+        window.ShowPage(page);
+        QList<QWidget*> shown;
+        for (QLabel* label : window.form->findChildren<QLabel*>())
+          if (label->isVisible() && !label->text().isEmpty()) shown << label;
+        for (QLineEdit* box : window.form->findChildren<ui::ResultBox*>())
+          if (box->isVisible() && !box->text().isEmpty()) shown << box;
+        for (QWidget* widget : shown) {
+          const QImage image =
+              window.form->grab(QRect(widget->mapTo(window.form.get(), QPoint(0, 0)), widget->size())).toImage();
+          QHash<QRgb, int> counts;
+          for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
+          const QRgb background = std::max_element(counts.keyValueBegin(), counts.keyValueEnd(),
+                                                   [](auto a, auto b) { return a.second < b.second; })->first;
+          double contrast = 1;
+          for (auto at = counts.keyBegin(); at != counts.keyEnd(); ++at)
+            contrast = std::max(contrast, ui::ContrastRatio(QColor(background), QColor(*at)));
+          worst = std::min(worst, contrast);
+        }
+      }
+      return worst;
+    };
+    const auto fill = [](const Window& window) {
+      window.Fill("", "100", "10", "5");
+      window.Press("Command1");
+      window.Type("txtRate", "1");  // the figures now dimmed
+      window.ShowPage(1);
+      window.Fill("_g", "100", "10", "5");
+      window.Press("Command7");
+    };
+    {
+      Window window;
+      fill(window);
+      QVERIFY(worstContrast(window) < 1.5);  // red on olive, as designed
+      window.Find<QAction>("HighContrast")->trigger();
+      QVERIFY2(worstContrast(window) >= 4.5, qPrintable(QString::number(worstContrast(window))));
+    }
+    {
+      Window window;  // the next start remembers it
+      QVERIFY(window.Find<QAction>("HighContrast")->isChecked());
+      fill(window);
+      QVERIFY(worstContrast(window) >= 4.5);
+      window.Find<QAction>("HighContrast")->trigger();
+      QVERIFY(worstContrast(window) < 1.5);
+    }
   }
 
   void clear_beeps_only_on_an_empty_page_and_keeps_the_other() {

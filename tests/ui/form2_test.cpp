@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
 
@@ -137,6 +138,19 @@ class Form2Test : public QObject {
     QTest::keyClick(link, Qt::Key_Return);
     QTest::keyClick(link, Qt::Key_Space);
     QCOMPARE(window.opened.size(), 4);
+    about->close();
+  }
+
+  void without_a_browser_the_address_is_given_to_copy() {
+    Window window;
+    window.browserStarts = false;
+    const QPointer<ui::Form2> about = OpenAbout(window);
+    QTest::mouseClick(about->findChild<QLabel*>(QStringLiteral("Label1")), Qt::LeftButton);
+    auto* box = about->findChild<QMessageBox*>(QStringLiteral("NoBrowser"));
+    QVERIFY(box && box->isVisible());
+    QVERIFY(box->text().contains(QStringLiteral("https://zarumina.org/")));
+    QVERIFY(box->textInteractionFlags() & Qt::TextSelectableByMouse);
+    box->close();
     about->close();
   }
 };

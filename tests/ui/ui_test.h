@@ -7,6 +7,7 @@
 // window shown which it did not open itself fails.
 
 #include <QApplication>
+#include <QStandardPaths>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
@@ -33,8 +34,9 @@ inline const char* const kPrincipalBoxes[] = {"genzai_T",    "genzai_12",  "genz
 struct Window {
   int beeps = 0;
   QList<QUrl> opened;  // web pages asked for
+  bool browserStarts = true;
   std::unique_ptr<ui::Form1> form = std::make_unique<ui::Form1>(
-      ui::Desktop{[this] { ++beeps; }, [this](const QUrl& url) { opened << url; return true; }},
+      ui::Desktop{[this] { ++beeps; }, [this](const QUrl& url) { opened << url; return browserStarts; }},
       ui::PlannerModule(QStringLiteral(ZARUMINA_PLANNER_PATH)));
 
   Window() {
@@ -116,6 +118,8 @@ inline void Drop(QLineEdit* field, const QString& text) {
 }
 
 inline void SetUp() {
+  // Settings go to a folder of the tests' own, never the user's.
+  QStandardPaths::setTestModeEnabled(true);
   ui::NameApplication();
   ui::SetUpApplication();
   QApplication::setQuitOnLastWindowClosed(false);

@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 
 #include "ui/about/link_label.h"
@@ -79,9 +80,7 @@ Form2::Form2(Desktop desktop, QWidget* parent)
   link_->setAccessibleName(homePage);
   link_->setMouseTracking(true);
   SetLinkColour(colour::kLinkBlue);
-  // Where no browser starts, nothing else happens.
-  connect(link_, &LinkLabel::activated, this,
-          [this] { desktop_.openUrl(QUrl(QString::fromLatin1(build::kHomePage))); });
+  connect(link_, &LinkLabel::activated, this, &Form2::OpenHomePage);
   // Only now that both exist, so that the filter never meets a link not yet made.
   linkFrame_->installEventFilter(this);
   link_->installEventFilter(this);
@@ -117,6 +116,20 @@ void Form2::keyPressEvent(QKeyEvent* event) {
 
 void Form2::SetLinkColour(const QColor& colour) {
   SetColour(link_, QPalette::WindowText, colour);
+}
+
+void Form2::OpenHomePage() {
+  const QString homePage = QString::fromLatin1(build::kHomePage);
+  if (desktop_.openUrl(QUrl(homePage))) return;
+  // Where no browser starts, the address is given to copy.
+  auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("ホームページ"),
+                              QStringLiteral("ブラウザを開けませんでした。アドレスをコピーしてお使いください。\n\n%1")
+                                  .arg(homePage),
+                              QMessageBox::Ok, this);
+  box->setObjectName(QStringLiteral("NoBrowser"));
+  box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->open();
 }
 
 }  // namespace ui

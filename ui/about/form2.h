@@ -27,6 +27,8 @@ class Form2 : public QDialog {
 
  private:
   void SetLinkColour(const QColor& colour);
+  // In the browser; where none starts, a message gives the address to copy.
+  void OpenHomePage();
 
   Desktop desktop_;
   QFrame* linkFrame_ = nullptr;
