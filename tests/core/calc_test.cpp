@@ -201,7 +201,10 @@ INSTANTIATE_TEST_SUITE_P(Targets, AfterTaxTarget, testing::Values(
     TargetCase{"typical", "1,000,000", "10", "3.5"},
     TargetCase{"a_yen", "1", "1", "1"},
     TargetCase{"no_interest", "5,000", "3", "0"},
-    TargetCase{"highest_rate_longest_term", "90,000,000", "30", "50"}),
+    TargetCase{"highest_rate_longest_term", "90,000,000", "30", "50"},
+    // Whose answers lie one yen above a midpoint of the halving that falls short.
+    TargetCase{"one_yen_above_a_midpoint", "248", "10", "3.5"},
+    TargetCase{"one_yen_above_a_midpoint_at_the_highest_rate", "77", "1", "50"}),
     test::RowName());
 
 TEST(AfterTax, LargestTotalNeedsAPrincipalBeyondTheFirstPageLimit) {

@@ -71,6 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, ParseCurrencyTest, testing::Values(
     TextCase{"parentheses", "(1)", kNaN},
     TextCase{"leading_comma", ",1", kNaN},
     TextCase{"trailing_comma", "1,", kNaN},
+    TextCase{"comma_before_the_point", "1,.5", kNaN},
     TextCase{"comma_in_fraction", "1.2,3", kNaN},
     TextCase{"blank_inside", "1 2", kNaN},
     TextCase{"full_width_digit", "\xEF\xBC\x91", kNaN}),
