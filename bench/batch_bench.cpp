@@ -36,7 +36,7 @@ void BM_BatchLine(benchmark::State& state) {
     cli::LineReader reader(input, cli::kLongestBatchLine);
     cli::OutputBuffer buffer(null);
     std::ostream out(&buffer);
-    benchmark::DoNotOptimize(cli::RunBatch(reader, out, out, cli::Format::Csv, core::Taxation::BeforeTax, cli::Language::English));
+    benchmark::DoNotOptimize(cli::RunBatch(reader, out, out, cli::Format::Csv, {}, cli::Language::English));
     out.flush();
   }
   state.SetItemsProcessed(state.iterations() * kLines);

@@ -13,6 +13,7 @@
 #include "cli/calculation.h"
 #include "cli/strict_input.h"
 #include "cli/text.h"
+#include "cli/work.h"
 #include "core/savings.h"
 
 namespace cli {
@@ -71,24 +72,28 @@ struct Refusal {
 
 std::string ExpectedShape(Language language) {
   return language == Language::Japanese
-             ? "total|principal,金額,年数,年利率 または savings|deposit,…,年数,年利率 の形ではありません"
-             : "expected total|principal,AMOUNT,YEARS,RATE or savings|deposit,...,YEARS,RATE";
+             ? "total|principal,金額,年数,年利率、savings|deposit|term|rate,…、withdraw,残高,年利率,毎月の額,年数 "
+               "のいずれかの形ではありません"
+             : "expected total|principal,AMOUNT,YEARS,RATE, savings|deposit|term|rate,... or "
+               "withdraw,BALANCE,RATE,MONTHLY,YEARS";
 }
 
 // The one CSV header of a batch: the input's line, the case, a page's
-// figures (after tax too, when asked), a plan's, and why a line was refused.
+// figures (after tax too, when asked), a plan's, what a term, a rate or a
+// withdrawal was found to be, and why a line was refused.
 constexpr std::string_view kPageColumns =
     "line,calculation,amount,years,rate,simple,yearly,half_yearly,monthly,yearly_yield,half_yearly_yield,"
     "monthly_yield";
 constexpr std::string_view kAfterTaxColumns =
     "simple_after_tax,yearly_after_tax,half_yearly_after_tax,monthly_after_tax";
 constexpr std::string_view kPlanColumns =
-    "initial,monthly_deposit,target,deposited,balance,interest,tax,after_tax_balance";
+    "initial,monthly_deposit,target,deposited,balance,interest,tax,after_tax_balance,months,term_text,"
+    "found_rate,start_balance,monthly_withdrawal,withdrawn,remainder";
 constexpr std::size_t kPageFigures = 7;
-constexpr std::size_t kPlanFigures = 8;
+constexpr std::size_t kPlanColumnCount = 15;
 // What ends a page's line: no plan, no error.
-constexpr std::string_view kNoPlan = ",,,,,,,,,\n";
-static_assert(kNoPlan.size() == kPlanFigures + 2);
+constexpr std::string_view kNoPlan = ",,,,,,,,,,,,,,,,\n";
+static_assert(kNoPlan.size() == kPlanColumnCount + 2);
 
 // Where each column stands on a line.
 struct Columns {
@@ -96,7 +101,13 @@ struct Columns {
 
   static constexpr std::size_t kLine = 0, kCalculation = 1, kAmount = 2, kYears = 3, kRate = 4;
   std::size_t plan() const { return kRate + 1 + kPageFigures + (afterTax ? core::kSchemes.size() : 0); }
-  std::size_t error() const { return plan() + kPlanFigures; }
+  std::size_t figures() const { return plan() + 3; }  // deposited ... after_tax_balance
+  std::size_t months() const { return plan() + 8; }
+  std::size_t termText() const { return plan() + 9; }
+  std::size_t foundRate() const { return plan() + 10; }
+  std::size_t withdrawn() const { return plan() + 13; }
+  std::size_t remainder() const { return plan() + 14; }
+  std::size_t error() const { return plan() + kPlanColumnCount; }
   std::size_t count() const { return error() + 1; }
 
   // The column a case's input is echoed in.
@@ -108,7 +119,9 @@ struct Columns {
       case core::Input::Initial: return plan();
       case core::Input::Monthly: return plan() + 1;
       case core::Input::Target: return plan() + 2;
-      case core::Input::Balance: break;
+      case core::Input::StartBalance: return plan() + 11;
+      case core::Input::Withdrawal: return plan() + 12;
+      default: break;
     }
     return error();
   }
@@ -170,15 +183,43 @@ void WritePageLine(std::ostream& out, const Case& c, const core::Results& result
   out.write(line.data(), static_cast<std::streamsize>(line.size()));
 }
 
-// A plan's line: its inputs in their columns (the monthly deposit given, or
-// found for a target), and its figures.
-void WritePlanLine(std::ostream& out, const Columns& columns, const Case& c, const core::SavingsFigures& plan,
-                   const core::Currency* found) {
-  std::vector<std::string> cells = CaseCells(columns, c);
-  if (found) cells[columns.of(core::Input::Monthly)] = Yen(*found);
-  std::size_t at = columns.plan() + 3;
+// A plan's figures in their columns.
+void PutPlan(std::vector<std::string>& cells, const Columns& columns, const core::SavingsFigures& plan) {
+  std::size_t at = columns.figures();
   for (const core::Currency figure : {plan.deposited, plan.balance, plan.interest, plan.tax, plan.afterTax})
     cells[at++] = Yen(figure);
+}
+
+// Any other line: its inputs in their columns (a deposit or withdrawal found
+// where it would be given), and its figures.
+void WriteFoundLine(std::ostream& out, const Columns& columns, const Case& c, const Worked& worked) {
+  std::vector<std::string> cells = CaseCells(columns, c);
+  std::visit(
+      [&](const auto& figures) {
+        using T = std::decay_t<decltype(figures)>;
+        if constexpr (std::is_same_v<T, core::SavingsFigures>) PutPlan(cells, columns, figures);
+        if constexpr (std::is_same_v<T, core::DepositFigures>) {
+          cells[columns.of(core::Input::Monthly)] = Yen(figures.monthly);
+          PutPlan(cells, columns, figures.plan);
+        }
+        if constexpr (std::is_same_v<T, core::TermFigures>) {
+          cells[columns.months()] = std::to_string(figures.months);
+          cells[columns.termText()] = figures.termText;
+          PutPlan(cells, columns, figures.plan);
+        }
+        if constexpr (std::is_same_v<T, core::RateFigures>) {
+          cells[columns.foundRate()] = figures.rateText;
+          PutPlan(cells, columns, figures.plan);
+        }
+        if constexpr (std::is_same_v<T, core::WithdrawalFigures>) {
+          cells[columns.of(core::Input::Withdrawal)] = Yen(figures.monthly);
+          cells[columns.months()] = figures.months ? std::to_string(*figures.months) : std::string();
+          cells[columns.termText()] = figures.termText;
+          cells[columns.withdrawn()] = Yen(figures.withdrawn);
+          cells[columns.remainder()] = Yen(figures.remainder);
+        }
+      },
+      worked);
   WriteCells(out, cells);
 }
 
@@ -210,61 +251,37 @@ void WriteError(std::ostream& out, const Columns& columns, long number, const st
 // The line worked out, or why not.
 std::variant<std::monostate, Refusal> Answer(std::string_view line, long number, std::vector<std::string>& fields,
                                              std::ostream& out, Format format, const Columns& columns,
-                                             Language language) {
+                                             const BatchOptions& options, Language language) {
   if (!SplitCsv(line, fields)) {
     return Refusal{{}, language == Language::Japanese ? "「\"」が閉じていません" : "a quote is left open"};
   }
   const auto command = fields.empty() ? std::nullopt : CommandNamed(fields[0]);
-  const core::Taxation taxation = columns.afterTax ? core::Taxation::AfterTax : core::Taxation::BeforeTax;
-  auto read = command ? Case::Of(*command, std::span(fields).subspan(1), taxation) : std::nullopt;
+  auto read = command ? Case::Of(*command, std::span(fields).subspan(1), options.taxation, options.convention)
+                      : std::nullopt;
   if (!read) return Refusal{fields, ExpectedShape(language)};
   read->line = number;
   const Case& c = *read;
   if (const auto fault = FirstFault(c)) return Refusal{fields, FaultText(c.command, *fault, language)};
 
-  const auto refused = [&](const core::Rejected& rejected) {
-    return Refusal{fields, RefusalText(c.command, rejected, language)};
-  };
-  if (const auto page = PageOf(c.command)) {
-    const core::Outcome outcome = core::Calculate(*page, c.Text(core::Input::Amount), c.Text(core::Input::Years),
-                                                  c.Text(core::Input::Rate), c.taxation);
-    if (const auto* rejected = std::get_if<core::Rejected>(&outcome)) return refused(*rejected);
-    if (format == Format::Json) {
-      WriteRows(out, c, std::get<core::Results>(outcome), format);
-    } else {
-      WritePageLine(out, c, std::get<core::Results>(outcome));
-    }
-    return {};
-  }
-  if (c.command == Command::Savings) {
-    const core::SavingsOutcome plan = core::Savings(c.Text(core::Input::Initial), c.Text(core::Input::Monthly),
-                                                    c.Text(core::Input::Years), c.Text(core::Input::Rate));
-    if (const auto* rejected = std::get_if<core::Rejected>(&plan)) return refused(*rejected);
-    if (format == Format::Json) {
-      WriteSavings(out, c, std::get<core::SavingsFigures>(plan), format);
-    } else {
-      WritePlanLine(out, columns, c, std::get<core::SavingsFigures>(plan), nullptr);
-    }
-    return {};
-  }
-  const core::DepositOutcome deposit =
-      core::DepositFor(c.Text(core::Input::Target), c.Text(core::Input::Initial), c.Text(core::Input::Years),
-                       c.Text(core::Input::Rate), c.taxation);
-  if (const auto* rejected = std::get_if<core::Rejected>(&deposit)) return refused(*rejected);
-  const core::DepositFigures& figures = std::get<core::DepositFigures>(deposit);
+  const auto worked = Work(c);
+  if (const auto* rejected = std::get_if<core::Rejected>(&worked))
+    return Refusal{fields, RefusalText(c.command, *rejected, language)};
+  const Worked& figures = std::get<Worked>(worked);
   if (format == Format::Json) {
-    WriteDeposit(out, c, figures, format);
+    Write(out, c, figures, format);
+  } else if (const auto* results = std::get_if<core::Results>(&figures)) {
+    WritePageLine(out, c, *results);
   } else {
-    WritePlanLine(out, columns, c, figures.plan, &figures.monthly);
+    WriteFoundLine(out, columns, c, figures);
   }
   return {};
 }
 
 }  // namespace
 
-int RunBatch(LineReader& input, std::ostream& out, std::ostream& err, Format format, core::Taxation taxation,
+int RunBatch(LineReader& input, std::ostream& out, std::ostream& err, Format format, const BatchOptions& options,
              Language language) {
-  const Columns columns{taxation == core::Taxation::AfterTax};
+  const Columns columns{options.taxation == core::Taxation::AfterTax};
   WriteHeader(out, format, columns);
   int status = 0;
   std::string line;
@@ -285,7 +302,7 @@ int RunBatch(LineReader& input, std::ostream& out, std::ostream& err, Format for
         read == LineReader::Read::TooLong
             ? std::variant<std::monostate, Refusal>(Refusal{
                   {}, language == Language::Japanese ? "4,096バイトを超える行です" : "longer than 4,096 bytes"})
-            : Answer(line, number, fields, out, format, columns, language);
+            : Answer(line, number, fields, out, format, columns, options, language);
     if (const auto* refusal = std::get_if<Refusal>(&answer)) {
       WriteError(out, columns, number, refusal->fields, refusal->message, format);
       err << "zarumina-calc: line " << number << ": " << Printable(refusal->message) << '\n';

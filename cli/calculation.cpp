@@ -13,14 +13,20 @@ struct Known {
   Command command;
   std::string_view name;
 };
-constexpr std::array<Known, 4> kCommands{{{Command::Total, "total"},
+constexpr std::array<Known, 7> kCommands{{{Command::Total, "total"},
                                           {Command::Principal, "principal"},
                                           {Command::Savings, "savings"},
-                                          {Command::Deposit, "deposit"}}};
+                                          {Command::Deposit, "deposit"},
+                                          {Command::Term, "term"},
+                                          {Command::Rate, "rate"},
+                                          {Command::Withdraw, "withdraw"}}};
 
 constexpr std::array kPageInputs{Input::Amount, Input::Years, Input::Rate};
 constexpr std::array kSavingsInputs{Input::Initial, Input::Monthly, Input::Years, Input::Rate};
 constexpr std::array kDepositInputs{Input::Target, Input::Initial, Input::Years, Input::Rate};
+constexpr std::array kTermInputs{Input::Target, Input::Initial, Input::Monthly, Input::Rate};
+constexpr std::array kRateInputs{Input::Target, Input::Initial, Input::Monthly, Input::Years};
+constexpr std::array kWithdrawInputs{Input::StartBalance, Input::Rate, Input::Withdrawal, Input::Years};
 
 }  // namespace
 
@@ -41,10 +47,15 @@ std::optional<core::Page> PageOf(Command command) {
     case Command::Total: return core::Page::PrincipalToTotal;
     case Command::Principal: return core::Page::TotalToPrincipal;
     case Command::Savings:
-    case Command::Deposit: break;
+    case Command::Deposit:
+    case Command::Term:
+    case Command::Rate:
+    case Command::Withdraw: break;
   }
   return std::nullopt;
 }
+
+bool TakesConvention(Command command) { return !PageOf(command).has_value(); }
 
 std::span<const core::Input> InputsOf(Command command) {
   switch (command) {
@@ -52,6 +63,9 @@ std::span<const core::Input> InputsOf(Command command) {
     case Command::Principal: return kPageInputs;
     case Command::Savings: return kSavingsInputs;
     case Command::Deposit: return kDepositInputs;
+    case Command::Term: return kTermInputs;
+    case Command::Rate: return kRateInputs;
+    case Command::Withdraw: return kWithdrawInputs;
   }
   return {};
 }

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "core/calc.h"
+#include "core/convention.h"
 
 namespace cli {
 
@@ -21,16 +22,24 @@ enum class Command {
   Principal,  // the second page: total to principal
   Savings,    // a savings plan of monthly deposits
   Deposit,    // the monthly deposit a target needs
+  Term,       // the term a target needs
+  Rate,       // the rate a target needs
+  Withdraw,   // a balance drawn down
 };
 
-// As typed: "total", "principal", "savings", "deposit".
+// As typed: "total", "principal", "savings", "deposit", "term", "rate", "withdraw".
 std::optional<Command> CommandNamed(std::string_view name);
 std::string_view NameOf(Command command);
 
 // The page a command works out; none for the savings plans.
 std::optional<core::Page> PageOf(Command command);
 
-// The inputs a command takes, in the order they are given.
+// Whether a command takes a plan's conventions (core/convention.h).
+bool TakesConvention(Command command);
+
+// The inputs a command takes, in the order they are given: on a batch line
+// all of them; on the command line withdraw's last two (the monthly
+// withdrawal and the years) come from --monthly and --years.
 std::span<const core::Input> InputsOf(Command command);
 
 // The most inputs a command takes.
@@ -41,9 +50,10 @@ struct Case {
   // as many as the command takes.
   template <typename Texts>
   static std::optional<Case> Of(Command command, const Texts& texts,
-                                core::Taxation taxation = core::Taxation::BeforeTax) {
+                                core::Taxation taxation = core::Taxation::BeforeTax,
+                                const core::Convention& convention = {}) {
     if (std::size(texts) != InputsOf(command).size()) return std::nullopt;
-    Case c{command, {}, taxation};
+    Case c{command, {}, taxation, convention};
     std::copy(std::begin(texts), std::end(texts), c.texts.begin());
     return c;
   }
@@ -55,6 +65,7 @@ struct Case {
   Command command;
   std::array<std::string_view, kMostInputs> texts;  // in a batch, views of its line's fields
   core::Taxation taxation;
+  core::Convention convention;  // views of the options' values
   long line = 0;  // in a batch, the input line it was read from
 };
 

@@ -18,6 +18,7 @@
 #include "cli/refusal_text.h"
 #include "cli/report.h"
 #include "cli/strict_input.h"
+#include "cli/work.h"
 #include "core/calc.h"
 #include "core/savings.h"
 #include "version.h"
@@ -88,8 +89,13 @@ struct Options {
   std::optional<cli::Format> format;
   bool byYear = false;
   bool afterTax = false;
+  core::Convention convention;
+  bool conventionGiven = false;  // any of the plan options
+  std::string_view monthly, years;  // withdraw's
   std::vector<std::string_view> operands;
 };
+
+constexpr std::string_view kCalculations = "total, principal, savings, deposit, term, rate or withdraw";
 
 int UsageError(std::ostream& err, const std::string& message) {
   err << "zarumina-calc: " << message << "\nTry 'zarumina-calc --help'.\n";
@@ -105,49 +111,69 @@ std::optional<cli::Format> FormatNamed(std::string_view name) {
 
 // One case, worked out and written, or refused in one line.
 int RunOne(std::ostream& out, std::ostream& err, const cli::Case& c, cli::Format format, bool byYear) {
-  using core::Input;
   const cli::Language language = cli::MessageLanguage();
   const auto refused = [&](const std::string& message) {
     err << "zarumina-calc: " << cli::Printable(message) << '\n';
     return kRefused;
   };
-  const auto rejected = [&](const core::Rejected& rejection) {
-    return refused(cli::RefusalText(c.command, rejection, language));
-  };
   if (const auto fault = cli::FirstFault(c)) return refused(cli::FaultText(c.command, *fault, language));
-
-  if (const auto page = cli::PageOf(c.command)) {
-    const std::string_view amount = c.Text(Input::Amount), years = c.Text(Input::Years), rate = c.Text(Input::Rate);
-    if (byYear) {
-      const core::Series series = core::ByYear(*page, amount, years, rate, c.taxation);
-      if (const auto* rejection = std::get_if<core::Rejected>(&series)) return rejected(*rejection);
-      cli::WriteByYear(out, c, std::get<std::vector<core::Results>>(series), format);
-      return 0;
-    }
-    const core::Outcome outcome = core::Calculate(*page, amount, years, rate, c.taxation);
-    if (const auto* rejection = std::get_if<core::Rejected>(&outcome)) return rejected(*rejection);
-    cli::WriteRows(out, c, std::get<core::Results>(outcome), format);
-    return 0;
+  if (byYear) {
+    const std::optional<core::Rejected> rejected = cli::WorkByYear(out, c, format);
+    return rejected ? refused(cli::RefusalText(c.command, *rejected, language)) : 0;
   }
-  if (c.command == cli::Command::Savings) {
-    const auto texts = std::tuple{c.Text(Input::Initial), c.Text(Input::Monthly), c.Text(Input::Years),
-                                  c.Text(Input::Rate)};
-    if (byYear) {
-      const core::SavingsSchedule schedule = std::apply(core::SavingsByYear, texts);
-      if (const auto* rejection = std::get_if<core::Rejected>(&schedule)) return rejected(*rejection);
-      cli::WriteSavingsByYear(out, c, std::get<std::vector<core::SavingsFigures>>(schedule), format);
-      return 0;
-    }
-    const core::SavingsOutcome plan = std::apply(core::Savings, texts);
-    if (const auto* rejection = std::get_if<core::Rejected>(&plan)) return rejected(*rejection);
-    cli::WriteSavings(out, c, std::get<core::SavingsFigures>(plan), format);
-    return 0;
-  }
-  const core::DepositOutcome deposit = core::DepositFor(c.Text(Input::Target), c.Text(Input::Initial),
-                                                        c.Text(Input::Years), c.Text(Input::Rate), c.taxation);
-  if (const auto* rejection = std::get_if<core::Rejected>(&deposit)) return rejected(*rejection);
-  cli::WriteDeposit(out, c, std::get<core::DepositFigures>(deposit), format);
+  const auto worked = cli::Work(c);
+  if (const auto* rejected = std::get_if<core::Rejected>(&worked))
+    return refused(cli::RefusalText(c.command, *rejected, language));
+  cli::Write(out, c, std::get<cli::Worked>(worked), format);
   return 0;
+}
+
+// An option that takes a value, as --name=VALUE or --name VALUE: the value,
+// or nothing when `arg` is not this option. `i` moves past a value given
+// apart.
+std::optional<std::string_view> ValueOf(std::string_view name, int& i, int argc, char* argv[], bool& missing) {
+  const std::string_view arg = argv[i];
+  if (arg == name) {
+    if (i + 1 == argc) {
+      missing = true;
+      return std::string_view();
+    }
+    return std::string_view(argv[++i]);
+  }
+  if (arg.size() > name.size() && arg.starts_with(name) && arg[name.size()] == '=') return arg.substr(name.size() + 1);
+  return std::nullopt;
+}
+
+// The usage error for what is wrong with the options given for a command;
+// nothing when they fit it.
+std::optional<std::string> Misfit(const Options& options, cli::Command command) {
+  using cli::Command;
+  if (options.conventionGiven && !cli::TakesConvention(command))
+    return "the plan options (--rate-basis, --timing, --bonus, --fee, ...) take savings, deposit, term, rate or withdraw";
+  if (command == Command::Withdraw && options.monthly.empty() == options.years.empty())
+    return "withdraw takes --monthly=YEN or --years=N, one of them";
+  if (command != Command::Withdraw && (!options.monthly.empty() || !options.years.empty()))
+    return "--monthly and --years take withdraw";
+  if (options.afterTax && command == Command::Savings)
+    return "savings always gives its figures after tax: leave out --after-tax";
+  if (options.afterTax && command == Command::Withdraw)
+    return "withdraw gives its figures before tax: leave out --after-tax";
+  if (options.byYear && (command == Command::Deposit || command == Command::Term || command == Command::Rate))
+    return "--by-year takes total, principal, savings or withdraw";
+  return std::nullopt;
+}
+
+std::string_view ShapeOf(cli::Command command) {
+  switch (command) {
+    case cli::Command::Total:
+    case cli::Command::Principal: return "AMOUNT YEARS RATE";
+    case cli::Command::Savings: return "INITIAL MONTHLY YEARS RATE";
+    case cli::Command::Deposit: return "TARGET INITIAL YEARS RATE";
+    case cli::Command::Term: return "TARGET INITIAL MONTHLY RATE";
+    case cli::Command::Rate: return "TARGET INITIAL MONTHLY YEARS";
+    case cli::Command::Withdraw: return "BALANCE RATE (--monthly=YEN | --years=N)";
+  }
+  return {};
 }
 
 // Reads the options and runs what they ask for; the exit status.
@@ -159,6 +185,15 @@ int Run(int argc, char* argv[], std::ostream& out, std::ostream& err) {
     // A value with a minus sign is a value, for the calculation to refuse.
     const bool negativeValue =
         arg.size() > 1 && arg[0] == '-' && (std::isdigit(static_cast<unsigned char>(arg[1])) || arg[1] == '.');
+    bool missing = false;
+    const auto value = [&](std::string_view name) { return ValueOf(name, i, argc, argv, missing); };
+    const auto choice = [&](std::string_view name, std::string_view value, std::string_view first,
+                            std::string_view second) -> std::optional<bool> {
+      if (value == first) return false;
+      if (value == second) return true;
+      UsageError(err, std::string(name) + " takes " + std::string(first) + " or " + std::string(second));
+      return std::nullopt;
+    };
     if (optionsEnded || negativeValue || arg == "-" || !arg.starts_with('-')) {
       options.operands.push_back(arg);
     } else if (arg == "--") {
@@ -169,46 +204,73 @@ int Run(int argc, char* argv[], std::ostream& out, std::ostream& err) {
     } else if (arg == "--version") {
       out << "zarumina-calc " << build::kVersion << '\n';
       return 0;
-    } else if (arg == "--format" || arg.starts_with("--format=")) {
-      if (arg == "--format" && i + 1 == argc) return UsageError(err, "--format takes a format");
-      const std::string_view name = arg == "--format" ? std::string_view(argv[++i]) : arg.substr(9);
-      options.format = FormatNamed(name);
-      if (!options.format) return UsageError(err, "unknown format '" + cli::Printable(name) + "'");
     } else if (arg == "--by-year") {
       options.byYear = true;
     } else if (arg == "--after-tax") {
       options.afterTax = true;
+    } else if (const auto name = value("--format")) {
+      if (missing) return UsageError(err, "--format takes a format");
+      options.format = FormatNamed(*name);
+      if (!options.format) return UsageError(err, "unknown format '" + cli::Printable(*name) + "'");
+    } else if (const auto basis = value("--rate-basis")) {
+      const auto effective = choice("--rate-basis", *basis, "nominal", "effective");
+      if (!effective) return kUsageError;
+      options.convention.basis = *effective ? core::RateBasis::Effective : core::RateBasis::Nominal;
+      options.conventionGiven = true;
+    } else if (const auto timing = value("--timing")) {
+      const auto start = choice("--timing", *timing, "end", "start");
+      if (!start) return kUsageError;
+      options.convention.timing = *start ? core::Timing::Start : core::Timing::End;
+      options.conventionGiven = true;
+    } else if (const auto account = value("--account")) {
+      const auto nisa = choice("--account", *account, "taxable", "nisa");
+      if (!nisa) return kUsageError;
+      options.convention.account = *nisa ? core::Account::Nisa : core::Account::Taxable;
+      options.conventionGiven = true;
+    } else if (const auto bonus = value("--bonus")) {
+      options.convention.bonus = *bonus;
+      options.conventionGiven = true;
+    } else if (const auto months = value("--bonus-months")) {
+      options.convention.bonusMonths = *months;
+      options.conventionGiven = true;
+    } else if (const auto fee = value("--fee")) {
+      options.convention.fee = *fee;
+      options.conventionGiven = true;
+    } else if (const auto inflation = value("--inflation")) {
+      options.convention.inflation = *inflation;
+      options.conventionGiven = true;
+    } else if (const auto monthly = value("--monthly")) {
+      options.monthly = *monthly;
+    } else if (const auto years = value("--years")) {
+      options.years = *years;
     } else {
       return UsageError(err, "unknown option '" + cli::Printable(arg) + "'");
     }
+    if (missing) return UsageError(err, cli::Printable(arg) + " takes a value");
   }
 
+  const core::Taxation taxation = options.afterTax ? core::Taxation::AfterTax : core::Taxation::BeforeTax;
   if (options.operands.size() == 1 && options.operands[0] == "-") {
     if (options.byYear) return UsageError(err, "--by-year takes one case, not standard input");
+    if (!options.monthly.empty() || !options.years.empty())
+      return UsageError(err, "standard input gives withdraw's monthly amount or years on each line");
     if (options.format == cli::Format::Table)
       return UsageError(err, "standard input gives one line a case: choose csv or json");
     cli::LineReader input(STDIN_FILENO, cli::kLongestBatchLine);
     return cli::RunBatch(input, out, err, options.format.value_or(cli::Format::Csv),
-                         options.afterTax ? core::Taxation::AfterTax : core::Taxation::BeforeTax,
-                         cli::MessageLanguage());
+                         {taxation, options.convention}, cli::MessageLanguage());
   }
-  if (options.operands.empty()) return UsageError(err, "expected a calculation: total, principal, savings or deposit");
+  if (options.operands.empty()) return UsageError(err, "expected a calculation: " + std::string(kCalculations));
   const auto command = cli::CommandNamed(options.operands[0]);
   if (!command)
-    return UsageError(err, "unknown calculation '" + cli::Printable(options.operands[0]) +
-                               "' (total, principal, savings or deposit)");
-  const auto c = cli::Case::Of(*command, std::span(options.operands).subspan(1),
-                               options.afterTax ? core::Taxation::AfterTax : core::Taxation::BeforeTax);
-  if (!c) {
-    const std::string_view shape = cli::PageOf(*command) ? "AMOUNT YEARS RATE"
-                                   : *command == cli::Command::Savings ? "INITIAL MONTHLY YEARS RATE"
-                                                                        : "TARGET INITIAL YEARS RATE";
-    return UsageError(err, "expected " + std::string(cli::NameOf(*command)) + " " + std::string(shape));
-  }
-  if (options.afterTax && *command == cli::Command::Savings)
-    return UsageError(err, "savings always gives its figures after tax: leave out --after-tax");
-  if (options.byYear && *command == cli::Command::Deposit)
-    return UsageError(err, "--by-year takes total, principal or savings");
+    return UsageError(err, "unknown calculation '" + cli::Printable(options.operands[0]) + "' (" +
+                               std::string(kCalculations) + ")");
+  // withdraw's monthly amount and years come as options, after its operands.
+  std::vector<std::string_view> texts(options.operands.begin() + 1, options.operands.end());
+  if (*command == cli::Command::Withdraw && texts.size() == 2) texts.insert(texts.end(), {options.monthly, options.years});
+  const auto c = cli::Case::Of(*command, texts, taxation, options.convention);
+  if (!c) return UsageError(err, "expected " + std::string(cli::NameOf(*command)) + " " + std::string(ShapeOf(*command)));
+  if (const auto misfit = Misfit(options, *command)) return UsageError(err, *misfit);
   return RunOne(out, err, *c, options.format.value_or(cli::Format::Table), options.byYear);
 }
 

@@ -8,6 +8,7 @@
 #include "core/currency.h"
 #include "core/format.h"
 #include "core/savings.h"
+#include "core/withdrawal.h"
 
 namespace cli {
 namespace {
@@ -27,8 +28,19 @@ std::string InputName(Command command, Input input, Language language) {
     case Input::Monthly: return ja ? "毎月の積立額" : "the monthly deposit";
     case Input::Target: return ja ? "目標額" : "the target";
     case Input::Balance: return ja ? "積立の残高" : "the balance";
+    case Input::Bonus: return ja ? "ボーナス月の積立額" : "the bonus";
+    case Input::BonusMonths: return ja ? "ボーナス月" : "the bonus months";
+    case Input::Fee: return ja ? "手数料" : "the fee";
+    case Input::Inflation: return ja ? "インフレ率" : "the inflation";
+    case Input::Deposits: return ja ? "NISAの積立" : "the NISA deposits";
+    case Input::StartBalance: return ja ? "取り崩し開始額" : "the starting balance";
+    case Input::Withdrawal: return ja ? "毎月の取り崩し額" : "the monthly withdrawal";
   }
   return {};
+}
+
+std::string Percent(std::int32_t percent, Language language) {
+  return std::to_string(percent) + (language == Language::Japanese ? "％" : " %");
 }
 
 std::string Yen(std::int64_t yen, Language language) {
@@ -44,13 +56,68 @@ std::string Limit(Command command, Input input, Language language) {
     case Input::Initial: return Yen(core::kMaxInitialYen, language);
     case Input::Monthly: return Yen(core::kMaxMonthlyYen, language);
     case Input::Target:
-    case Input::Balance: return Yen(core::Currency::Max().WholeUnits(), language);
-    case Input::Years:
-      return std::to_string(plan ? core::kMaxSavingsYears : core::kMaxYears) + (ja ? "年" : " years");
-    case Input::Rate:
-      return std::to_string(core::kMaxRatePercent) + (ja ? "％" : " %");
+    case Input::Balance:
+    case Input::Deposits: return Yen(core::Currency::Max().WholeUnits(), language);
+    case Input::Years: {
+      const std::int32_t most = command == Command::Withdraw ? core::kMaxWithdrawalYears
+                                : plan                       ? core::kMaxSavingsYears
+                                                             : core::kMaxYears;
+      return std::to_string(most) + (ja ? "年" : " years");
+    }
+    case Input::Rate: return Percent(core::kMaxRatePercent, language);
+    case Input::Bonus: return Yen(core::kMaxBonusYen, language);
+    case Input::BonusMonths: return ja ? "12月" : "month 12";
+    case Input::Fee: return Percent(core::kMaxFeePercent, language);
+    case Input::Inflation: return Percent(core::kMaxInflationPercent, language);
+    case Input::StartBalance: return Yen(core::kMaxStartBalanceYen, language);
+    case Input::Withdrawal: return Yen(core::kMaxWithdrawalYen, language);
   }
   return {};
+}
+
+// What a target is beyond, by the command that sought it.
+std::string Beyond(Command command, Language language) {
+  const bool ja = language == Language::Japanese;
+  switch (command) {
+    case Command::Term:
+      return ja ? "には" + std::to_string(core::kMaxSavingsMonths) + "ヶ月でも届きません"
+                : " is beyond what " + std::to_string(core::kMaxSavingsMonths) + " months reach";
+    case Command::Rate:
+      return ja ? "には年利率" + Percent(core::kMaxRatePercent, language) + "でも届きません"
+                : " is beyond what " + Percent(core::kMaxRatePercent, language) + " reaches";
+    default:
+      return ja ? "には毎月" + Yen(core::kMaxMonthlyYen, language) + "の積立でも届きません"
+                : " is beyond what " + Yen(core::kMaxMonthlyYen, language) + " a month reaches";
+  }
+}
+
+// NISA's limits, with the plan year over them.
+std::string NisaText(core::Rejected refusal, Language language) {
+  const std::string year = std::to_string(refusal.planYear);
+  const std::string monthly = Yen(core::kNisaMonthlyAllowanceYen, language);
+  if (language == Language::Japanese) {
+    switch (refusal.reason) {
+      case Reason::NisaYearLimit:
+        return year + "年目のNISAの積立が年" + Yen(core::kNisaYearYen, language) + "を超えています";
+      case Reason::NisaGrowthYearLimit:
+        return year + "年目の一括・ボーナスと年" + monthly + "を超える積立が、NISAの年" +
+               Yen(core::kNisaGrowthYearYen, language) + "を超えています";
+      default:
+        return year + "年目までの一括・ボーナスと年" + monthly + "を超える積立が、NISAの" +
+               Yen(core::kNisaGrowthLifetimeYen, language) + "を超えています";
+    }
+  }
+  switch (refusal.reason) {
+    case Reason::NisaYearLimit:
+      return "in plan year " + year + ", the NISA deposits are over " + Yen(core::kNisaYearYen, language) +
+             " a year";
+    case Reason::NisaGrowthYearLimit:
+      return "in plan year " + year + ", the lump sums, bonuses and monthly deposits above " + monthly +
+             " a year are over NISA's " + Yen(core::kNisaGrowthYearYen, language) + " a year";
+    default:
+      return "by plan year " + year + ", the lump sums, bonuses and monthly deposits above " + monthly +
+             " a year are over NISA's " + Yen(core::kNisaGrowthLifetimeYen, language);
+  }
 }
 
 }  // namespace
@@ -114,14 +181,21 @@ Language MessageLanguage() {
 std::string RefusalText(Command command, core::Rejected refusal, Language language) {
   const std::string input = InputName(command, refusal.input, language);
   const std::string limit = Limit(command, refusal.input, language);
-  const std::string largest = Yen(core::kMaxMonthlyYen, language);
+  switch (refusal.reason) {
+    case Reason::NisaYearLimit:
+    case Reason::NisaGrowthYearLimit:
+    case Reason::NisaGrowthLimit: return NisaText(refusal, language);
+    case Reason::Unreachable: return input + Beyond(command, language);
+    default: break;
+  }
   if (language == Language::Japanese) {
     switch (refusal.reason) {
       case Reason::Empty: return input + "が入力されていません";
       case Reason::NotANumber: return input + "が数値ではありません";
       case Reason::OverLimit: return input + "が" + limit + "を超えています";
       case Reason::Zero: return input + "が0です";
-      case Reason::Unreachable: return input + "には毎月" + largest + "の積立でも届きません";
+      case Reason::FeeOverRate: return "手数料が年利率を超えています";
+      default: break;
     }
   }
   switch (refusal.reason) {
@@ -129,7 +203,8 @@ std::string RefusalText(Command command, core::Rejected refusal, Language langua
     case Reason::NotANumber: return input + " is not a number";
     case Reason::OverLimit: return input + " is over " + limit;
     case Reason::Zero: return input + " is zero";
-    case Reason::Unreachable: return input + " is beyond what " + largest + " a month reaches";
+    case Reason::FeeOverRate: return "the fee is over the rate";
+    default: break;
   }
   return {};
 }

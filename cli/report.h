@@ -2,7 +2,8 @@
 #pragma once
 
 // The command line's outputs: an aligned table for a terminal, CSV and JSON
-// for machines. Figures are the texts the window shows, and for machines the
+// for machines. Every table of a plan or a withdrawal begins with the
+// convention it follows, in the core's words. Figures are the texts the window shows, and for machines the
 // same figures as plain numbers beside them.
 
 #include <ostream>
@@ -13,6 +14,7 @@
 #include "cli/calculation.h"
 #include "core/calc.h"
 #include "core/savings.h"
+#include "core/withdrawal.h"
 
 namespace cli {
 
@@ -31,7 +33,14 @@ void WriteSavings(std::ostream& out, const Case& c, const core::SavingsFigures& 
 void WriteSavingsByYear(std::ostream& out, const Case& c, const std::vector<core::SavingsFigures>& years,
                         Format format);
 
-// The monthly deposit a target needs, and the plan it makes.
+// The monthly deposit, the term or the rate a target needs, and the plan it makes.
 void WriteDeposit(std::ostream& out, const Case& c, const core::DepositFigures& deposit, Format format);
+void WriteTerm(std::ostream& out, const Case& c, const core::TermFigures& term, Format format);
+void WriteRate(std::ostream& out, const Case& c, const core::RateFigures& rate, Format format);
+
+// A balance drawn down: how long, or how much a month; and year by year.
+void WriteWithdrawal(std::ostream& out, const Case& c, const core::WithdrawalFigures& figures, Format format);
+void WriteWithdrawalByYear(std::ostream& out, const Case& c, const core::WithdrawalFigures& figures,
+                           const std::vector<core::WithdrawalYear>& years, Format format);
 
 }  // namespace cli

@@ -2,6 +2,7 @@
 #include "cli/strict_input.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "cli/text.h"
 
@@ -76,13 +77,30 @@ std::optional<Fault> RateFault(std::string_view text) {
 }
 
 std::optional<InputFault> FirstFault(const Case& c) {
+  const auto faultOf = [](core::Input input, std::string_view text) -> std::optional<Fault> {
+    switch (input) {
+      case core::Input::Years: return YearsFault(text);
+      case core::Input::Rate:
+      case core::Input::Fee:
+      case core::Input::Inflation: return RateFault(text);
+      // Months such as 6,12: digits, and a comma between two.
+      case core::Input::BonusMonths: return OtherThanDigits(Trimmed(text), false, true);
+      default: return AmountFault(text);
+    }
+  };
   for (const core::Input input : InputsOf(c.command)) {
     const std::string_view text = c.Text(input);
     if (Trimmed(text).empty()) continue;
-    const std::optional<Fault> fault = input == core::Input::Years  ? YearsFault(text)
-                                       : input == core::Input::Rate ? RateFault(text)
-                                                                    : AmountFault(text);
-    if (fault) return InputFault{input, *fault};
+    if (const std::optional<Fault> fault = faultOf(input, text)) return InputFault{input, *fault};
+  }
+  if (!TakesConvention(c.command)) return std::nullopt;
+  const std::pair<core::Input, std::string_view> options[] = {{core::Input::Bonus, c.convention.bonus},
+                                                              {core::Input::BonusMonths, c.convention.bonusMonths},
+                                                              {core::Input::Fee, c.convention.fee},
+                                                              {core::Input::Inflation, c.convention.inflation}};
+  for (const auto& [input, text] : options) {
+    if (Trimmed(text).empty()) continue;
+    if (const std::optional<Fault> fault = faultOf(input, text)) return InputFault{input, *fault};
   }
   return std::nullopt;
 }

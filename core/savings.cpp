@@ -1,146 +1,86 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/savings.h"
 
-#include "core/compounding.h"
-#include "core/convert.h"
 #include "core/format.h"
+#include "core/plan.h"
+#include "core/reading.h"
 #include "core/tax.h"
-#include "core/terms.h"
 
 namespace core {
 namespace {
 
-struct Plan {
-  Currency initial;
-  std::int32_t years;
-  double rate;  // a fraction a year
-};
+using reading::ReadRatePercent;
+using reading::ReadYen;
+using reading::RefusalOf;
 
-// Whole yen from 0 up to the limit.
-std::variant<Currency, Rejected> ReadYen(std::string_view text, Input input, std::int64_t limit) {
-  if (text.empty()) return Rejected{input, Reason::Empty};
-  const Converted<Currency> yen = ParseCurrency(text);
-  if (!yen) return Rejected{input, terms::ReasonFor(yen.error())};
-  if (yen->count() % Currency::kScale != 0) return Rejected{input, Reason::NotANumber};
-  if (*yen > Currency::FromWhole(limit)) return Rejected{input, Reason::OverLimit};
-  return *yen;
-}
-
-// The initial sum, the term and the rate, read in that order.
-std::variant<Plan, Rejected> ReadPlan(std::string_view initial, std::string_view years,
-                                      std::string_view rate) {
-  const auto p0 = ReadYen(initial, Input::Initial, kMaxInitialYen);
-  if (const Rejected* rejected = std::get_if<Rejected>(&p0)) return *rejected;
-  if (years.empty()) return Rejected{Input::Years, Reason::Empty};
-  const Converted<std::int32_t> n = ParseLong(years);
-  if (!n) return Rejected{Input::Years, terms::ReasonFor(n.error())};
-  if (*n > kMaxSavingsYears) return Rejected{Input::Years, Reason::OverLimit};
-  if (*n < 1) return Rejected{Input::Years, Reason::Zero};
-  const auto r = terms::ReadRate(rate);
-  if (const Rejected* rejected = std::get_if<Rejected>(&r)) return *rejected;
-  return Plan{std::get<Currency>(p0), *n, std::get<double>(r)};
-}
-
-// The balance after `years` of deposits, shown in whole yen; Overflow beyond
-// the amount range.
-Converted<Currency> BalanceOf(const Plan& plan, Currency monthly, std::int32_t years) {
-  const double i = plan.rate / 12;
-  const double m = 12.0 * years;
-  const double p0 = plan.initial.ToDouble();
-  const double d = monthly.ToDouble();
-  double balance = p0 + d * m;
-  if (i != 0) {
-    const double g = Growth(i, m);
-    balance = p0 * g + d * (g - 1.0) / i;
-  }
-  const Converted<Currency> shown = ToCurrency(balance);
-  if (!shown) return shown;
-  return shown->RoundedToUnits();
+std::variant<std::int32_t, Rejected> ReadYears(std::string_view years) {
+  return reading::ReadYears(years, kMaxSavingsYears);
 }
 
 constexpr Rejected kBalanceBeyondRange{Input::Balance, Reason::OverLimit};
 
-std::variant<SavingsFigures, Rejected> FiguresOf(const Plan& plan, Currency monthly, std::int32_t years) {
-  const Converted<Currency> balance = BalanceOf(plan, monthly, years);
+// What every plan reads: the initial sum and the convention.
+struct Base {
+  Currency initial;
+  ConventionTerms terms;
+};
+
+std::variant<Base, Rejected> ReadBase(std::string_view initial, const Convention& convention) {
+  const auto p0 = ReadYen(initial, Input::Initial, kMaxInitialYen);
+  if (const Rejected* rejected = RefusalOf(p0)) return *rejected;
+  const auto terms = ReadConvention(convention);
+  if (const Rejected* rejected = RefusalOf(terms)) return *rejected;
+  return Base{std::get<Currency>(p0), std::get<ConventionTerms>(terms)};
+}
+
+std::variant<plan::Plan, Rejected> PlanAt(const Base& base, Currency monthly, Currency ratePercent) {
+  const auto i = MonthlyRate(ratePercent, base.terms);
+  if (const Rejected* rejected = RefusalOf(i)) return *rejected;
+  return plan::Plan{base.initial, monthly, std::get<double>(i), base.terms};
+}
+
+Currency TaxFor(const plan::Plan& plan, Currency interest) {
+  return plan.terms.nisa() ? Currency{} : TaxOn(interest);
+}
+
+std::variant<SavingsFigures, Rejected> FiguresOf(const plan::Plan& plan, std::int32_t months) {
+  if (const std::optional<Rejected> over = plan::NisaRefusal(plan, months)) return *over;
+  const Converted<Currency> balance = plan::Balance(plan, months);
   if (!balance) return kBalanceBeyondRange;
   SavingsFigures figures;
-  figures.years = years;
-  figures.deposited = plan.initial + monthly * (12 * years);
+  figures.years = months / 12;
+  figures.months = months;
+  figures.deposited = plan::Deposited(plan, months);
   figures.balance = *balance;
+  // Both of one sign: no difference here leaves the range.
   figures.interest = figures.balance - figures.deposited;
-  figures.tax = TaxOn(figures.interest);
+  figures.tax = TaxFor(plan, figures.interest);
   figures.afterTax = figures.balance - figures.tax;
+  const Converted<Currency> real = plan::RealValue(figures.balance, plan.terms, months);
+  const Converted<Currency> realAfterTax = plan::RealValue(figures.afterTax, plan.terms, months);
+  if (!real || !realAfterTax) return kBalanceBeyondRange;
+  figures.realBalance = *real;
+  figures.realAfterTax = *realAfterTax;
+  if (const auto stop = plan::NisaStop(plan, months)) figures.nisaStopMonth = stop->month;
   FormatPatternInto(figures.balanceText, figures.balance, kPlanAmountPattern);
   FormatPatternInto(figures.afterTaxText, figures.afterTax, kPlanAmountPattern);
   return figures;
 }
 
-struct Read {
-  Plan plan;
-  Currency monthly;
-};
-
-std::variant<Read, Rejected> ReadAll(std::string_view initial, std::string_view monthly,
-                                     std::string_view years, std::string_view rate) {
-  const auto plan = ReadPlan(initial, years, rate);
-  if (const Rejected* rejected = std::get_if<Rejected>(&plan)) return *rejected;
-  const auto d = ReadYen(monthly, Input::Monthly, kMaxMonthlyYen);
-  if (const Rejected* rejected = std::get_if<Rejected>(&d)) return *rejected;
-  return Read{std::get<Plan>(plan), std::get<Currency>(d)};
+// Whether the plan's balance over m months, or its balance after tax,
+// reaches the target. Beyond the amount range is beyond any target.
+bool Reaches(const plan::Plan& plan, std::int32_t months, Currency target, Taxation taxation) {
+  const Converted<Currency> balance = plan::Balance(plan, months);
+  if (!balance) return true;
+  if (taxation == Taxation::BeforeTax) return *balance >= target;
+  return *balance - TaxFor(plan, *balance - plan::Deposited(plan, months)) >= target;
 }
 
-}  // namespace
-
-SavingsOutcome Savings(std::string_view initial, std::string_view monthly, std::string_view years,
-                       std::string_view rate) {
-  const auto read = ReadAll(initial, monthly, years, rate);
-  if (const Rejected* rejected = std::get_if<Rejected>(&read)) return *rejected;
-  const Read& in = std::get<Read>(read);
-  return FiguresOf(in.plan, in.monthly, in.plan.years);
-}
-
-SavingsSchedule SavingsByYear(std::string_view initial, std::string_view monthly,
-                              std::string_view years, std::string_view rate) {
-  const auto read = ReadAll(initial, monthly, years, rate);
-  if (const Rejected* rejected = std::get_if<Rejected>(&read)) return *rejected;
-  const Read& in = std::get<Read>(read);
-  std::vector<SavingsFigures> schedule;
-  schedule.reserve(static_cast<std::size_t>(in.plan.years));
-  for (std::int32_t year = 1; year <= in.plan.years; ++year) {
-    auto figures = FiguresOf(in.plan, in.monthly, year);
-    if (const Rejected* rejected = std::get_if<Rejected>(&figures)) return *rejected;
-    schedule.push_back(std::move(std::get<SavingsFigures>(figures)));
-  }
-  return schedule;
-}
-
-// The balance, and the balance after tax, never fall as the deposit grows, so
-// the smallest deposit that reaches the target is found by halving. A yen
-// more a month adds m = 12 × years yen to what is deposited and at least m - 1
-// yen (whole yen, rounded) to the balance, (g - 1) / i being at least m; the
-// interest grows by the difference, ΔI, and its tax by at most 0.20315 ΔI + 2
-// yen, so the balance after tax grows by at least m - 2.8 yen, m being 12 or
-// more. At no interest the balance grows by m exactly.
-DepositOutcome DepositFor(std::string_view target, std::string_view initial, std::string_view years,
-                          std::string_view rate, Taxation taxation) {
-  const auto goal = ReadYen(target, Input::Target, Currency::Max().WholeUnits());
-  if (const Rejected* rejected = std::get_if<Rejected>(&goal)) return *rejected;
-  const auto read = ReadPlan(initial, years, rate);
-  if (const Rejected* rejected = std::get_if<Rejected>(&read)) return *rejected;
-  const Plan& plan = std::get<Plan>(read);
-  const Currency wanted = std::get<Currency>(goal);
-
-  const auto reaches = [&](std::int64_t yen) {
-    const Currency monthly = Currency::FromWhole(yen);
-    const Converted<Currency> balance = BalanceOf(plan, monthly, plan.years);
-    if (!balance) return true;  // beyond the amount range is beyond any target
-    if (taxation == Taxation::BeforeTax) return *balance >= wanted;
-    const Currency deposited = plan.initial + monthly * (12 * plan.years);
-    return *balance - TaxOn(*balance - deposited) >= wanted;
-  };
-  if (!reaches(kMaxMonthlyYen)) return Rejected{Input::Target, Reason::Unreachable};
-  std::int64_t low = 0;
-  std::int64_t high = kMaxMonthlyYen;
+// The smallest of low ... high for which `reaches` holds, it holding for
+// high and, as the caller argues, for every value above one that it holds
+// for.
+template <typename Reaches>
+std::int64_t Smallest(std::int64_t low, std::int64_t high, const Reaches& reaches) {
   while (low < high) {
     const std::int64_t middle = low + (high - low) / 2;
     if (reaches(middle)) {
@@ -149,14 +89,155 @@ DepositOutcome DepositFor(std::string_view target, std::string_view initial, std
       low = middle + 1;
     }
   }
+  return low;
+}
+
+struct Read {
+  plan::Plan plan;
+  std::int32_t months;
+};
+
+std::variant<Read, Rejected> ReadAll(std::string_view initial, std::string_view monthly, std::string_view years,
+                                     std::string_view rate, const Convention& convention) {
+  const auto base = ReadBase(initial, convention);
+  if (const Rejected* rejected = RefusalOf(base)) return *rejected;
+  const auto d = ReadYen(monthly, Input::Monthly, kMaxMonthlyYen);
+  if (const Rejected* rejected = RefusalOf(d)) return *rejected;
+  const auto n = ReadYears(years);
+  if (const Rejected* rejected = RefusalOf(n)) return *rejected;
+  const auto r = ReadRatePercent(rate);
+  if (const Rejected* rejected = RefusalOf(r)) return *rejected;
+  const auto plan = PlanAt(std::get<Base>(base), std::get<Currency>(d), std::get<Currency>(r));
+  if (const Rejected* rejected = RefusalOf(plan)) return *rejected;
+  return Read{std::get<plan::Plan>(plan), 12 * std::get<std::int32_t>(n)};
+}
+
+std::variant<Currency, Rejected> ReadTarget(std::string_view target) {
+  return ReadYen(target, Input::Target, Currency::Max().WholeUnits());
+}
+
+}  // namespace
+
+SavingsOutcome Savings(std::string_view initial, std::string_view monthly, std::string_view years,
+                       std::string_view rate, const Convention& convention) {
+  const auto read = ReadAll(initial, monthly, years, rate, convention);
+  if (const Rejected* rejected = RefusalOf(read)) return *rejected;
+  const Read& in = std::get<Read>(read);
+  return FiguresOf(in.plan, in.months);
+}
+
+SavingsSchedule SavingsByYear(std::string_view initial, std::string_view monthly, std::string_view years,
+                              std::string_view rate, const Convention& convention) {
+  const auto read = ReadAll(initial, monthly, years, rate, convention);
+  if (const Rejected* rejected = RefusalOf(read)) return *rejected;
+  const Read& in = std::get<Read>(read);
+  std::vector<SavingsFigures> schedule;
+  schedule.reserve(static_cast<std::size_t>(in.months / 12));
+  for (std::int32_t months = 12; months <= in.months; months += 12) {
+    auto figures = FiguresOf(in.plan, months);
+    if (const Rejected* rejected = RefusalOf(figures)) return *rejected;
+    schedule.push_back(std::move(std::get<SavingsFigures>(figures)));
+  }
+  return schedule;
+}
+
+// The balance never falls as the deposit grows (a deposit earlier or larger
+// only adds, NISA's stop included), so the smallest deposit that reaches the
+// target is found by halving. After tax, a yen more a month adds m = 12 ×
+// years yen to what is deposited and at least m - 1 yen (whole yen, rounded)
+// to the balance, (g - 1) / i being at least m; the interest grows by the
+// difference, ΔI, and its tax by at most 0.20315 ΔI + 2 yen, so the balance
+// after tax grows by at least m - 2.8 yen, m being 12 or more. NISA takes no
+// tax, and at no interest the balance grows by m exactly.
+DepositOutcome DepositFor(std::string_view target, std::string_view initial, std::string_view years,
+                          std::string_view rate, Taxation taxation, const Convention& convention) {
+  const auto goal = ReadTarget(target);
+  if (const Rejected* rejected = RefusalOf(goal)) return *rejected;
+  const auto read = ReadAll(initial, "0", years, rate, convention);
+  if (const Rejected* rejected = RefusalOf(read)) return *rejected;
+  const Read& in = std::get<Read>(read);
+  const Currency wanted = std::get<Currency>(goal);
+
+  const auto reaches = [&](std::int64_t yen) {
+    plan::Plan plan = in.plan;
+    plan.monthly = Currency::FromWhole(yen);
+    return Reaches(plan, in.months, wanted, taxation);
+  };
+  if (!reaches(kMaxMonthlyYen)) return Rejected{Input::Target, Reason::Unreachable};
 
   DepositFigures deposit;
-  deposit.monthly = Currency::FromWhole(low);
+  deposit.monthly = Currency::FromWhole(Smallest(0, kMaxMonthlyYen, reaches));
   FormatPatternInto(deposit.monthlyText, deposit.monthly, kPlanAmountPattern);
-  auto figures = FiguresOf(plan, deposit.monthly, plan.years);
-  if (const Rejected* rejected = std::get_if<Rejected>(&figures)) return *rejected;
+  plan::Plan plan = in.plan;
+  plan.monthly = deposit.monthly;
+  auto figures = FiguresOf(plan, in.months);
+  if (const Rejected* rejected = RefusalOf(figures)) return *rejected;
   deposit.plan = std::move(std::get<SavingsFigures>(figures));
   return deposit;
+}
+
+// The balance never falls as the term grows: every month adds its deposit
+// and interest at a rate of 0 or more (and after NISA's stop, interest
+// alone). After tax it may fall by a yen from one month to the next, where a
+// yen more of interest meets both parts of the tax rounding up at once; the
+// search halves on the balance so reckoned, and its answer reaches the
+// target while one month less does not, as the fuzz model checks.
+TermOutcome TermFor(std::string_view target, std::string_view initial, std::string_view monthly,
+                    std::string_view rate, Taxation taxation, const Convention& convention) {
+  const auto goal = ReadTarget(target);
+  if (const Rejected* rejected = RefusalOf(goal)) return *rejected;
+  const auto read = ReadAll(initial, monthly, "1", rate, convention);
+  if (const Rejected* rejected = RefusalOf(read)) return *rejected;
+  const plan::Plan& plan = std::get<Read>(read).plan;
+  const Currency wanted = std::get<Currency>(goal);
+  const auto reaches = [&](std::int64_t months) {
+    return Reaches(plan, static_cast<std::int32_t>(months), wanted, taxation);
+  };
+  if (!reaches(kMaxSavingsMonths)) return Rejected{Input::Target, Reason::Unreachable};
+
+  TermFigures term;
+  term.months = static_cast<std::int32_t>(Smallest(1, kMaxSavingsMonths, reaches));
+  term.termText = TermText(term.months);
+  auto figures = FiguresOf(plan, term.months);
+  if (const Rejected* rejected = RefusalOf(figures)) return *rejected;
+  term.plan = std::move(std::get<SavingsFigures>(figures));
+  return term;
+}
+
+// The balance never falls as the rate grows, each deposit's growth being a
+// power of 1 + i; after tax, by the argument of TermFor, by a yen at most.
+RateOutcome RateFor(std::string_view target, std::string_view initial, std::string_view monthly,
+                    std::string_view years, Taxation taxation, const Convention& convention) {
+  const auto goal = ReadTarget(target);
+  if (const Rejected* rejected = RefusalOf(goal)) return *rejected;
+  const auto read = ReadBase(initial, convention);
+  if (const Rejected* rejected = RefusalOf(read)) return *rejected;
+  const auto d = ReadYen(monthly, Input::Monthly, kMaxMonthlyYen);
+  if (const Rejected* rejected = RefusalOf(d)) return *rejected;
+  const auto n = ReadYears(years);
+  if (const Rejected* rejected = RefusalOf(n)) return *rejected;
+  const Base& base = std::get<Base>(read);
+  const Currency wanted = std::get<Currency>(goal);
+  const std::int32_t months = 12 * std::get<std::int32_t>(n);
+
+  // Rates in hundredths of a percent, from the first at or above the fee.
+  constexpr std::int64_t kCountsPerStep = Currency::kScale / 100;
+  const std::int64_t lowest = (base.terms.fee.count() + kCountsPerStep - 1) / kCountsPerStep;
+  const std::int64_t highest = static_cast<std::int64_t>(kMaxRatePercent) * 100;
+  if (lowest > highest) return Rejected{Input::Fee, Reason::FeeOverRate};
+  const auto planAt = [&](std::int64_t step) {
+    return std::get<plan::Plan>(PlanAt(base, std::get<Currency>(d), Currency::FromCount(step * kCountsPerStep)));
+  };
+  const auto reaches = [&](std::int64_t step) { return Reaches(planAt(step), months, wanted, taxation); };
+  if (!reaches(highest)) return Rejected{Input::Target, Reason::Unreachable};
+
+  RateFigures found;
+  found.rate = Currency::FromCount(Smallest(lowest, highest, reaches) * kCountsPerStep);
+  FormatPatternInto(found.rateText, found.rate, kYieldPattern);
+  auto figures = FiguresOf(planAt(found.rate.count() / kCountsPerStep), months);
+  if (const Rejected* rejected = RefusalOf(figures)) return *rejected;
+  found.plan = std::move(std::get<SavingsFigures>(figures));
+  return found;
 }
 
 std::string PlanAmountText(Currency yen) { return FormatPattern(yen, kPlanAmountPattern); }

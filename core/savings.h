@@ -1,47 +1,54 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Savings plans: an initial sum and a fixed deposit at the end of every
-// month, interest compounded monthly at the annual rate over twelve, tax
-// withheld on the interest when it is taken out at the end of the term (as
-// core/tax.h says). The deposit of the first month earns interest from the
-// second month on. Texts in, figures out, as the pages' calculations.
+// Savings plans: an initial sum and a fixed deposit every month, compounded
+// monthly, under a convention (core/convention.h) whose defaults are deposits
+// at the end of the month and the annual rate over twelve; tax withheld on
+// the interest when it is taken out at the end of the term (as core/tax.h
+// says), none in a NISA account. The balance is the double core/plan.h
+// gives, taken to four decimals as ToCurrency takes a double and shown in
+// whole yen, halves away from zero, as the pages' totals are.
 //
-// With i = (rate / 100) / 12, m = 12 × years and g = (1 + i)^m, all in
-// doubles, the balance is the double P0 × g + D × (g - 1) / i, formed in that
-// order (P0 + D × m at no interest), taken to four decimals as ToCurrency
-// takes a double and shown in whole yen, halves away from zero, as the
-// pages' totals are.
+// Four questions of a plan, each answered exactly by that rule: what it comes
+// to (Savings), the smallest monthly deposit that reaches a target
+// (DepositFor), the shortest term (TermFor) and the lowest rate (RateFor).
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
 #include "core/calc.h"
+#include "core/convention.h"
 #include "core/currency.h"
 
 namespace core {
 
-// The rules above in one line, as the program states them beside a plan.
-inline constexpr std::string_view kSavingsConvention = "毎月末に積立、月複利、税率20.315％";
+// The default convention in one line, as the program states it beside a plan.
+inline constexpr std::string_view kSavingsConvention = "毎月末に積立、月利＝年利÷12、税率20.315％";
 
 inline constexpr std::int64_t kMaxInitialYen = 100'000'000;
 inline constexpr std::int64_t kMaxMonthlyYen = 10'000'000;
 inline constexpr std::int32_t kMaxSavingsYears = 50;
+inline constexpr std::int32_t kMaxSavingsMonths = 12 * kMaxSavingsYears;
 
 // Whole yen as a plan's figures are shown: grouped, 0 shown as 0.
 std::string PlanAmountText(Currency yen);
 
-// A plan at the end of a term of whole years, in whole yen.
+// A plan at the end of its term, in whole yen.
 struct SavingsFigures {
-  std::int32_t years = 0;
+  std::int32_t years = 0;   // whole years of the term
+  std::int32_t months = 0;  // the term
   Currency deposited;  // the initial sum and every deposit
   Currency balance;
   Currency interest;   // the balance less what was deposited
-  Currency tax;        // withheld on that interest
+  Currency tax;        // withheld on that interest; none in NISA
   Currency afterTax;   // the balance less the tax
+  Currency realBalance;   // in today's yen, at the convention's inflation
+  Currency realAfterTax;
+  std::optional<std::int32_t> nisaStopMonth;  // where NISA's lifetime limit stops the deposits
   std::string balanceText;   // grouped whole yen, 0 shown as 0 (kPlanAmountPattern)
   std::string afterTaxText;
 
@@ -53,13 +60,14 @@ using SavingsSchedule = std::variant<std::vector<SavingsFigures>, Rejected>;
 
 // Initial sum 0 ... 100,000,000 yen, monthly deposit 0 ... 10,000,000 yen,
 // 1 ... 50 years, a rate of 0 ... 50 % read as the rate field reads it. A
-// balance beyond the amount range is refused, never shown wrong.
+// balance beyond the amount range is refused, never shown wrong; so is a
+// NISA plan over one of NISA's limits, naming it and the plan year.
 SavingsOutcome Savings(std::string_view initial, std::string_view monthly, std::string_view years,
-                       std::string_view rate);
+                       std::string_view rate, const Convention& convention = {});
 
 // The same plan at the end of each year of its term, as if the term ended then.
-SavingsSchedule SavingsByYear(std::string_view initial, std::string_view monthly,
-                              std::string_view years, std::string_view rate);
+SavingsSchedule SavingsByYear(std::string_view initial, std::string_view monthly, std::string_view years,
+                              std::string_view rate, const Convention& convention = {});
 
 // The smallest whole-yen monthly deposit (0 ... 10,000,000) whose plan's
 // balance, or balance after tax, reaches the target; 0 when the initial sum
@@ -74,6 +82,35 @@ struct DepositFigures {
 using DepositOutcome = std::variant<DepositFigures, Rejected>;
 
 DepositOutcome DepositFor(std::string_view target, std::string_view initial, std::string_view years,
-                          std::string_view rate, Taxation taxation);
+                          std::string_view rate, Taxation taxation, const Convention& convention = {});
+
+// The smallest whole number of months (1 ... 600) whose balance, or balance
+// after tax, reaches the target; refused as Unreachable past 600 months.
+struct TermFigures {
+  std::int32_t months = 0;
+  std::string termText;  // 32年9ヶ月
+  SavingsFigures plan;   // at that term
+
+  friend bool operator==(const TermFigures&, const TermFigures&) = default;
+};
+using TermOutcome = std::variant<TermFigures, Rejected>;
+
+TermOutcome TermFor(std::string_view target, std::string_view initial, std::string_view monthly,
+                    std::string_view rate, Taxation taxation, const Convention& convention = {});
+
+// The smallest annual rate, as entered before any fee, in steps of 0.01 %
+// (0.00 ... 50.00), whose balance, or balance after tax, over the term
+// reaches the target; refused as Unreachable when 50 % does not.
+struct RateFigures {
+  Currency rate;         // percent
+  std::string rateText;  // "5.00"
+  SavingsFigures plan;   // at that rate
+
+  friend bool operator==(const RateFigures&, const RateFigures&) = default;
+};
+using RateOutcome = std::variant<RateFigures, Rejected>;
+
+RateOutcome RateFor(std::string_view target, std::string_view initial, std::string_view monthly,
+                    std::string_view years, Taxation taxation, const Convention& convention = {});
 
 }  // namespace core

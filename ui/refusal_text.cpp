@@ -2,7 +2,9 @@
 #include "ui/refusal_text.h"
 
 #include "core/format.h"
+#include "core/convention.h"
 #include "core/savings.h"
+#include "core/withdrawal.h"
 
 namespace ui {
 namespace {
@@ -21,9 +23,18 @@ QString Named(core::Input input, core::Page page) {
     case core::Input::Monthly: return QStringLiteral("毎月の積立額");
     case core::Input::Target: return QStringLiteral("目標額");
     case core::Input::Balance: return QStringLiteral("残高");
+    case core::Input::Bonus: return QStringLiteral("ボーナス月の積立額");
+    case core::Input::BonusMonths: return QStringLiteral("ボーナス月");
+    case core::Input::Fee: return QStringLiteral("手数料");
+    case core::Input::Inflation: return QStringLiteral("インフレ率");
+    case core::Input::Deposits: return QStringLiteral("NISAの積立");
+    case core::Input::StartBalance: return QStringLiteral("取り崩し開始額");
+    case core::Input::Withdrawal: return QStringLiteral("毎月の取り崩し額");
   }
   return {};
 }
+
+QString Percent(std::int32_t percent) { return QString::number(percent) + QStringLiteral("％"); }
 
 }  // namespace
 
@@ -34,8 +45,15 @@ QString InputLimit(core::Input input, core::Page page, bool plan) {
     case core::Input::Rate: return QString::number(core::kMaxRatePercent) + "％";
     case core::Input::Initial: return Yen(core::kMaxInitialYen);
     case core::Input::Monthly: return Yen(core::kMaxMonthlyYen);
+    case core::Input::Bonus: return Yen(core::kMaxBonusYen);
+    case core::Input::BonusMonths: return QStringLiteral("12月");
+    case core::Input::Fee: return Percent(core::kMaxFeePercent);
+    case core::Input::Inflation: return Percent(core::kMaxInflationPercent);
+    case core::Input::StartBalance: return Yen(core::kMaxStartBalanceYen);
+    case core::Input::Withdrawal: return Yen(core::kMaxWithdrawalYen);
     case core::Input::Target:
-    case core::Input::Balance: return {};
+    case core::Input::Balance:
+    case core::Input::Deposits: return {};
   }
   return {};
 }
@@ -52,6 +70,17 @@ QString RefusalText(core::Rejected refusal, core::Page page, bool plan) {
       if (const QString limit = InputLimit(refusal.input, page, plan); !limit.isEmpty())
         return name + QStringLiteral("は%1までです。").arg(limit);
       return name + QStringLiteral("が計算できる範囲を超えます。");
+    case core::Reason::FeeOverRate: return QStringLiteral("手数料が年利率を超えています。");
+    case core::Reason::NisaYearLimit:
+      return QStringLiteral("%1年目のNISAの積立が年%2を超えます。").arg(refusal.planYear).arg(Yen(core::kNisaYearYen));
+    case core::Reason::NisaGrowthYearLimit:
+      return QStringLiteral("%1年目の一括・ボーナスと年%2を超える積立が、NISAの年%3を超えます。")
+          .arg(refusal.planYear)
+          .arg(Yen(core::kNisaMonthlyAllowanceYen), Yen(core::kNisaGrowthYearYen));
+    case core::Reason::NisaGrowthLimit:
+      return QStringLiteral("%1年目までの一括・ボーナスと年%2を超える積立が、NISAの%3を超えます。")
+          .arg(refusal.planYear)
+          .arg(Yen(core::kNisaMonthlyAllowanceYen), Yen(core::kNisaGrowthLifetimeYen));
   }
   return {};
 }

@@ -9,7 +9,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <ostream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -117,13 +119,42 @@ TEST_P(CliTest, Answers) {
 const std::string kTryHelp = "Try 'zarumina-calc --help'.\n";
 const std::vector<std::string> kC{"LC_ALL=C"};
 const std::vector<std::string> kJapanese{"LC_ALL=ja_JP.UTF-8"};
+const std::string kPlanColumns =
+    "initial,monthly_deposit,target,deposited,balance,interest,tax,after_tax_balance,months,term_text,found_rate,"
+    "start_balance,monthly_withdrawal,withdrawn,remainder,error\n";
 const std::string kBatchHeader =
     "line,calculation,amount,years,rate,simple,yearly,half_yearly,monthly,yearly_yield,half_yearly_yield,"
-    "monthly_yield,initial,monthly_deposit,target,deposited,balance,interest,tax,after_tax_balance,error\n";
-const std::string kShapeError =
-    "\"expected total|principal,AMOUNT,YEARS,RATE or savings|deposit,...,YEARS,RATE\"";
+    "monthly_yield," + kPlanColumns;
+const std::string kAfterTaxBatchHeader =
+    "line,calculation,amount,years,rate,simple,yearly,half_yearly,monthly,yearly_yield,half_yearly_yield,"
+    "monthly_yield,simple_after_tax,yearly_after_tax,half_yearly_after_tax,monthly_after_tax," + kPlanColumns;
+const std::string kShape =
+    "expected total|principal,AMOUNT,YEARS,RATE, savings|deposit|term|rate,... or withdraw,BALANCE,RATE,MONTHLY,YEARS";
 // A page's line leaves the plan's columns and the error empty.
-const std::string kNoPlan = ",,,,,,,,,";
+const std::string kNoPlan(16, ',');
+
+// A batch line under a header: the named columns' values, each a CSV field,
+// the rest empty.
+std::string BatchLine(const std::string& header, std::initializer_list<std::pair<const char*, std::string>> cells) {
+  std::vector<std::string> names;
+  std::istringstream columns(header.substr(0, header.size() - 1));
+  for (std::string name; std::getline(columns, name, ',');) names.push_back(name);
+  std::vector<std::string> fields(names.size());
+  for (const auto& [name, value] : cells) {
+    const auto at = std::find(names.begin(), names.end(), name);
+    if (at == names.end()) ADD_FAILURE() << "no column " << name;
+    else fields[static_cast<std::size_t>(at - names.begin())] =
+        value.find_first_of(",\"") == std::string::npos
+            ? value
+            : "\"" + std::regex_replace(value, std::regex("\""), "\"\"") + "\"";
+  }
+  std::string line;
+  for (std::size_t i = 0; i < fields.size(); ++i) line += (i > 0 ? "," : "") + fields[i];
+  return line + "\n";
+}
+std::string BatchLine(std::initializer_list<std::pair<const char*, std::string>> cells) {
+  return BatchLine(kBatchHeader, cells);
+}
 
 INSTANTIATE_TEST_SUITE_P(CommandLines, CliTest, testing::Values(
     CliCase{"table_of_the_first_tab", {"total", "1,000,000", "10", "3.5"}, "", kC,
@@ -158,10 +189,11 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, CliTest, testing::Values(
             "total,1000000,10,3.5\nnonsense\nprincipal,\"241,188,227,426,904\",30,50\n\nprincipal,100,10,5\n", kC,
             kBatchHeader +
             "1,total,1000000,10,3.5,1350000,1410599,1414778,1418345,4.11,4.15,4.18" + kNoPlan + "\n"
-            "2,nonsense,,,,,,,,,,,,,,,,,,," + kShapeError + "\n"
-            "3,principal,\"241,188,227,426,904\",30,50,,,,,,,,,,,,,,,,\"the total is over 241,188,227,426,903 yen\"\n"
+            + BatchLine({{"line", "2"}, {"calculation", "nonsense"}, {"error", kShape}})
+            + BatchLine({{"line", "3"}, {"calculation", "principal"}, {"amount", "241,188,227,426,904"},
+                         {"years", "30"}, {"rate", "50"}, {"error", "the total is over 241,188,227,426,903 yen"}}) +
             "5,principal,100,10,5,67,61,61,61,6.39,6.39,6.39" + kNoPlan + "\n",
-            "zarumina-calc: line 2: expected total|principal,AMOUNT,YEARS,RATE or savings|deposit,...,YEARS,RATE\n"
+            "zarumina-calc: line 2: " + kShape + "\n"
             "zarumina-calc: line 3: the total is over 241,188,227,426,903 yen\n",
             1},
     // Values are read one way only: what is not whole yen, whole years or a
@@ -222,10 +254,11 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, CliTest, testing::Values(
     // input; blank lines are counted and passed over, CRLF ends a line too.
     CliCase{"batch_counts_blank_lines_and_strips_crlf", {"-"}, "\r\n\ntotal,100,1,1\r\nbad\r\n", kC,
             kBatchHeader + "3,total,100,1,1,101,101,101,101,1.00,1.00,1.00" + kNoPlan + "\n"
-                           "4,bad,,,,,,,,,,,,,,,,,,," + kShapeError + "\n",
-            "zarumina-calc: line 4: expected total|principal,AMOUNT,YEARS,RATE or savings|deposit,...,YEARS,RATE\n", 1},
+                           + BatchLine({{"line", "4"}, {"calculation", "bad"}, {"error", kShape}}),
+            "zarumina-calc: line 4: " + kShape + "\n", 1},
     CliCase{"batch_of_only_refused_lines", {"-"}, "total,abc,1,1\n", kC,
-            kBatchHeader + "1,total,abc,1,1,,,,,,,,,,,,,,,,the principal is not a number\n",
+            kBatchHeader + BatchLine({{"line", "1"}, {"calculation", "total"}, {"amount", "abc"}, {"years", "1"},
+                                      {"rate", "1"}, {"error", "the principal is not a number"}}),
             "zarumina-calc: line 1: the principal is not a number\n", 1},
     CliCase{"batch_from_a_spreadsheet", {"-"}, "\xEF\xBB\xBF total , 100 , 1 , 1 \n", kC,
             kBatchHeader + "1,total,100,1,1,101,101,101,101,1.00,1.00,1.00" + kNoPlan + "\n", "", 0},
@@ -240,7 +273,7 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, CliTest, testing::Values(
             "{\"line\":2,\"error\":\"a quote is left open\"}\n",
             "zarumina-calc: line 2: a quote is left open\n", 1},
     CliCase{"batch_refuses_a_line_too_long_and_goes_on", {"-"}, std::string(5000, '1') + "\ntotal,100,1,1\n", kC,
-            kBatchHeader + "1,,,,,,,,,,,,,,,,,,,,\"longer than 4,096 bytes\"\n"
+            kBatchHeader + BatchLine({{"line", "1"}, {"error", "longer than 4,096 bytes"}}) +
                            "2,total,100,1,1,101,101,101,101,1.00,1.00,1.00" + kNoPlan + "\n",
             "zarumina-calc: line 1: longer than 4,096 bytes\n", 1},
     CliCase{"principal_over_its_limit", {"total", "100,000,001", "1", "1"}, "", kC,
@@ -261,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, CliTest, testing::Values(
     CliCase{"missing_operands", {"total", "100"}, "", kC,
             "", "zarumina-calc: expected total AMOUNT YEARS RATE\n" + kTryHelp, 2},
     CliCase{"unknown_calculation", {"interest", "1", "1", "1"}, "", kC,
-            "", "zarumina-calc: unknown calculation 'interest' (total, principal, savings or deposit)\n" + kTryHelp, 2},
+            "", "zarumina-calc: unknown calculation 'interest' (total, principal, savings, deposit, term, rate or withdraw)\n" + kTryHelp, 2},
     CliCase{"unknown_option", {"--verbose"}, "", kC,
             "", "zarumina-calc: unknown option '--verbose'\n" + kTryHelp, 2},
     CliCase{"unknown_format", {"--format=xml", "total", "1", "1", "1"}, "", kC,
@@ -281,7 +314,7 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, CliTest, testing::Values(
             "half_yearly,半年複利,101,101,1.00,1.00\nmonthly,一ヶ月複利,101,101,1.00,1.00\n",
             "", 0},
     CliCase{"option_after_a_double_dash_is_an_operand", {"--", "--by-year", "total", "1", "1", "1"}, "", kC,
-            "", "zarumina-calc: unknown calculation '--by-year' (total, principal, savings or deposit)\n" + kTryHelp, 2},
+            "", "zarumina-calc: unknown calculation '--by-year' (total, principal, savings, deposit, term, rate or withdraw)\n" + kTryHelp, 2},
     // A rate is taken as written: more decimals than four are refused, not
     // rounded to within a limit.
     CliCase{"rate_just_past_its_limit_in_its_fifth_decimal", {"savings", "0", "1", "1", "50.00001"}, "", kC,
@@ -341,35 +374,41 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, CliTest, testing::Values(
     CliCase{"plan_by_year_json_ends_on_its_last_year", {"--by-year", "--format=json", "savings", "0", "1000", "2", "5"}, "", kC,
             "{\"calculation\":\"savings\",\"initial\":\"0\",\"monthly\":\"1000\",\"years\":\"2\",\"rate\":\"5\","
             "\"deposited\":24000,\"balance\":25186,\"interest\":1186,\"tax\":240,\"after_tax_balance\":24946,"
-            "\"balance_text\":\"25,186\",\"after_tax_balance_text\":\"24,946\",\"by_year\":["
+            "\"balance_text\":\"25,186\",\"after_tax_balance_text\":\"24,946\",\"account\":\"taxable\","
+            "\"nisa_stop_month\":null,\"by_year\":["
             "{\"year\":1,\"deposited\":12000,\"balance\":12279,\"interest\":279,\"tax\":55,\"after_tax_balance\":12224},"
             "{\"year\":2,\"deposited\":24000,\"balance\":25186,\"interest\":1186,\"tax\":240,\"after_tax_balance\":24946}]}\n",
             "", 0},
     // Batch: every value under its own column, refused or not.
     CliCase{"batch_plans_under_their_columns", {"-"}, "deposit,1000000,0,1,1\nsavings,a,1,1,1\ndeposit,1,2\n", kC,
             kBatchHeader +
-            "1,deposit,,1,1,,,,,,,,0,82953,1000000,995436,1000011,4575,928,999083,\n"
-            "2,savings,,1,1,,,,,,,,a,1,,,,,,,the initial sum is not a number\n"
-            "3,deposit,,,,,,,,,,,2,,1,,,,,,"+ kShapeError + "\n",
+            BatchLine({{"line", "1"}, {"calculation", "deposit"}, {"years", "1"}, {"rate", "1"}, {"initial", "0"},
+                       {"monthly_deposit", "82953"}, {"target", "1000000"}, {"deposited", "995436"},
+                       {"balance", "1000011"}, {"interest", "4575"}, {"tax", "928"}, {"after_tax_balance", "999083"}}) +
+            BatchLine({{"line", "2"}, {"calculation", "savings"}, {"years", "1"}, {"rate", "1"}, {"initial", "a"},
+                       {"monthly_deposit", "1"}, {"error", "the initial sum is not a number"}}) +
+            BatchLine({{"line", "3"}, {"calculation", "deposit"}, {"target", "1"}, {"initial", "2"}, {"error", kShape}}),
             "zarumina-calc: line 2: the initial sum is not a number\n"
-            "zarumina-calc: line 3: expected total|principal,AMOUNT,YEARS,RATE or savings|deposit,...,YEARS,RATE\n", 1},
+            "zarumina-calc: line 3: " + kShape + "\n", 1},
     CliCase{"batch_after_tax", {"--after-tax", "-"}, "total,100,2,5\ndeposit,20000000,0,20,4\n", kC,
-            "line,calculation,amount,years,rate,simple,yearly,half_yearly,monthly,yearly_yield,half_yearly_yield,"
-            "monthly_yield,simple_after_tax,yearly_after_tax,half_yearly_after_tax,monthly_after_tax,initial,"
-            "monthly_deposit,target,deposited,balance,interest,tax,after_tax_balance,error\n"
-            "1,total,100,2,5,110,110,110,110,5.00,5.00,5.00,109,109,109,109,,,,,,,,,\n"
-            "2,deposit,,20,4,,,,,,,,,,,,0,58648,20000000,14075520,21510598,7435078,1510435,20000163,\n",
+            kAfterTaxBatchHeader + "1,total,100,2,5,110,110,110,110,5.00,5.00,5.00,109,109,109,109" + kNoPlan + "\n" +
+                BatchLine(kAfterTaxBatchHeader,
+                          {{"line", "2"}, {"calculation", "deposit"}, {"years", "20"}, {"rate", "4"}, {"initial", "0"},
+                           {"monthly_deposit", "58648"}, {"target", "20000000"}, {"deposited", "14075520"},
+                           {"balance", "21510598"}, {"interest", "7435078"}, {"tax", "1510435"},
+                           {"after_tax_balance", "20000163"}}),
             "", 0},
     CliCase{"batch_echoes_only_utf8", {"-"}, std::string("x\xff\0y,1\n", 7), kC,
-            kBatchHeader + "1,x\xEF\xBF\xBD\xEF\xBF\xBDy,1,,,,,,,,,,,,,,,,,," + kShapeError + "\n",
-            "zarumina-calc: line 1: expected total|principal,AMOUNT,YEARS,RATE or savings|deposit,...,YEARS,RATE\n", 1},
+            kBatchHeader + BatchLine({{"line", "1"}, {"calculation", "x\xEF\xBF\xBD\xEF\xBF\xBDy"}, {"amount", "1"},
+                                      {"error", kShape}}),
+            "zarumina-calc: line 1: " + kShape + "\n", 1},
     CliCase{"batch_quotes_a_japanese_error_with_a_quote", {"-"}, "total,\"1\n", kJapanese,
-            kBatchHeader + "1,,,,,,,,,,,,,,,,,,,,\"「\"\"」が閉じていません\"\n",
+            kBatchHeader + BatchLine({{"line", "1"}, {"error", "「\"」が閉じていません"}}),
             "zarumina-calc: line 1: 「\"」が閉じていません\n", 1},
     CliCase{"batch_json_reads_past_a_byte_order_mark", {"--format=json", "-"}, "\xEF\xBB\xBFsavings,0,0,1,0\n", kC,
             "{\"line\":1,\"calculation\":\"savings\",\"initial\":\"0\",\"monthly\":\"0\",\"years\":\"1\",\"rate\":\"0\","
             "\"deposited\":0,\"balance\":0,\"interest\":0,\"tax\":0,\"after_tax_balance\":0,"
-            "\"balance_text\":\"0\",\"after_tax_balance_text\":\"0\"}\n",
+            "\"balance_text\":\"0\",\"after_tax_balance_text\":\"0\",\"account\":\"taxable\",\"nisa_stop_month\":null}\n",
             "", 0},
     // The mark is no part of the line, and so no part of its length.
     CliCase{"batch_byte_order_mark_outside_the_line_limit", {"-"},

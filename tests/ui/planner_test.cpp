@@ -177,7 +177,7 @@ class PlannerTest : public QObject {
     QCOMPARE(planner.Rows("savingsTable"), expected.size());
     for (int year = 0; year < expected.size(); ++year) QCOMPARE(planner.Row("savingsTable", year), expected[year]);
     QCOMPARE(planner.Row("savingsTable", 19)[1], QStringLiteral("12,331,010"));
-    QVERIFY(planner.Find<QLabel>("lblConvention")->text() == QStringLiteral("毎月末に積立、月複利、税率20.315％"));
+    QVERIFY(planner.Find<QLabel>("lblConvention")->text() == QStringLiteral("毎月末に積立、月利＝年利÷12、税率20.315％"));
     QVERIFY(planner.Find<QChartView>("savingsChart")->accessibleDescription().contains(QStringLiteral("残高 12,331,010円")));
 
     planner.Enter("txtTarget", "20000000");
@@ -244,7 +244,7 @@ class PlannerTest : public QObject {
   void a_save_or_print_the_disk_cannot_take_keeps_the_old_file() {
     QTemporaryDir folder;
     const QByteArray old("the old file\n");
-    for (const QString name : {QStringLiteral("plan.csv"), QStringLiteral("plan.pdf")}) {
+    for (const QString& name : {QStringLiteral("plan.csv"), QStringLiteral("plan.pdf")}) {
       QFile file(folder.filePath(name));
       QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
     }
@@ -266,7 +266,7 @@ class PlannerTest : public QObject {
     QVERIFY(saved && !saved->isEmpty());
     QVERIFY(printed && !printed->isEmpty());
     QCOMPARE(printer.outputFileName(), folder.filePath(QStringLiteral("plan.pdf")));
-    for (const QString name : {QStringLiteral("plan.csv"), QStringLiteral("plan.pdf")}) {
+    for (const QString& name : {QStringLiteral("plan.csv"), QStringLiteral("plan.pdf")}) {
       QFile file(folder.filePath(name));
       QVERIFY(file.open(QIODevice::ReadOnly));
       QCOMPARE(file.readAll(), old);

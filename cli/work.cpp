@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/work.h"
+
+namespace cli {
+namespace {
+
+using core::Input;
+
+template <typename Figures>
+std::variant<Worked, core::Rejected> From(std::variant<Figures, core::Rejected>&& outcome) {
+  if (const auto* rejected = std::get_if<core::Rejected>(&outcome)) return *rejected;
+  return Worked(std::move(std::get<Figures>(outcome)));
+}
+
+core::WithdrawalGoal GoalOf(const Case& c) { return {c.Text(Input::Withdrawal), c.Text(Input::Years)}; }
+
+}  // namespace
+
+std::variant<Worked, core::Rejected> Work(const Case& c) {
+  const auto text = [&c](Input input) { return c.Text(input); };
+  switch (c.command) {
+    case Command::Total:
+    case Command::Principal:
+      return From(core::Calculate(*PageOf(c.command), text(Input::Amount), text(Input::Years), text(Input::Rate),
+                                  c.taxation));
+    case Command::Savings:
+      return From(core::Savings(text(Input::Initial), text(Input::Monthly), text(Input::Years), text(Input::Rate),
+                                c.convention));
+    case Command::Deposit:
+      return From(core::DepositFor(text(Input::Target), text(Input::Initial), text(Input::Years), text(Input::Rate),
+                                   c.taxation, c.convention));
+    case Command::Term:
+      return From(core::TermFor(text(Input::Target), text(Input::Initial), text(Input::Monthly), text(Input::Rate),
+                                c.taxation, c.convention));
+    case Command::Rate:
+      return From(core::RateFor(text(Input::Target), text(Input::Initial), text(Input::Monthly), text(Input::Years),
+                                c.taxation, c.convention));
+    case Command::Withdraw:
+      return From(core::Withdraw(text(Input::StartBalance), text(Input::Rate), GoalOf(c), c.convention));
+  }
+  return core::Rejected{Input::Amount, core::Reason::NotANumber};
+}
+
+std::optional<core::Rejected> WorkByYear(std::ostream& out, const Case& c, Format format) {
+  if (const auto page = PageOf(c.command)) {
+    const core::Series series =
+        core::ByYear(*page, c.Text(Input::Amount), c.Text(Input::Years), c.Text(Input::Rate), c.taxation);
+    if (const auto* rejected = std::get_if<core::Rejected>(&series)) return *rejected;
+    WriteByYear(out, c, std::get<std::vector<core::Results>>(series), format);
+    return std::nullopt;
+  }
+  if (c.command == Command::Withdraw) {
+    const core::WithdrawalOutcome figures =
+        core::Withdraw(c.Text(Input::StartBalance), c.Text(Input::Rate), GoalOf(c), c.convention);
+    if (const auto* rejected = std::get_if<core::Rejected>(&figures)) return *rejected;
+    const core::WithdrawalSchedule years =
+        core::WithdrawByYear(c.Text(Input::StartBalance), c.Text(Input::Rate), GoalOf(c), c.convention);
+    WriteWithdrawalByYear(out, c, std::get<core::WithdrawalFigures>(figures),
+                          std::get<std::vector<core::WithdrawalYear>>(years), format);
+    return std::nullopt;
+  }
+  const core::SavingsSchedule schedule = core::SavingsByYear(
+      c.Text(Input::Initial), c.Text(Input::Monthly), c.Text(Input::Years), c.Text(Input::Rate), c.convention);
+  if (const auto* rejected = std::get_if<core::Rejected>(&schedule)) return *rejected;
+  WriteSavingsByYear(out, c, std::get<std::vector<core::SavingsFigures>>(schedule), format);
+  return std::nullopt;
+}
+
+void Write(std::ostream& out, const Case& c, const Worked& worked, Format format) {
+  std::visit(
+      [&](const auto& figures) {
+        using T = std::decay_t<decltype(figures)>;
+        if constexpr (std::is_same_v<T, core::Results>) WriteRows(out, c, figures, format);
+        if constexpr (std::is_same_v<T, core::SavingsFigures>) WriteSavings(out, c, figures, format);
+        if constexpr (std::is_same_v<T, core::DepositFigures>) WriteDeposit(out, c, figures, format);
+        if constexpr (std::is_same_v<T, core::TermFigures>) WriteTerm(out, c, figures, format);
+        if constexpr (std::is_same_v<T, core::RateFigures>) WriteRate(out, c, figures, format);
+        if constexpr (std::is_same_v<T, core::WithdrawalFigures>) WriteWithdrawal(out, c, figures, format);
+      },
+      worked);
+}
+
+}  // namespace cli

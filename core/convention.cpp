@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/convention.h"
+
+#include <cmath>
+
+#include "core/convert.h"
+#include "core/format.h"
+#include "core/terms.h"
+
+namespace core {
+namespace {
+
+// A percentage to four decimals, empty for 0, at most `limit`.
+std::variant<Currency, Rejected> ReadPercent(std::string_view text, Input input, std::int32_t limit) {
+  if (text.empty()) return Currency{};
+  const Converted<Currency> percent = ParseCurrency(text);
+  if (!percent) return Rejected{input, terms::ReasonFor(percent.error())};
+  if (*percent > Currency::FromWhole(limit)) return Rejected{input, Reason::OverLimit};
+  return *percent;
+}
+
+// "6,12", "6" or "12,6": one or two months, 1 ... 12, not the same twice.
+std::variant<std::array<std::int32_t, 2>, Rejected> ReadMonths(std::string_view text) {
+  std::array<std::int32_t, 2> months{};
+  std::size_t count = 0;
+  while (true) {
+    const std::size_t comma = text.find(',');
+    const std::string_view part = text.substr(0, comma);
+    const Converted<std::int32_t> month = ParseLong(part);
+    if (part.empty() || !month || part.find('.') != std::string_view::npos || count == months.size())
+      return Rejected{Input::BonusMonths, Reason::NotANumber};
+    if (*month < 1 || *month > 12) return Rejected{Input::BonusMonths, Reason::OverLimit};
+    if (count == 1 && months[0] == *month) return Rejected{Input::BonusMonths, Reason::NotANumber};
+    months[count++] = *month;
+    if (comma == std::string_view::npos) return months;
+    text.remove_prefix(comma + 1);
+  }
+}
+
+// 0.5 for 0.5000: the decimals given, no more.
+std::string PercentText(Currency percent) {
+  std::string text = std::to_string(percent.WholeUnits());
+  std::string fraction = std::to_string(Currency::kScale + percent.count() % Currency::kScale).substr(1);
+  while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+  return fraction.empty() ? text : text + "." + fraction;
+}
+
+}  // namespace
+
+std::variant<ConventionTerms, Rejected> ReadConvention(const Convention& convention) {
+  ConventionTerms terms;
+  terms.basis = convention.basis;
+  terms.timing = convention.timing;
+  terms.account = convention.account;
+  if (!convention.bonus.empty()) {
+    const Converted<Currency> bonus = ParseCurrency(convention.bonus);
+    if (!bonus) return Rejected{Input::Bonus, terms::ReasonFor(bonus.error())};
+    if (bonus->count() % Currency::kScale != 0) return Rejected{Input::Bonus, Reason::NotANumber};
+    if (*bonus > Currency::FromWhole(kMaxBonusYen)) return Rejected{Input::Bonus, Reason::OverLimit};
+    terms.bonus = *bonus;
+  }
+  if (terms.bonus != Currency{}) {
+    const auto months = ReadMonths(convention.bonusMonths);
+    if (const Rejected* rejected = std::get_if<Rejected>(&months)) return *rejected;
+    terms.bonusMonths = std::get<std::array<std::int32_t, 2>>(months);
+  }
+  const auto fee = ReadPercent(convention.fee, Input::Fee, kMaxFeePercent);
+  if (const Rejected* rejected = std::get_if<Rejected>(&fee)) return *rejected;
+  terms.fee = std::get<Currency>(fee);
+  const auto inflation = ReadPercent(convention.inflation, Input::Inflation, kMaxInflationPercent);
+  if (const Rejected* rejected = std::get_if<Rejected>(&inflation)) return *rejected;
+  terms.inflation = std::get<Currency>(inflation);
+  return terms;
+}
+
+std::variant<double, Rejected> MonthlyRate(Currency ratePercent, const ConventionTerms& terms) {
+  if (terms.fee > ratePercent) return Rejected{Input::Fee, Reason::FeeOverRate};
+  // Counts of ten-thousandths, so the difference is exact; then as the rate
+  // field's text has always been read.
+  const double r = (ratePercent - terms.fee).ToDouble() / 100;
+  if (terms.basis == RateBasis::Nominal) return r / 12;
+  return std::pow(1.0 + r, 1.0 / 12) - 1.0;
+}
+
+std::string ConventionText(const ConventionTerms& terms, Flow flow) {
+  const bool saving = flow == Flow::Saving;
+  std::string text = terms.atStart() ? "毎月初に" : "毎月末に";
+  text += saving ? "積立" : "取り崩し";
+  text += terms.basis == RateBasis::Nominal ? "、月利＝年利÷12" : "、月利＝年利の12乗根";
+  if (saving && terms.bonus != Currency{}) {
+    text += "、ボーナス月";
+    for (const std::int32_t month : terms.bonusMonths)
+      if (month != 0) text += (text.ends_with("月") ? "" : "・") + std::to_string(month) + "月";
+    text += "に" + FormatPattern(terms.bonus, kAmountPattern) + "円";
+  }
+  if (terms.fee != Currency{}) text += "、手数料年" + PercentText(terms.fee) + "％";
+  if (saving && terms.inflation != Currency{}) text += "、インフレ率年" + PercentText(terms.inflation) + "％";
+  if (!saving) return text + "、税引前";
+  return text + (terms.nisa() ? "、NISA" : "、税率20.315％");
+}
+
+std::string TermText(std::int32_t months) {
+  const std::int32_t years = months / 12, rest = months % 12;
+  std::string text;
+  if (years > 0) text += std::to_string(years) + "年";
+  if (rest > 0 || years == 0) text += std::to_string(rest) + "ヶ月";
+  return text;
+}
+
+}  // namespace core

@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// How a savings simulator works a plan out, as the simulators Japanese
+// savers know differ: the monthly rate, when in the month money moves, bonus
+// months, a yearly fee, inflation and the account. Every option's default
+// gives the plans as they always were: 年利÷12, deposits at the end of the
+// month, no bonus, no fee, no inflation, a taxable account.
+//
+// With r = (rate − fee) / 100, the fee taken off the rate exactly as
+// counts of ten-thousandths, the monthly rate is i = r / 12 (nominal) or
+// pow(1 + r, 1.0 / 12) − 1 (effective). At the start of the month every
+// deposit (or withdrawal) earns a month more: its terms are multiplied by
+// h = 1 + i.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "core/calc.h"
+#include "core/currency.h"
+
+namespace core {
+
+enum class RateBasis { Nominal, Effective };  // 年利÷12, 年利の12乗根
+enum class Timing { End, Start };             // 月末, 月初
+enum class Account { Taxable, Nisa };         // 課税口座, NISA
+
+inline constexpr std::int64_t kMaxBonusYen = 10'000'000;
+
+// NISA's limits (the rules of 2024). Each plan year's deposits at most
+// 3,600,000 yen; of them the lump sums (the initial sum, in plan year 1, and
+// the bonuses) and the monthly deposits above 1,200,000 a year at most
+// 2,400,000, and over the plan 12,000,000; all the deposits at most
+// 18,000,000, where they stop.
+inline constexpr std::int64_t kNisaLifetimeYen = 18'000'000;
+inline constexpr std::int64_t kNisaYearYen = 3'600'000;
+inline constexpr std::int64_t kNisaMonthlyAllowanceYen = 1'200'000;
+inline constexpr std::int64_t kNisaGrowthYearYen = 2'400'000;
+inline constexpr std::int64_t kNisaGrowthLifetimeYen = 12'000'000;
+inline constexpr std::int32_t kMaxFeePercent = 5;
+inline constexpr std::int32_t kMaxInflationPercent = 20;
+
+// As the options are given: texts for the amounts and rates (empty for
+// none), read as the fields are read.
+struct Convention {
+  RateBasis basis = RateBasis::Nominal;
+  Timing timing = Timing::End;
+  std::string_view bonus;                 // yen each bonus month, 0 ... 10,000,000
+  std::string_view bonusMonths = "6,12";  // one or two months of the plan year, 1 ... 12
+  std::string_view fee;                   // percent a year, 0 ... 5, to four decimals
+  std::string_view inflation;             // percent a year, 0 ... 20, to four decimals
+  Account account = Account::Taxable;
+};
+
+// A convention once read.
+struct ConventionTerms {
+  RateBasis basis = RateBasis::Nominal;
+  Timing timing = Timing::End;
+  Currency bonus;
+  std::array<std::int32_t, 2> bonusMonths{};  // 0 where there is none
+  Currency fee;        // percent
+  Currency inflation;  // percent
+  Account account = Account::Taxable;
+
+  bool atStart() const { return timing == Timing::Start; }
+  bool nisa() const { return account == Account::Nisa; }
+};
+
+std::variant<ConventionTerms, Rejected> ReadConvention(const Convention& convention);
+
+// The monthly rate for an annual rate in percent (as counted by Currency),
+// the fee off it; FeeOverRate when the fee is the larger.
+std::variant<double, Rejected> MonthlyRate(Currency ratePercent, const ConventionTerms& terms);
+
+// What a plan's figures follow, in one line: 毎月末に積立、月利＝年利÷12、税率20.315％
+// or 毎月初に積立、月利＝年利の12乗根、手数料年0.5％、NISA. Withdrawals say
+// 取り崩し, and that the figures are before tax.
+enum class Flow { Saving, Withdrawing };
+std::string ConventionText(const ConventionTerms& terms, Flow flow);
+
+// A number of months as years and months: 393 as 32年9ヶ月, 24 as 2年, 9 as 9ヶ月.
+std::string TermText(std::int32_t months);
+
+}  // namespace core

@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/plan.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/convert.h"
+
+namespace core::plan {
+namespace {
+
+constexpr Currency Yen(std::int64_t yen) { return Currency::FromWhole(yen); }
+
+std::int32_t BonusesWithin(const Plan& plan, std::int32_t months) {
+  std::int32_t count = 0;
+  for (const std::int32_t month : plan.terms.bonusMonths) count += BonusCount(month, months);
+  return count;
+}
+
+// What is put in by the end of month k, before any stop: the initial sum,
+// k monthly deposits and the bonuses. Within the amount range: at most
+// 100,000,000 + 600 × (10,000,000 + 2 × 10,000,000 / 12) yen.
+Currency DepositsThrough(const Plan& plan, std::int32_t k) {
+  return plan.initial + plan.monthly * k + plan.terms.bonus * BonusesWithin(plan, k);
+}
+
+bool IsBonusMonth(const Plan& plan, std::int32_t k) {
+  const std::int32_t ofYear = (k - 1) % 12 + 1;
+  return plan.terms.bonus != Currency{} &&
+         std::find(plan.terms.bonusMonths.begin(), plan.terms.bonusMonths.end(), ofYear) !=
+             plan.terms.bonusMonths.end();
+}
+
+// The double the formula gives for m months of full deposits.
+double RawBalance(const Plan& plan, std::int32_t months) {
+  const double m = months;
+  const double p0 = plan.initial.ToDouble();
+  const double d = plan.monthly.ToDouble();
+  const double b = plan.terms.bonus.ToDouble();
+  if (plan.i == 0) return p0 + d * m + b * BonusesWithin(plan, months);
+  const double h = 1.0 + plan.i;
+  const double a = plan.terms.atStart() ? h : 1.0;
+  const double g = std::pow(h, m);
+  double balance = p0 * g + d * (g - 1.0) / plan.i * a;
+  if (b == 0) return balance;
+  for (const std::int32_t month : plan.terms.bonusMonths) {
+    const std::int32_t n = BonusCount(month, months);
+    if (n == 0) continue;
+    const std::int32_t last = month + 12 * (n - 1);
+    balance += b * std::pow(h, m - last) * (std::pow(h, 12.0 * n) - 1.0) / (std::pow(h, 12.0) - 1.0) * a;
+  }
+  return balance;
+}
+
+}  // namespace
+
+std::int32_t BonusCount(std::int32_t bonusMonth, std::int32_t months) {
+  if (bonusMonth == 0 || months < bonusMonth) return 0;
+  return (months - bonusMonth) / 12 + 1;
+}
+
+std::optional<Stop> NisaStop(const Plan& plan, std::int32_t months) {
+  if (!plan.terms.nisa()) return std::nullopt;
+  const Currency limit = Yen(kNisaLifetimeYen);
+  if (DepositsThrough(plan, months) < limit) return std::nullopt;
+  // What is put in only grows month by month: the first month that reaches
+  // the limit is found by halving.
+  std::int32_t low = 0, high = months;
+  while (low < high) {
+    const std::int32_t middle = low + (high - low) / 2;
+    if (DepositsThrough(plan, middle) >= limit) {
+      high = middle;
+    } else {
+      low = middle + 1;
+    }
+  }
+  return Stop{low, DepositsThrough(plan, low) - limit};
+}
+
+Currency Deposited(const Plan& plan, std::int32_t months) {
+  if (NisaStop(plan, months)) return Yen(kNisaLifetimeYen);
+  return DepositsThrough(plan, months);
+}
+
+std::optional<Rejected> NisaRefusal(const Plan& plan, std::int32_t months) {
+  if (!plan.terms.nisa()) return std::nullopt;
+  const std::optional<Stop> stop = NisaStop(plan, months);
+  const std::int32_t lastMonth = stop ? stop->month : months;
+  // Within the month of the stop the monthly deposit comes first, so the cut
+  // falls on the bonus first.
+  Currency bonusCut, monthlyCut;
+  if (stop && stop->month > 0) {
+    bonusCut = IsBonusMonth(plan, stop->month) ? std::min(stop->cut, plan.terms.bonus) : Currency{};
+    monthlyCut = stop->cut - bonusCut;
+  }
+  Currency growthSoFar;
+  const std::int32_t years = (months + 11) / 12;
+  for (std::int32_t year = 1; year <= years; ++year) {
+    const std::int32_t first = 12 * (year - 1) + 1;
+    const std::int32_t last = std::min(12 * year, lastMonth);
+    Currency monthly, lump = year == 1 ? plan.initial : Currency{};
+    if (first <= last) {
+      monthly = plan.monthly * (last - first + 1);
+      lump = lump + plan.terms.bonus * (BonusesWithin(plan, last) - BonusesWithin(plan, first - 1));
+      if (stop && last == stop->month) {
+        monthly = monthly - monthlyCut;
+        lump = lump - bonusCut;
+      }
+    }
+    if (monthly + lump > Yen(kNisaYearYen)) return Rejected{Input::Deposits, Reason::NisaYearLimit, year};
+    const Currency above = std::max(Currency{}, monthly - Yen(kNisaMonthlyAllowanceYen));
+    const Currency growth = lump + above;
+    if (growth > Yen(kNisaGrowthYearYen)) return Rejected{Input::Deposits, Reason::NisaGrowthYearLimit, year};
+    growthSoFar = growthSoFar + growth;
+    if (growthSoFar > Yen(kNisaGrowthLifetimeYen)) return Rejected{Input::Deposits, Reason::NisaGrowthLimit, year};
+  }
+  return std::nullopt;
+}
+
+Converted<Currency> Balance(const Plan& plan, std::int32_t months) {
+  double balance = 0;
+  if (const std::optional<Stop> stop = NisaStop(plan, months)) {
+    const double h = 1.0 + plan.i;
+    const double a = plan.terms.atStart() && stop->month > 0 ? h : 1.0;
+    balance = RawBalance(plan, stop->month) - stop->cut.ToDouble() * a;
+    if (plan.i != 0) balance *= std::pow(h, static_cast<double>(months - stop->month));
+  } else {
+    balance = RawBalance(plan, months);
+  }
+  const Converted<Currency> shown = ToCurrency(balance);
+  if (!shown) return shown;
+  return shown->RoundedToUnits();
+}
+
+Converted<Currency> RealValue(Currency shown, const ConventionTerms& terms, std::int32_t months) {
+  if (terms.inflation == Currency{}) return shown;
+  const double deflator = std::pow(1.0 + terms.inflation.ToDouble() / 100, months / 12.0);
+  const Converted<Currency> real = ToCurrency(shown.ToDouble() / deflator);
+  if (!real) return real;
+  return real->RoundedToUnits();
+}
+
+}  // namespace core::plan

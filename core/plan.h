@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// A savings plan's arithmetic, month by month where the rules ask for it:
+// the deposits of each month, NISA's limits and its stop, and the balance
+// after any number of months. Internal to the core.
+//
+// The balance after m months, in doubles, with h = 1 + i, g = h^m and the
+// factor a = h at the start of the month (1 at its end):
+//   P0 × g + D × (g − 1) / i × a
+//   + Σ over each bonus month b: B × h^(m − t_b) × (h^(12 n_b) − 1) / (h^12 − 1) × a,
+// n_b the bonus deposits of month b within m months and t_b the month of the
+// last; P0 + D × m + B × Σ n_b at no interest. Where NISA stops the deposits
+// at month s, c yen short of the month's deposits:
+//   (balance(s) − c × a) × h^(m − s).
+// Taken to four decimals by ToCurrency, then to whole yen, halves away
+// from zero.
+
+#include <cstdint>
+#include <optional>
+#include <variant>
+
+#include "core/calc.h"
+#include "core/convention.h"
+#include "core/converted.h"
+#include "core/currency.h"
+
+namespace core::plan {
+
+struct Plan {
+  Currency initial;
+  Currency monthly;
+  double i = 0;  // the monthly rate
+  ConventionTerms terms;
+};
+
+// Where NISA's lifetime limit stops the deposits: in month `month`, `cut`
+// yen less than the month's deposits are made, and none after.
+struct Stop {
+  std::int32_t month;
+  Currency cut;
+};
+
+// Bonus deposits of a bonus month within m months.
+std::int32_t BonusCount(std::int32_t bonusMonth, std::int32_t months);
+
+// Everything deposited over m months, NISA's stop counted.
+Currency Deposited(const Plan& plan, std::int32_t months);
+
+// The month NISA stops the deposits, if it does within m months.
+std::optional<Stop> NisaStop(const Plan& plan, std::int32_t months);
+
+// A NISA plan over a yearly or lifetime limit over m months, naming the
+// first plan year over it.
+std::optional<Rejected> NisaRefusal(const Plan& plan, std::int32_t months);
+
+// The balance after m months as shown, in whole yen; Overflow beyond the
+// amount range.
+Converted<Currency> Balance(const Plan& plan, std::int32_t months);
+
+// A shown balance in today's yen: ÷ (1 + π / 100)^(m / 12), to four
+// decimals and whole yen.
+Converted<Currency> RealValue(Currency shown, const ConventionTerms& terms, std::int32_t months);
+
+}  // namespace core::plan

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// How the plans and withdrawals read their texts, each to its limit, as the
+// fields read them. Internal to the core.
+
+#include <cstdint>
+#include <string_view>
+#include <variant>
+
+#include "core/calc.h"
+#include "core/convert.h"
+#include "core/currency.h"
+#include "core/terms.h"
+
+namespace core::reading {
+
+// Whole yen from 0 up to the limit.
+inline std::variant<Currency, Rejected> ReadYen(std::string_view text, Input input, std::int64_t limit) {
+  if (text.empty()) return Rejected{input, Reason::Empty};
+  const Converted<Currency> yen = ParseCurrency(text);
+  if (!yen) return Rejected{input, terms::ReasonFor(yen.error())};
+  if (yen->count() % Currency::kScale != 0) return Rejected{input, Reason::NotANumber};
+  if (*yen > Currency::FromWhole(limit)) return Rejected{input, Reason::OverLimit};
+  return *yen;
+}
+
+// Whole years, 1 up to the limit.
+inline std::variant<std::int32_t, Rejected> ReadYears(std::string_view years, std::int32_t limit) {
+  if (years.empty()) return Rejected{Input::Years, Reason::Empty};
+  const Converted<std::int32_t> n = ParseLong(years);
+  if (!n) return Rejected{Input::Years, terms::ReasonFor(n.error())};
+  if (*n > limit) return Rejected{Input::Years, Reason::OverLimit};
+  if (*n < 1) return Rejected{Input::Years, Reason::Zero};
+  return *n;
+}
+
+// The rate in percent, 0 ... 50, to four decimals as the rate field holds it.
+inline std::variant<Currency, Rejected> ReadRatePercent(std::string_view rate) {
+  if (rate.empty()) return Rejected{Input::Rate, Reason::Empty};
+  const Converted<Currency> percent = ParseCurrency(rate);
+  if (!percent) return Rejected{Input::Rate, terms::ReasonFor(percent.error())};
+  if (*percent > Currency::FromWhole(kMaxRatePercent)) return Rejected{Input::Rate, Reason::OverLimit};
+  return *percent;
+}
+
+template <typename T>
+const Rejected* RefusalOf(const std::variant<T, Rejected>& read) {
+  return std::get_if<Rejected>(&read);
+}
+
+}  // namespace core::reading

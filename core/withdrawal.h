@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Drawing a sum down: a fixed withdrawal every month from a balance that
+// earns interest under a convention's rate basis, timing and fee (its bonus,
+// inflation and account play no part), before tax, as the simulators give
+// it. After k withdrawals W, in doubles with h = 1 + i:
+//   B0 × h^k − W × (h^k − 1) / i × a,
+// a = h when the money is taken at the start of the month, 1 at its end;
+// B0 − W × k at no interest. Taken to four decimals and whole yen, halves
+// away from zero, as every balance.
+//
+// Two questions: how long a withdrawal lasts (the most full withdrawals,
+// up to 2,400 months, after which a balance lasts beyond 200 years), and the
+// largest whole-yen withdrawal paid in full every month of a term.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "core/calc.h"
+#include "core/convention.h"
+#include "core/currency.h"
+
+namespace core {
+
+inline constexpr std::int64_t kMaxStartBalanceYen = 100'000'000'000;
+inline constexpr std::int64_t kMaxWithdrawalYen = 100'000'000;
+inline constexpr std::int32_t kMaxWithdrawalYears = 100;
+inline constexpr std::int32_t kLongestWithdrawalMonths = 2'400;
+
+// What is given: the monthly withdrawal (how long it lasts) or the years
+// (how much a month); the other empty.
+struct WithdrawalGoal {
+  std::string_view monthly;
+  std::string_view years;
+};
+
+struct WithdrawalFigures {
+  Currency start;
+  Currency monthly;          // given, or found
+  std::string monthlyText;
+  std::optional<std::int32_t> months;  // full withdrawals; none when it lasts beyond 200 years
+  std::string termText;      // 53年11ヶ月, or 200年以上
+  Currency withdrawn;        // all the withdrawals of those months
+  Currency remainder;        // the balance after the last of them (after 2,400 months, past 200 years)
+
+  friend bool operator==(const WithdrawalFigures&, const WithdrawalFigures&) = default;
+};
+using WithdrawalOutcome = std::variant<WithdrawalFigures, Rejected>;
+
+// The start balance 1 ... 100,000,000,000 yen, a rate of 0 ... 50 %, and a
+// withdrawal of 1 ... 100,000,000 yen or a term of 1 ... 100 years.
+WithdrawalOutcome Withdraw(std::string_view start, std::string_view rate, const WithdrawalGoal& goal,
+                           const Convention& convention = {});
+
+// The year-end balances of the same, a row a year up to the year of the last
+// withdrawal (200 years when it lasts beyond them), the last row at the last
+// withdrawal.
+struct WithdrawalYear {
+  std::int32_t year = 0;
+  std::int32_t months = 0;  // withdrawals up to then
+  Currency withdrawn;
+  Currency balance;
+
+  friend bool operator==(const WithdrawalYear&, const WithdrawalYear&) = default;
+};
+using WithdrawalSchedule = std::variant<std::vector<WithdrawalYear>, Rejected>;
+
+WithdrawalSchedule WithdrawByYear(std::string_view start, std::string_view rate, const WithdrawalGoal& goal,
+                                  const Convention& convention = {});
+
+// "200年以上": a balance that lasts beyond the search.
+inline constexpr std::string_view kBeyondTwoHundredYears = "200年以上";
+
+}  // namespace core
