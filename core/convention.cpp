@@ -89,8 +89,12 @@ std::string ConventionText(const ConventionTerms& terms, Flow flow) {
   text += terms.basis == RateBasis::Nominal ? "、月利＝年利÷12" : "、月利＝年利の12乗根";
   if (saving && terms.bonus != Currency{}) {
     text += "、ボーナス月";
-    for (const std::int32_t month : terms.bonusMonths)
-      if (month != 0) text += (text.ends_with("月") ? "" : "・") + std::to_string(month) + "月";
+    const char* separator = "";
+    for (const std::int32_t month : terms.bonusMonths) {
+      if (month == 0) continue;
+      text += separator + std::to_string(month) + "月";
+      separator = "・";
+    }
     text += "に" + FormatPattern(terms.bonus, kAmountPattern) + "円";
   }
   if (terms.fee != Currency{}) text += "、手数料年" + PercentText(terms.fee) + "％";

@@ -410,6 +410,95 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, CliTest, testing::Values(
             "\"deposited\":0,\"balance\":0,\"interest\":0,\"tax\":0,\"after_tax_balance\":0,"
             "\"balance_text\":\"0\",\"after_tax_balance_text\":\"0\",\"account\":\"taxable\",\"nisa_stop_month\":null}\n",
             "", 0},
+    // The five questions under each convention, the convention said above the figures.
+    CliCase{"savings_under_every_option", {"savings", "0", "30000", "20", "5", "--timing=start", "--rate-basis=effective",
+                                           "--fee=0.5", "--account=nisa"}, "", kC,
+            "毎月初に積立、月利＝年利の12乗根、手数料年0.5％、NISA\n"
+            "払込額       7,200,000  円\n"
+            "残高        11,567,145  円\n"
+            "利息         4,367,145  円\n"
+            "税額                 0  円\n"
+            "税引後残高  11,567,145  円\n",
+            "", 0},
+    CliCase{"savings_in_today_s_yen", {"--format=csv", "--inflation=2", "savings", "0", "30000", "20", "5"}, "", kC,
+            "deposited,balance,interest,tax,after_tax_balance,real_balance,real_after_tax_balance\n"
+            "7200000,12331010,5131010,1042364,11288646,8298416,7596935\n",
+            "", 0},
+    CliCase{"term_table", {"term", "20000000", "0", "30000", "3"}, "", kC,
+            "毎月末に積立、月利＝年利÷12、税率20.315％、税引前で目標額に届く期間\n"
+            "期間        32年9ヶ月（393ヶ月）\n"
+            "払込額                11,790,000  円\n"
+            "残高                  20,014,232  円\n"
+            "税引後残高            18,343,480  円\n",
+            "", 0},
+    CliCase{"rate_json", {"rate", "12331010", "0", "30000", "20", "--format=json"}, "", kC,
+            "{\"calculation\":\"rate\",\"target\":\"12331010\",\"initial\":\"0\",\"monthly\":\"30000\",\"years\":\"20\","
+            "\"after_tax\":false,\"rate\":5.00,\"rate_text\":\"5.00\",\"deposited\":7200000,\"balance\":12331010,"
+            "\"interest\":5131010,\"tax\":1042364,\"after_tax_balance\":11288646,\"balance_text\":\"12,331,010\","
+            "\"after_tax_balance_text\":\"11,288,646\",\"account\":\"taxable\",\"nisa_stop_month\":null}\n",
+            "", 0},
+    CliCase{"withdraw_over_a_term", {"withdraw", "50000000", "1", "--years=30"}, "", kC,
+            "毎月末に取り崩し、月利＝年利÷12、税引前\n"
+            "毎月の取り崩し額          160,819  円\n"
+            "期間              30年（360ヶ月）\n"
+            "取り崩し累計           57,894,840  円\n"
+            "残り                          319  円\n",
+            "", 0},
+    CliCase{"withdraw_how_long_json", {"withdraw", "50000000", "1", "--monthly=100000", "--format=json"}, "", kC,
+            "{\"calculation\":\"withdraw\",\"balance\":\"50000000\",\"rate\":\"1\",\"monthly_withdrawal\":\"100000\","
+            "\"years\":\"\",\"months\":647,\"term_text\":\"53年11ヶ月\",\"monthly\":100000,\"monthly_text\":\"100,000\","
+            "\"withdrawn\":64700000,\"remainder\":6523}\n",
+            "", 0},
+    CliCase{"withdraw_beyond_two_hundred_years", {"withdraw", "50000000", "3", "--monthly", "100000", "--format=csv"}, "", kC,
+            "monthly,months,term_text,withdrawn,remainder\n100000,,200年以上,240000000,4044193915\n", "", 0},
+    CliCase{"withdraw_by_year", {"withdraw", "1000000", "1", "--years=2", "--by-year", "--format=csv"}, "", kC,
+            "year,months,withdrawn,balance\n1,12,505224,502500\n2,24,1010448,2\n", "", 0},
+    CliCase{"nisa_year_limit", {"savings", "0", "300001", "1", "5", "--account=nisa"}, "", kC,
+            "", "zarumina-calc: in plan year 1, the NISA deposits are over 3,600,000 yen a year\n", 1},
+    CliCase{"nisa_year_limit_in_japanese", {"savings", "0", "300001", "1", "5", "--account=nisa"}, "", kJapanese,
+            "", "zarumina-calc: 1年目のNISAの積立が年3,600,000円を超えています\n", 1},
+    CliCase{"fee_above_the_rate", {"savings", "0", "1", "1", "1", "--fee=2"}, "", kC,
+            "", "zarumina-calc: the fee is over the rate\n", 1},
+    CliCase{"term_beyond_six_hundred_months", {"term", "999999999999", "0", "1", "1"}, "", kC,
+            "", "zarumina-calc: the target is beyond what 600 months reach\n", 1},
+    CliCase{"rate_beyond_fifty_percent_in_japanese", {"rate", "999999999999", "0", "1", "1"}, "", kJapanese,
+            "", "zarumina-calc: 目標額には年利率50％でも届きません\n", 1},
+    CliCase{"fee_with_full_width_digits", {"savings", "0", "1", "1", "1", "--fee=１"}, "", kC,
+            "", "zarumina-calc: the fee has full-width digits: type 123\n", 1},
+    CliCase{"withdraw_term_over_a_hundred_years", {"withdraw", "1000", "1", "--years=101"}, "", kC,
+            "", "zarumina-calc: the term is over 100 years\n", 1},
+    // Usage: each option where it belongs.
+    CliCase{"plan_options_not_on_a_page", {"total", "1", "1", "1", "--fee=1"}, "", kC,
+            "", "zarumina-calc: the plan options (--rate-basis, --timing, --bonus, --fee, ...) take savings, deposit, "
+                "term, rate or withdraw\n" + kTryHelp, 2},
+    CliCase{"withdraw_needs_one_question", {"withdraw", "1", "1"}, "", kC,
+            "", "zarumina-calc: withdraw takes --monthly=YEN or --years=N, one of them\n" + kTryHelp, 2},
+    CliCase{"withdraw_is_before_tax", {"withdraw", "1", "1", "--years=1", "--after-tax"}, "", kC,
+            "", "zarumina-calc: withdraw gives its figures before tax: leave out --after-tax\n" + kTryHelp, 2},
+    CliCase{"term_has_no_years_to_list", {"term", "1", "0", "1", "1", "--by-year"}, "", kC,
+            "", "zarumina-calc: --by-year takes total, principal, savings or withdraw\n" + kTryHelp, 2},
+    CliCase{"timing_of_another_name", {"savings", "0", "1", "1", "1", "--timing=middle"}, "", kC,
+            "", "zarumina-calc: --timing takes end or start\n" + kTryHelp, 2},
+    CliCase{"option_without_its_value", {"savings", "0", "1", "1", "1", "--fee"}, "", kC,
+            "", "zarumina-calc: --fee takes a value\n" + kTryHelp, 2},
+    CliCase{"batch_of_every_question_under_an_option", {"--timing=start", "-"},
+            "term,20000000,0,30000,3\nrate,12331010,0,30000,20\nwithdraw,50000000,1,,30\nwithdraw,50000000,1,100000,\n", kC,
+            kBatchHeader +
+                BatchLine({{"line", "1"}, {"calculation", "term"}, {"rate", "3"}, {"initial", "0"},
+                           {"monthly_deposit", "30000"}, {"target", "20000000"}, {"deposited", "11790000"},
+                           {"balance", "20064268"}, {"interest", "8274268"}, {"tax", "1680917"},
+                           {"after_tax_balance", "18383351"}, {"months", "393"}, {"term_text", "32年9ヶ月"}}) +
+                BatchLine({{"line", "2"}, {"calculation", "rate"}, {"years", "20"}, {"initial", "0"},
+                           {"monthly_deposit", "30000"}, {"target", "12331010"}, {"deposited", "7200000"},
+                           {"balance", "12339281"}, {"interest", "5139281"}, {"tax", "1044044"},
+                           {"after_tax_balance", "11295237"}, {"found_rate", "4.97"}}) +
+                BatchLine({{"line", "3"}, {"calculation", "withdraw"}, {"years", "30"}, {"rate", "1"}, {"months", "360"},
+                           {"term_text", "30年"}, {"start_balance", "50000000"}, {"monthly_withdrawal", "160685"},
+                           {"withdrawn", "57846600"}, {"remainder", "359"}}) +
+                BatchLine({{"line", "4"}, {"calculation", "withdraw"}, {"rate", "1"}, {"months", "646"},
+                           {"term_text", "53年10ヶ月"}, {"start_balance", "50000000"}, {"monthly_withdrawal", "100000"},
+                           {"withdrawn", "64600000"}, {"remainder", "35158"}}),
+            "", 0},
     // The mark is no part of the line, and so no part of its length.
     CliCase{"batch_byte_order_mark_outside_the_line_limit", {"-"},
             "\xEF\xBB\xBFtotal,100,1,1" + std::string(4096 - 13, ' ') + "\n", kC,
@@ -450,6 +539,8 @@ TEST(CliHelp, NamesEveryCalculationAndFitsATerminal) {
     EXPECT_EQ(ran.status, 0);
     for (const char* named : {"total AMOUNT YEARS RATE", "principal AMOUNT YEARS RATE",
                               "savings INITIAL MONTHLY YEARS RATE", "deposit TARGET INITIAL YEARS RATE",
+                              "term TARGET INITIAL MONTHLY RATE", "rate TARGET INITIAL MONTHLY YEARS",
+                              "withdraw BALANCE RATE --monthly=YEN", "--rate-basis=nominal|effective",
                               "-h, --help", "  --  "})
       EXPECT_NE(ran.out.find(named), std::string::npos) << named;
     std::istringstream lines(ran.out);
