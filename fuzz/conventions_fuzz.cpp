@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Plans under any convention, held to the plain model: a first byte chooses
+// the rate basis, the timing, the account and the bonus months; then texts
+// split at line feeds: target, initial sum, monthly deposit, years, rate,
+// bonus, fee, inflation, starting balance and monthly withdrawal. Every
+// figure of the plan, each refusal, and the four searches (deposit, term,
+// rate, withdrawal) by what their answers must be.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+#include "core/savings.h"
+#include "core/withdrawal.h"
+#include "fuzz/convention_model.h"
+#include "fuzz/fields.h"
+
+namespace {
+
+[[noreturn]] void Fail(const char* what) {
+  std::fprintf(stderr, "%s\n", what);
+  std::abort();
+}
+
+constexpr std::array<std::string_view, 4> kMonths{"6,12", "12", "1,7", "3"};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < 1 || size > 300) return 0;  // keeps the reference's regex shallow
+  const std::uint8_t flags = data[0];
+  std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
+  const auto next = [&rest] { return fuzz::NextField(rest); };
+  const std::string_view target = next(), initial = next(), monthly = next(), years = next(), rate = next(),
+                         bonus = next(), fee = next(), inflation = next(), start = next(), withdrawal = next();
+
+  core::Convention convention{.basis = (flags & 1) ? core::RateBasis::Effective : core::RateBasis::Nominal,
+                              .timing = (flags & 2) ? core::Timing::Start : core::Timing::End,
+                              .bonus = bonus,
+                              .bonusMonths = kMonths[(flags >> 2) & 3],
+                              .fee = fee,
+                              .inflation = inflation,
+                              .account = (flags & 16) ? core::Account::Nisa : core::Account::Taxable};
+  model::ConventionInputs c{.effective = (flags & 1) != 0, .atStart = (flags & 2) != 0, .nisa = (flags & 16) != 0};
+  const std::array<std::array<int, 2>, 4> months{{{6, 12}, {12, 0}, {1, 7}, {3, 0}}};
+  c.bonusMonths = months[(flags >> 2) & 3];
+  const auto b = bonus.empty() ? std::optional<std::int64_t>(0) : model::ReadYen(bonus, 10'000'000);
+  const auto f = model::ReadPercent(fee, 5);
+  const auto infl = model::ReadPercent(inflation, 20);
+  c.bonus = b.value_or(0);
+  c.fee = f.value_or(0);
+  c.inflation = infl.value_or(0);
+  const bool conventionRead = b && f && infl;
+
+  const auto p0 = model::ReadYen(initial, 100'000'000);
+  const auto d = model::ReadYen(monthly, 10'000'000);
+  const auto n = model::ReadPlanYears(years);
+  const auto rateCount = rate.empty() ? std::nullopt : reference::ParseCount(rate).value;
+  const bool rateRead = rateCount && *rateCount <= 50 * model::kYen;
+  const auto i = rateRead ? model::MonthlyRate(*rateCount, c) : std::nullopt;
+
+  // The plan itself.
+  const core::SavingsOutcome plan = core::Savings(initial, monthly, years, rate, convention);
+  const auto* figures = std::get_if<core::SavingsFigures>(&plan);
+  if (p0 && d && n && conventionRead && i) {
+    const int m = 12 * *n;
+    const model::Deposits deposits = model::DepositsOf(*p0, *d, m, c);
+    const auto over = c.nisa ? model::NisaOverLimit(deposits, m) : std::nullopt;
+    const auto balance = model::ConventionBalance(*p0, *d, m, *i, c);
+    if (over) {
+      const auto* rejected = std::get_if<core::Rejected>(&plan);
+      if (!rejected || rejected->planYear != over->year ||
+          rejected->reason != std::array{core::Reason::NisaYearLimit, core::Reason::NisaGrowthYearLimit,
+                                         core::Reason::NisaGrowthLimit}[static_cast<std::size_t>(over->reason)])
+        Fail("Savings: NISA's limits differ from the model");
+    } else if (!balance) {
+      if (figures) Fail("Savings shows a balance beyond the range");
+    } else if (figures) {
+      const std::int64_t deposited = deposits.total();
+      const std::int64_t tax = model::TaxOf(*balance - deposited, c);
+      const auto real = model::Real(*balance, m, c), realAfterTax = model::Real(*balance - tax, m, c);
+      if (figures->deposited.count() != deposited || figures->balance.count() != *balance ||
+          figures->tax.count() != tax || figures->afterTax.count() != *balance - tax ||
+          (real && figures->realBalance.count() != *real) ||
+          (realAfterTax && figures->realAfterTax.count() != *realAfterTax) ||
+          figures->nisaStopMonth.value_or(-1) != (deposits.stop >= 0 ? deposits.stop : -1))
+        Fail("Savings: a figure differs from the model");
+    } else if (model::Real(*balance, m, c)) {
+      Fail("Savings refuses a plan the model shows");
+    }
+  } else if (figures) {
+    Fail("Savings shows a plan the model refuses");
+  }
+
+  // The searches: each answer reaches the target, one step less does not.
+  const auto goal = model::ReadYen(target, INT64_MAX / model::kYen);
+  for (const core::Taxation taxation : {core::Taxation::BeforeTax, core::Taxation::AfterTax}) {
+    const bool afterTax = taxation == core::Taxation::AfterTax;
+    if (!goal || !p0 || !conventionRead) break;
+    if (d && i) {
+      const core::TermOutcome term = core::TermFor(target, initial, monthly, rate, taxation, convention);
+      if (const auto* found = std::get_if<core::TermFigures>(&term)) {
+        if (!model::ConventionReaches(*p0, *d, found->months, *i, c, *goal, afterTax) ||
+            (found->months > 1 && model::ConventionReaches(*p0, *d, found->months - 1, *i, c, *goal, afterTax)))
+          Fail("TermFor: not the shortest term that reaches the target");
+      } else if (std::get<core::Rejected>(term).reason == core::Reason::Unreachable &&
+                 model::ConventionReaches(*p0, *d, 600, *i, c, *goal, afterTax)) {
+        Fail("TermFor refuses a target 600 months reach");
+      }
+    }
+    if (d && n) {
+      const core::RateOutcome found = core::RateFor(target, initial, monthly, years, taxation, convention);
+      if (const auto* r = std::get_if<core::RateFigures>(&found)) {
+        const std::int64_t step = r->rate.count() / 100;
+        const auto reachesAt = [&](std::int64_t s) {
+          const auto rateI = model::MonthlyRate(s * 100, c);
+          return rateI && model::ConventionReaches(*p0, *d, 12 * *n, *rateI, c, *goal, afterTax);
+        };
+        if (r->rate.count() % 100 != 0 || !reachesAt(step) || (step > 0 && reachesAt(step - 1)))
+          Fail("RateFor: not the lowest rate that reaches the target");
+      }
+    }
+    if (n && i) {
+      const core::DepositOutcome deposit = core::DepositFor(target, initial, years, rate, taxation, convention);
+      if (const auto* found = std::get_if<core::DepositFigures>(&deposit)) {
+        const std::int64_t yen = found->monthly.WholeUnits();
+        if (!model::ConventionReaches(*p0, yen * model::kYen, 12 * *n, *i, c, *goal, afterTax) ||
+            (yen > 0 && model::ConventionReaches(*p0, (yen - 1) * model::kYen, 12 * *n, *i, c, *goal, afterTax)))
+          Fail("DepositFor: not the smallest deposit that reaches the target");
+      }
+    }
+  }
+
+  // Withdrawals: how long a monthly one lasts, and the largest a term allows.
+  const auto b0 = model::ReadYen(start, 100'000'000'000);
+  const auto w = model::ReadYen(withdrawal, 100'000'000);
+  if (b0 && *b0 > 0 && i && conventionRead) {
+    if (w && *w > 0) {
+      const core::WithdrawalOutcome drawn = core::Withdraw(start, rate, {.monthly = withdrawal}, convention);
+      const auto& figures = std::get<core::WithdrawalFigures>(drawn);
+      const double yen = model::ToDouble(*w);
+      if (!figures.months) {
+        if (!model::Lasts(*b0, yen, 2401, *i, c.atStart)) Fail("Withdraw: said to last beyond 200 years");
+      } else if (!model::Lasts(*b0, yen, *figures.months, *i, c.atStart) ||
+                 model::Lasts(*b0, yen, *figures.months + 1, *i, c.atStart)) {
+        Fail("Withdraw: not the last withdrawal paid in full");
+      }
+    }
+    if (n) {
+      const core::WithdrawalOutcome drawn = core::Withdraw(start, rate, {.years = years}, convention);
+      const auto& figures = std::get<core::WithdrawalFigures>(drawn);
+      const double most = static_cast<double>(figures.monthly.WholeUnits());
+      if (!model::Lasts(*b0, most, 12 * *n, *i, c.atStart) || model::Lasts(*b0, most + 1, 12 * *n, *i, c.atStart))
+        Fail("Withdraw: not the largest withdrawal the term allows");
+    }
+  }
+  return 0;
+}
