@@ -263,16 +263,24 @@ std::variant<std::monostate, Refusal> Answer(std::string_view line, long number,
   const Case& c = *read;
   if (const auto fault = FirstFault(c)) return Refusal{fields, FaultText(c.command, *fault, language)};
 
+  const auto refused = [&](const core::Rejected& rejected) {
+    return Refusal{fields, RefusalText(c.command, rejected, language)};
+  };
+  // A page's line straight from its outcome, without a move into Worked: a
+  // batch writes millions of these.
+  if (const auto page = PageOf(c.command); page && format == Format::Csv) {
+    const core::Outcome outcome = core::Calculate(*page, c.Text(core::Input::Amount), c.Text(core::Input::Years),
+                                                  c.Text(core::Input::Rate), c.taxation);
+    if (const auto* rejected = std::get_if<core::Rejected>(&outcome)) return refused(*rejected);
+    WritePageLine(out, c, std::get<core::Results>(outcome));
+    return {};
+  }
   const auto worked = Work(c);
-  if (const auto* rejected = std::get_if<core::Rejected>(&worked))
-    return Refusal{fields, RefusalText(c.command, *rejected, language)};
-  const Worked& figures = std::get<Worked>(worked);
+  if (const auto* rejected = std::get_if<core::Rejected>(&worked)) return refused(*rejected);
   if (format == Format::Json) {
-    Write(out, c, figures, format);
-  } else if (const auto* results = std::get_if<core::Results>(&figures)) {
-    WritePageLine(out, c, *results);
+    Write(out, c, std::get<Worked>(worked), format);
   } else {
-    WriteFoundLine(out, columns, c, figures);
+    WriteFoundLine(out, columns, c, std::get<Worked>(worked));
   }
   return {};
 }

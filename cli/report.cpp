@@ -213,17 +213,27 @@ std::vector<std::vector<std::string>> PlanRows(const Case& c, const core::Saving
 }
 
 // A plan's CSV columns beyond the five, as the case asks for them.
+// Fields appended one by one: a string put before another would be an
+// insert at its front, whose length GCC cannot bound.
 std::string CsvPlanHeader(const Case& c) {
   std::string header;
-  for (const PlanFigure& figure : PlanFiguresOf(c)) header += (header.empty() ? "" : ",") + std::string(figure.key);
+  for (const PlanFigure& figure : PlanFiguresOf(c)) {
+    if (!header.empty()) header += ',';
+    header += figure.key;
+  }
   if (TermsOf(c).nisa()) header += ",nisa_stop_month";
   return header;
 }
 std::string CsvPlan(const Case& c, const core::SavingsFigures& plan) {
   std::string line;
-  for (const PlanFigure& figure : PlanFiguresOf(c))
-    line += (line.empty() ? "" : ",") + Yen(plan.*figure.figure);
-  if (TermsOf(c).nisa()) line += "," + (plan.nisaStopMonth ? std::to_string(*plan.nisaStopMonth) : std::string());
+  for (const PlanFigure& figure : PlanFiguresOf(c)) {
+    if (!line.empty()) line += ',';
+    line += Yen(plan.*figure.figure);
+  }
+  if (TermsOf(c).nisa()) {
+    line += ',';
+    if (plan.nisaStopMonth) line += std::to_string(*plan.nisaStopMonth);
+  }
   return line;
 }
 

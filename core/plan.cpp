@@ -43,11 +43,12 @@ double RawBalance(const Plan& plan, std::int32_t months) {
   const double g = std::pow(h, m);
   double balance = p0 * g + d * (g - 1.0) / plan.i * a;
   if (b == 0) return balance;
+  const double year = std::pow(h, 12.0);
   for (const std::int32_t month : plan.terms.bonusMonths) {
     const std::int32_t n = BonusCount(month, months);
     if (n == 0) continue;
     const std::int32_t last = month + 12 * (n - 1);
-    balance += b * std::pow(h, m - last) * (std::pow(h, 12.0 * n) - 1.0) / (std::pow(h, 12.0) - 1.0) * a;
+    balance += b * std::pow(h, m - last) * (std::pow(h, 12.0 * n) - 1.0) / (year - 1.0) * a;
   }
   return balance;
 }
@@ -77,14 +78,13 @@ std::optional<Stop> NisaStop(const Plan& plan, std::int32_t months) {
   return Stop{low, DepositsThrough(plan, low) - limit};
 }
 
-Currency Deposited(const Plan& plan, std::int32_t months) {
-  if (NisaStop(plan, months)) return Yen(kNisaLifetimeYen);
+Currency Deposited(const Plan& plan, std::int32_t months, const std::optional<Stop>& stop) {
+  if (stop) return Yen(kNisaLifetimeYen);
   return DepositsThrough(plan, months);
 }
 
-std::optional<Rejected> NisaRefusal(const Plan& plan, std::int32_t months) {
+std::optional<Rejected> NisaRefusal(const Plan& plan, std::int32_t months, const std::optional<Stop>& stop) {
   if (!plan.terms.nisa()) return std::nullopt;
-  const std::optional<Stop> stop = NisaStop(plan, months);
   const std::int32_t lastMonth = stop ? stop->month : months;
   // Within the month of the stop the monthly deposit comes first, so the cut
   // falls on the bonus first.
@@ -93,33 +93,47 @@ std::optional<Rejected> NisaRefusal(const Plan& plan, std::int32_t months) {
     bonusCut = IsBonusMonth(plan, stop->month) ? std::min(stop->cut, plan.terms.bonus) : Currency{};
     monthlyCut = stop->cut - bonusCut;
   }
-  Currency growthSoFar;
-  const std::int32_t years = (months + 11) / 12;
-  for (std::int32_t year = 1; year <= years; ++year) {
+  // What plan year y deposits: monthly, and as lump sums.
+  const auto sums = [&](std::int32_t year) {
     const std::int32_t first = 12 * (year - 1) + 1;
     const std::int32_t last = std::min(12 * year, lastMonth);
-    Currency monthly, lump = year == 1 ? plan.initial : Currency{};
-    if (first <= last) {
-      monthly = plan.monthly * (last - first + 1);
-      lump = lump + plan.terms.bonus * (BonusesWithin(plan, last) - BonusesWithin(plan, first - 1));
-      if (stop && last == stop->month) {
-        monthly = monthly - monthlyCut;
-        lump = lump - bonusCut;
-      }
+    std::pair<Currency, Currency> made{Currency{}, year == 1 ? plan.initial : Currency{}};
+    if (first > last) return made;
+    made.first = plan.monthly * (last - first + 1);
+    made.second = made.second + plan.terms.bonus * (BonusesWithin(plan, last) - BonusesWithin(plan, first - 1));
+    if (stop && last == stop->month) {
+      made.first = made.first - monthlyCut;
+      made.second = made.second - bonusCut;
     }
+    return made;
+  };
+  // Every plan year after the first, whole and before the stop's, deposits
+  // alike: such a run of years is judged by its first, and its lump sums
+  // counted toward the lifetime limit by multiplication.
+  const std::int32_t years = std::min((months + 11) / 12, std::max(1, (lastMonth + 11) / 12));
+  const std::int32_t lastAlike = std::min(lastMonth / 12 - (stop && stop->month % 12 == 0 ? 1 : 0), years);
+  const Currency lifetime = Yen(kNisaGrowthLifetimeYen);
+  Currency growthSoFar;
+  for (std::int32_t year = 1; year <= years;) {
+    const auto [monthly, lump] = sums(year);
     if (monthly + lump > Yen(kNisaYearYen)) return Rejected{Input::Deposits, Reason::NisaYearLimit, year};
-    const Currency above = std::max(Currency{}, monthly - Yen(kNisaMonthlyAllowanceYen));
-    const Currency growth = lump + above;
+    const Currency growth = lump + std::max(Currency{}, monthly - Yen(kNisaMonthlyAllowanceYen));
     if (growth > Yen(kNisaGrowthYearYen)) return Rejected{Input::Deposits, Reason::NisaGrowthYearLimit, year};
-    growthSoFar = growthSoFar + growth;
-    if (growthSoFar > Yen(kNisaGrowthLifetimeYen)) return Rejected{Input::Deposits, Reason::NisaGrowthLimit, year};
+    const std::int32_t run = year > 1 && year <= lastAlike ? lastAlike - year + 1 : 1;
+    if (growth != Currency{} && growthSoFar + growth * run > lifetime) {
+      // The first of the run past the limit.
+      const std::int64_t within = (lifetime - growthSoFar).count() / growth.count();
+      return Rejected{Input::Deposits, Reason::NisaGrowthLimit, year + static_cast<std::int32_t>(within)};
+    }
+    growthSoFar = growthSoFar + growth * run;
+    year += run;
   }
   return std::nullopt;
 }
 
-Converted<Currency> Balance(const Plan& plan, std::int32_t months) {
+Converted<Currency> Balance(const Plan& plan, std::int32_t months, const std::optional<Stop>& stop) {
   double balance = 0;
-  if (const std::optional<Stop> stop = NisaStop(plan, months)) {
+  if (stop) {
     const double h = 1.0 + plan.i;
     const double a = plan.terms.atStart() && stop->month > 0 ? h : 1.0;
     balance = RawBalance(plan, stop->month) - stop->cut.ToDouble() * a;
@@ -132,9 +146,13 @@ Converted<Currency> Balance(const Plan& plan, std::int32_t months) {
   return shown->RoundedToUnits();
 }
 
-Converted<Currency> RealValue(Currency shown, const ConventionTerms& terms, std::int32_t months) {
-  if (terms.inflation == Currency{}) return shown;
-  const double deflator = std::pow(1.0 + terms.inflation.ToDouble() / 100, months / 12.0);
+double Deflator(const ConventionTerms& terms, std::int32_t months) {
+  if (terms.inflation == Currency{}) return 1;
+  return std::pow(1.0 + terms.inflation.ToDouble() / 100, months / 12.0);
+}
+
+Converted<Currency> RealValue(Currency shown, double deflator) {
+  if (deflator == 1) return shown;
   const Converted<Currency> real = ToCurrency(shown.ToDouble() / deflator);
   if (!real) return real;
   return real->RoundedToUnits();

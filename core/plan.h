@@ -44,22 +44,24 @@ struct Stop {
 // Bonus deposits of a bonus month within m months.
 std::int32_t BonusCount(std::int32_t bonusMonth, std::int32_t months);
 
-// Everything deposited over m months, NISA's stop counted.
-Currency Deposited(const Plan& plan, std::int32_t months);
-
-// The month NISA stops the deposits, if it does within m months.
+// The month NISA stops the deposits, if it does within m months. The
+// functions below take it, worked out once for a plan and its term.
 std::optional<Stop> NisaStop(const Plan& plan, std::int32_t months);
+
+// Everything deposited over m months, NISA's stop counted.
+Currency Deposited(const Plan& plan, std::int32_t months, const std::optional<Stop>& stop);
 
 // A NISA plan over a yearly or lifetime limit over m months, naming the
 // first plan year over it.
-std::optional<Rejected> NisaRefusal(const Plan& plan, std::int32_t months);
+std::optional<Rejected> NisaRefusal(const Plan& plan, std::int32_t months, const std::optional<Stop>& stop);
 
 // The balance after m months as shown, in whole yen; Overflow beyond the
 // amount range.
-Converted<Currency> Balance(const Plan& plan, std::int32_t months);
+Converted<Currency> Balance(const Plan& plan, std::int32_t months, const std::optional<Stop>& stop);
 
-// A shown balance in today's yen: ÷ (1 + π / 100)^(m / 12), to four
-// decimals and whole yen.
-Converted<Currency> RealValue(Currency shown, const ConventionTerms& terms, std::int32_t months);
+// What a shown balance is divided by for today's yen: (1 + π / 100)^(m / 12).
+double Deflator(const ConventionTerms& terms, std::int32_t months);
+// The balance in today's yen, to four decimals and whole yen.
+Converted<Currency> RealValue(Currency shown, double deflator);
 
 }  // namespace core::plan

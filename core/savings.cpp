@@ -44,24 +44,26 @@ Currency TaxFor(const plan::Plan& plan, Currency interest) {
 }
 
 std::variant<SavingsFigures, Rejected> FiguresOf(const plan::Plan& plan, std::int32_t months) {
-  if (const std::optional<Rejected> over = plan::NisaRefusal(plan, months)) return *over;
-  const Converted<Currency> balance = plan::Balance(plan, months);
+  const std::optional<plan::Stop> stop = plan::NisaStop(plan, months);
+  if (const std::optional<Rejected> over = plan::NisaRefusal(plan, months, stop)) return *over;
+  const Converted<Currency> balance = plan::Balance(plan, months, stop);
   if (!balance) return kBalanceBeyondRange;
   SavingsFigures figures;
   figures.years = months / 12;
   figures.months = months;
-  figures.deposited = plan::Deposited(plan, months);
+  figures.deposited = plan::Deposited(plan, months, stop);
   figures.balance = *balance;
   // Both of one sign: no difference here leaves the range.
   figures.interest = figures.balance - figures.deposited;
   figures.tax = TaxFor(plan, figures.interest);
   figures.afterTax = figures.balance - figures.tax;
-  const Converted<Currency> real = plan::RealValue(figures.balance, plan.terms, months);
-  const Converted<Currency> realAfterTax = plan::RealValue(figures.afterTax, plan.terms, months);
+  const double deflator = plan::Deflator(plan.terms, months);
+  const Converted<Currency> real = plan::RealValue(figures.balance, deflator);
+  const Converted<Currency> realAfterTax = plan::RealValue(figures.afterTax, deflator);
   if (!real || !realAfterTax) return kBalanceBeyondRange;
   figures.realBalance = *real;
   figures.realAfterTax = *realAfterTax;
-  if (const auto stop = plan::NisaStop(plan, months)) figures.nisaStopMonth = stop->month;
+  if (stop) figures.nisaStopMonth = stop->month;
   FormatPatternInto(figures.balanceText, figures.balance, kPlanAmountPattern);
   FormatPatternInto(figures.afterTaxText, figures.afterTax, kPlanAmountPattern);
   return figures;
@@ -70,10 +72,11 @@ std::variant<SavingsFigures, Rejected> FiguresOf(const plan::Plan& plan, std::in
 // Whether the plan's balance over m months, or its balance after tax,
 // reaches the target. Beyond the amount range is beyond any target.
 bool Reaches(const plan::Plan& plan, std::int32_t months, Currency target, Taxation taxation) {
-  const Converted<Currency> balance = plan::Balance(plan, months);
+  const std::optional<plan::Stop> stop = plan::NisaStop(plan, months);
+  const Converted<Currency> balance = plan::Balance(plan, months, stop);
   if (!balance) return true;
   if (taxation == Taxation::BeforeTax) return *balance >= target;
-  return *balance - TaxFor(plan, *balance - plan::Deposited(plan, months)) >= target;
+  return *balance - TaxFor(plan, *balance - plan::Deposited(plan, months, stop)) >= target;
 }
 
 // The smallest of low ... high for which `reaches` holds, it holding for
