@@ -5,6 +5,7 @@
 #include <QChartView>
 #include <QClipboard>
 #include <QDir>
+#include <QMimeData>
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
@@ -209,8 +210,33 @@ class PlannerTest : public QObject {
     QVERIFY(planner.Find<QChartView>("savingsChart")->accessibleDescription().contains(QStringLiteral("税引後残高 11,288,646円")));
     QVERIFY(planner.Find<QChartView>("growthChart")->accessibleDescription().contains(QStringLiteral("一ヶ月複利 税引後 1,333,359円")));
 
+    // The deposit a target needs, after tax too.
+    planner.Plan("0", "", "20", "4");
+    planner.Enter("txtTarget", "20000000");
+    QVERIFY2(planner.Find<QLabel>("lblDeposit")->text().contains(QStringLiteral("：58,648円")),
+             qPrintable(planner.Find<QLabel>("lblDeposit")->text()));
+
     planner.SetAfterTax(false);
+    QVERIFY(planner.Find<QLabel>("lblDeposit")->text().contains(QStringLiteral("：54,530円")));
     QCOMPARE(planner.Row("growthTable", 9), before);
+    planner.Close();
+  }
+
+  // Typed to the edge, each amount stops at its limit's digits.
+  void amounts_stop_at_their_limits_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("monthly deposit") << "txtMonthly" << "10,000,000";
+    QTest::newRow("initial sum") << "txtInitial" << "100,000,000";
+  }
+  void amounts_stop_at_their_limits() {
+    QFETCH(QString, field);
+    QFETCH(QString, shown);
+    test::Window window;
+    const Planner planner = Open(window);
+    planner.Find("PlannerTabs")->findChild<QTabBar*>()->setCurrentIndex(1);
+    planner.Enter(field.toLatin1().constData(), QStringLiteral("1") + QString(12, u'0'));
+    QCOMPARE(planner.Find<QLineEdit>(field.toLatin1().constData())->text(), shown);
     planner.Close();
   }
 
@@ -290,11 +316,22 @@ class PlannerTest : public QObject {
       QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
       return QApplication::clipboard()->text();
     };
-    QCOMPARE(copy(), QStringLiteral("年\t払込額(円)\t残高(円)\t利息(円)\n"
-                                    "1\t360000\t368366\t8366\n2\t720000\t755578\t35578\n"));
+    const QString whole = QStringLiteral("年\t払込額(円)\t残高(円)\t利息(円)\n"
+                                         "1\t360000\t368366\t8366\n2\t720000\t755578\t35578\n");
+    QCOMPARE(copy(), whole);
+    // A click leaves one cell selected: still the whole table.
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(1, 1)).center());
+    QCOMPARE(table->selectionModel()->selectedIndexes().size(), 1);
+    QCOMPARE(copy(), whole);
     table->selectionModel()->select(QItemSelection(table->model()->index(1, 1), table->model()->index(1, 2)),
                                     QItemSelectionModel::ClearAndSelect);
     QCOMPARE(copy(), QStringLiteral("年\t残高(円)\t利息(円)\n2\t755578\t35578\n"));
+    // For a document, the same as HTML, under the inputs and the convention.
+    const QString html = QApplication::clipboard()->mimeData()->html();
+    QVERIFY2(html.contains(QStringLiteral("<caption>初期元本 0円、毎月の積立額 30,000円、期間 2年、年利率 5％<br>") +
+                           ui::Convention() + QStringLiteral("</caption>")),
+             qPrintable(html));
+    QVERIFY(html.contains(QStringLiteral("<td align=\"right\">755,578</td>")));
     planner.Close();
   }
 

@@ -42,6 +42,26 @@ QString TabSeparated(const PlanView& view, const TableSpan& span) {
   return text;
 }
 
+QString HtmlTable(const PlanView& view, const TableSpan& span, const QStringList& caption) {
+  const auto cell = [](const char* tag, const QString& text, bool figure) {
+    return QStringLiteral("<%1%2>%3</%1>")
+        .arg(QLatin1String(tag), figure ? QStringLiteral(" align=\"right\"") : QString(), text.toHtmlEscaped());
+  };
+  QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\"><caption>");
+  QStringList lines;
+  for (const QString& line : caption) lines << line.toHtmlEscaped();
+  html += lines.join(QStringLiteral("<br>")) + QStringLiteral("</caption><tr>") + cell("th", kYearHeading, false);
+  for (int c = span.firstColumn; c < span.endColumn; ++c) html += cell("th", view.columns[c], false);
+  html += QStringLiteral("</tr>");
+  for (int r = span.firstRow; r < span.endRow; ++r) {
+    const FigureRow& row = view.rows[r];
+    html += QStringLiteral("<tr>") + cell("td", QString::number(row.year), true);
+    for (int c = span.firstColumn; c < span.endColumn; ++c) html += cell("td", row.cells.value(c), true);
+    html += QStringLiteral("</tr>");
+  }
+  return html + QStringLiteral("</table>");
+}
+
 QByteArray Csv(const PlanView& view) {
   QByteArray bytes("\xEF\xBB\xBF");
   for (QStringList line : Lines(view, TableSpan::Whole(view))) {

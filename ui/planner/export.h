@@ -24,6 +24,10 @@ struct TableSpan {
 // A header row, then a row per year; the year comes first on every row.
 QString TabSeparated(const PlanView& view, const TableSpan& span);
 
+// The same as an HTML table, its caption the lines given (the inputs and the
+// convention), the figures as shown.
+QString HtmlTable(const PlanView& view, const TableSpan& span, const QStringList& caption);
+
 // The same as CSV: UTF-8 with a byte-order mark, so that spreadsheets set to
 // Japanese read it as UTF-8, lines ended by CR LF.
 QByteArray Csv(const PlanView& view);

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLegend>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -337,9 +338,11 @@ void PlannerWindow::Copy() {
     beep_();
     return;
   }
+  // One cell selected is where a click left the caret, not a choice: the
+  // whole table is copied unless a range is selected.
   TableSpan span = TableSpan::Whole(*figures.view);
   const QModelIndexList selected = figures.table->selectionModel()->selectedIndexes();
-  if (!selected.isEmpty()) {
+  if (selected.size() > 1) {
     span = {INT_MAX, -1, INT_MAX, -1};
     for (const QModelIndex& index : selected) {
       span.firstRow = std::min(span.firstRow, index.row());
@@ -348,7 +351,12 @@ void PlannerWindow::Copy() {
       span.endColumn = std::max(span.endColumn, index.column() + 1);
     }
   }
-  QApplication::clipboard()->setText(TabSeparated(*figures.view, span));
+  // Tab-separated for a spreadsheet's cells; HTML, with what the figures are
+  // of, for a document.
+  auto* data = new QMimeData;
+  data->setText(TabSeparated(*figures.view, span));
+  data->setHtml(HtmlTable(*figures.view, span, QStringList{figures.view->heading} + Notes()));
+  QApplication::clipboard()->setMimeData(data);
 }
 
 void PlannerWindow::SaveAsCsv() {
