@@ -4,10 +4,13 @@
 #include <QCheckBox>
 #include <QChartView>
 #include <QClipboard>
+#include <QDate>
 #include <QDir>
+#include <QLocale>
 #include <QMimeData>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -358,6 +361,20 @@ class PlannerTest : public QObject {
     QVERIFY(text.count(QStringLiteral("払込額(円)")) >= 2);
     const ui::FigureRow last = WorkedPlan("50", core::Taxation::AfterTax).rows.last();
     for (const QString& figure : last.cells) QVERIFY2(text.contains(figure), qPrintable(figure));
+    // Every page says the date and its number of all; pdftotext ends each
+    // page with a form feed.
+    const qsizetype pages = text.count(QChar(u'\f'));
+    QVERIFY(pages >= 3);
+    for (qsizetype page = 1; page <= pages; ++page)
+      QVERIFY2(text.contains(QRegularExpression(QStringLiteral("\\b%1 ?/ ?%2\\b").arg(page).arg(pages))),
+               qPrintable(QString::number(page)));
+    QVERIFY(text.contains(QLocale(QLocale::Japanese).toString(QDate::currentDate(), QStringLiteral("yyyy年M月d日"))));
+    // Margins of 15 mm at least, whatever the printer offered.
+    QCOMPARE(printer.pageLayout().margins(QPageLayout::Millimeter).left() >= 15, true);
+    // The chart on a page of its own says again what it is of.
+    const QString chartPage = text.section(QChar(u'\f'), pages - 1, pages - 1);
+    QVERIFY2(chartPage.contains(QStringLiteral("毎月の積立額 30,000円")) || !chartPage.contains(QStringLiteral("払込額(円)")),
+             qPrintable(chartPage.left(300)));
   }
 
   void tab_runs_through_the_page_then_the_buttons() {

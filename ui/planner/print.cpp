@@ -3,14 +3,18 @@
 
 #include <QChart>
 #include <QCoreApplication>
+#include <QDate>
 #include <QFile>
 #include <QGraphicsScene>
+#include <QImage>
+#include <QLocale>
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryFile>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <functional>
 #include <numeric>
 
 #include "ui/fonts.h"
@@ -32,25 +36,34 @@ QFont PrintFont(double points, bool bold = false) {
   return font;
 }
 
+// The printable area page by page: blocks are taken from the top, a new
+// page begun where one does not fit, and each page closed with a footer of
+// the date and its number of all (1 / 3). Laid out once without a printer
+// to count the pages, then printed.
 class Page {
  public:
-  Page(QPrinter& printer, QPainter& painter)
-      : printer_(printer), painter_(painter), area_(printer.pageLayout().paintRectPixels(printer.resolution())) {
-    area_.moveTo(0, 0);
+  Page(QRect area, QPainter& painter, std::function<void()> newPage, int pages, QString date)
+      : painter_(painter), newPage_(std::move(newPage)), pages_(pages), date_(std::move(date)) {
+    footerHeight_ = QFontMetrics(PrintFont(8), painter.device()).height() * 2;
+    area_ = QRect(0, 0, area.width(), area.height() - footerHeight_);
   }
 
   int width() const { return area_.width(); }
   int roomLeft() const { return area_.height() - y_; }
+  int number() const { return number_; }
 
   // Takes a block of this height, on a new page if it does not fit here.
   int Take(int height) {
-    if (y_ > 0 && height > roomLeft()) {
-      printer_.newPage();
-      y_ = 0;
-    }
+    if (y_ > 0 && height > roomLeft()) Turn();
     const int top = y_;
     y_ += height;
     return top;
+  }
+  void Turn() {
+    Footer();
+    if (newPage_) newPage_();
+    ++number_;
+    y_ = 0;
   }
   void Lines(const QString& text, const QFont& font) {
     painter_.setFont(font);
@@ -59,12 +72,27 @@ class Page {
     const int top = Take(used.height());
     painter_.drawText(QRect(0, top, width(), used.height()), Qt::TextWordWrap, text);
   }
+  void Finish() { Footer(); }
 
  private:
-  QPrinter& printer_;
+  // In its own font, the page's own drawing going on in its font after it.
+  void Footer() {
+    painter_.save();
+    painter_.setFont(PrintFont(8));
+    const QRect line(0, area_.height(), width(), footerHeight_);
+    painter_.drawText(line, Qt::AlignLeft | Qt::AlignBottom, date_);
+    painter_.drawText(line, Qt::AlignRight | Qt::AlignBottom, QStringLiteral("%1 / %2").arg(number_).arg(pages_));
+    painter_.restore();
+  }
+
   QPainter& painter_;
+  std::function<void()> newPage_;
+  int pages_;
+  QString date_;
   QRect area_;
+  int footerHeight_ = 0;
   int y_ = 0;
+  int number_ = 1;
 };
 
 struct Layout {
@@ -135,8 +163,10 @@ void DrawTable(Page& page, QPainter& painter, const PlanView& view) {
   }
 }
 
+int ChartHeight(const Page& page) { return page.width() * 3 / 5; }
+
 void DrawChart(Page& page, QPainter& painter, const PlanView& view) {
-  const int height = page.width() * 3 / 5;
+  const int height = ChartHeight(page);
   const int top = page.Take(height);
   QGraphicsScene scene;
   auto* chart = new QChart;
@@ -150,17 +180,60 @@ void DrawChart(Page& page, QPainter& painter, const PlanView& view) {
   scene.render(&painter, QRectF(0, top, page.width(), height), chart->rect());
 }
 
-bool Paint(QPrinter& printer, const PlanView& view, const QStringList& notes) {
-  QPainter painter;
-  if (!painter.begin(&printer)) return false;
-  Page page(printer, painter);
+// The title, what the figures are of and the notes: at the top, and again
+// above a chart that goes to a page of its own.
+void Heading(Page& page, const PlanView& view, const QStringList& notes, QPaintDevice* device) {
   page.Lines(QStringLiteral("ザルミナ 推移表"), PrintFont(14, true));
   page.Lines(view.heading, PrintFont(10));
   for (const QString& note : notes) page.Lines(note, PrintFont(10));
-  page.Take(QFontMetrics(PrintFont(10), &printer).height());
+  page.Take(QFontMetrics(PrintFont(10), device).height());
+}
+
+void Compose(Page& page, QPainter& painter, const PlanView& view, const QStringList& notes) {
+  Heading(page, view, notes, painter.device());
   DrawTable(page, painter, view);
-  page.Take(QFontMetrics(PrintFont(10), &printer).height());
+  const int gap = QFontMetrics(PrintFont(10), painter.device()).height();
+  // Under the table where it fits, else on a page that says again what it is of.
+  if (gap + ChartHeight(page) > page.roomLeft()) {
+    page.Turn();
+    Heading(page, view, notes, painter.device());
+  } else {
+    page.Take(gap);
+  }
   DrawChart(page, painter, view);
+}
+
+// Margins of 15 mm at least, as a printer needs and a reader expects.
+void KeepMargins(QPrinter& printer) {
+  constexpr double kLeast = 15;
+  const QMarginsF margins = printer.pageLayout().margins(QPageLayout::Millimeter);
+  printer.setPageMargins(QMarginsF(std::max(margins.left(), kLeast), std::max(margins.top(), kLeast),
+                                   std::max(margins.right(), kLeast), std::max(margins.bottom(), kLeast)),
+                         QPageLayout::Millimeter);
+}
+
+bool Paint(QPrinter& printer, const PlanView& view, const QStringList& notes) {
+  KeepMargins(printer);
+  const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
+  const QString date = QLocale(QLocale::Japanese).toString(QDate::currentDate(), QStringLiteral("yyyy年M月d日"));
+  // Laid out first on a scratch image of the printer's resolution, to count
+  // the pages for the footers.
+  QImage scratch(1, 1, QImage::Format_RGB32);
+  const int dotsPerMeter = qRound(printer.resolution() / 0.0254);
+  scratch.setDotsPerMeterX(dotsPerMeter);
+  scratch.setDotsPerMeterY(dotsPerMeter);
+  int pages = 0;
+  {
+    QPainter counting(&scratch);
+    Page page(area, counting, {}, 0, date);
+    Compose(page, counting, view, notes);
+    pages = page.number();
+  }
+  QPainter painter;
+  if (!painter.begin(&printer)) return false;
+  Page page(area, painter, [&printer] { printer.newPage(); }, pages, date);
+  Compose(page, painter, view, notes);
+  page.Finish();
   return painter.end();
 }
 
