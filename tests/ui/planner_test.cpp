@@ -11,6 +11,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -106,6 +107,50 @@ class PlannerTest : public QObject {
 
  private slots:
   void initTestCase() { test::SetUp(); }
+  // Each test opens a planner that remembers nothing of the last.
+  void init() { QSettings().clear(); }
+
+  void inputs_page_and_size_are_remembered_for_the_next_run() {
+    QSize size;
+    {
+      test::Window window;
+      const Planner planner = Open(window);
+      planner.Find("PlannerTabs")->findChild<QTabBar*>()->setCurrentIndex(1);
+      planner.Plan("1000", "30000", "20", "5");
+      planner.Enter("txtTarget", "20000000");
+      planner.SetAfterTax(true);
+      planner.window->resize(planner.window->width() + 40, planner.window->height());
+      size = planner.window->size();
+      planner.Close();
+    }
+    test::Window window;  // the next run
+    const Planner planner = Open(window);
+    QCOMPARE(planner.Find("PlannerTabs")->findChild<QTabBar*>()->currentIndex(), 1);
+    QCOMPARE(planner.Find<QLineEdit>("txtInitial")->text(), QStringLiteral("1,000"));
+    QCOMPARE(planner.Find<QLineEdit>("txtMonthly")->text(), QStringLiteral("30,000"));
+    QCOMPARE(planner.Find<QLineEdit>("txtTarget")->text(), QStringLiteral("20,000,000"));
+    QVERIFY(planner.Find<QCheckBox>("chkAfterTax")->isChecked());
+    QCOMPARE(planner.window->size(), size);
+    planner.Close();
+  }
+
+  void a_damaged_or_foreign_settings_file_starts_clean() {
+    const QString path = QSettings().fileName();
+    for (const QByteArray& garbage :
+         {QByteArray("\x00\xff[planner\npage=\x01\x02\ngeometry=@ByteArray(zz)\n", 40),
+          QByteArray("[planner]\npage=1\ninitial=12a\nyears=@Variant(\\0\\0\\0\\x7f)\nrate=99999999\n"
+                     "savingsSplitter=@ByteArray(\\x1\\x2)\ngeometry=@ByteArray(\\xff)\n")}) {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly) && file.write(garbage) == garbage.size());
+      file.close();
+      test::Window window;
+      const Planner planner = Open(window);
+      QCOMPARE(planner.Find<QLineEdit>("txtInitial")->text(), QString());
+      QCOMPARE(planner.Find<QLineEdit>("txtRate")->text(), QString());
+      QVERIFY(planner.window->isVisible());
+      planner.Close();
+    }
+  }
 
   void growth_ends_on_the_main_windows_figures_data() {
     QTest::addColumn<int>("page");

@@ -7,6 +7,7 @@
 // window shown which it did not open itself fails.
 
 #include <QApplication>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QContextMenuEvent>
 #include <QLabel>
@@ -118,9 +119,11 @@ inline void Drop(QLineEdit* field, const QString& text) {
 }
 
 inline void SetUp() {
-  // Settings go to a folder of the tests' own, never the user's.
+  // Settings go to a folder of the tests' own, never the user's, and each
+  // run starts from none.
   QStandardPaths::setTestModeEnabled(true);
   ui::NameApplication();
+  QSettings().clear();
   ui::SetUpApplication();
   QApplication::setQuitOnLastWindowClosed(false);
 }

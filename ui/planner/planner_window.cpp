@@ -25,6 +25,7 @@
 #include <QSplitter>
 #include <QTabBar>
 #include <QTableView>
+#include <QValidator>
 #include <algorithm>
 
 #include "ui/entry_field.h"
@@ -32,6 +33,7 @@
 #include "ui/planner/export.h"
 #include "ui/planner/figure_model.h"
 #include "ui/planner/plan_chart.h"
+#include "ui/planner/planner_state.h"
 #include "ui/planner/print.h"
 #include "ui/tab_control.h"
 
@@ -141,10 +143,39 @@ PlannerWindow::PlannerWindow(Beep beep, const SavingsStart& start) : beep_(std::
   Refresh();
   const QFontMetrics metrics(font());
   resize(sizeHint().expandedTo(QSize(metrics.averageCharWidth() * 110, metrics.height() * 44)));
+  Restore();
+}
+
+void PlannerWindow::Restore() {
+  const std::optional<PlannerState> state = LoadPlannerState();
+  if (!state) return;
+  // A text goes back only where its field would take it typed.
+  for (std::size_t i = 0; i < savingsFields_.size(); ++i) {
+    QString text = state->savings[i];
+    int at = 0;
+    if (savingsFields_[i]->validator()->validate(text, at) == QValidator::Acceptable)
+      savingsFields_[i]->setText(text);
+  }
+  afterTax_->setChecked(state->afterTax);
+  tabs_->tabBar()->setCurrentIndex(state->page);
+  restoreGeometry(state->geometry);
+  for (std::size_t i = 0; i < figures_.size(); ++i) figures_[i].splitter->restoreState(state->splitters[i]);
+}
+
+void PlannerWindow::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  PlannerState state;
+  for (std::size_t i = 0; i < savingsFields_.size(); ++i) state.savings[i] = savingsFields_[i]->text();
+  state.afterTax = afterTax_->isChecked();
+  state.page = tabs_->tabBar()->currentIndex();
+  state.geometry = saveGeometry();
+  for (std::size_t i = 0; i < figures_.size(); ++i) state.splitters[i] = figures_[i].splitter->saveState();
+  SavePlannerState(state);
 }
 
 QWidget* PlannerWindow::BuildFigures(Figures& figures, const QString& name) {
   auto* splitter = new QSplitter(Qt::Vertical);
+  figures.splitter = splitter;
   figures.model = new FigureModel(this);
   figures.table = new QTableView(splitter);
   figures.table->setObjectName(name + QStringLiteral("Table"));

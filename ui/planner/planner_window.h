@@ -15,6 +15,7 @@
 
 class QCheckBox;
 class QChart;
+class QSplitter;
 class QChartView;
 class QLabel;
 class QTableView;
@@ -37,6 +38,8 @@ class PlannerWindow : public QWidget, public Planner {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // Remembered for the next run whenever the window goes.
+  void hideEvent(QHideEvent* event) override;
 
  private:
   // What each of the two pages shows its figures in.
@@ -46,12 +49,14 @@ class PlannerWindow : public QWidget, public Planner {
     FigureModel* model = nullptr;
     QChart* chart = nullptr;
     QChartView* chartView = nullptr;
+    QSplitter* splitter = nullptr;
     std::optional<PlanView> view;
   };
 
   QVBoxLayout* PageLayout(QWidget* page) const;
   QWidget* BuildGrowthPage(QWidget* page);
   QWidget* BuildSavingsPage(QWidget* page, const SavingsStart& start);
+  void Restore();
   QWidget* BuildFigures(Figures& figures, const QString& name);
   void Show(Figures& figures, const PlanOutcome& outcome);
   void Refresh();

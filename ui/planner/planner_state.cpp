@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/planner/planner_state.h"
+
+#include <QSettings>
+
+namespace ui {
+namespace {
+
+constexpr std::array<const char*, 5> kSavingsKeys{"initial", "monthly", "years", "rate", "target"};
+constexpr std::array<const char*, 2> kSplitterKeys{"growthSplitter", "savingsSplitter"};
+
+}  // namespace
+
+std::optional<PlannerState> LoadPlannerState() {
+  // A file that does not parse reads as holding nothing, or what parsed of it.
+  QSettings settings;
+  settings.beginGroup(QStringLiteral("planner"));
+  if (!settings.contains(QStringLiteral("page"))) return std::nullopt;
+  // Each value read as its own kind: a list or a number where a text
+  // belongs reads as nothing.
+  const auto text = [&settings](const char* key) {
+    const QVariant value = settings.value(QLatin1String(key));
+    return value.typeId() == QMetaType::QString ? value.toString() : QString();
+  };
+  PlannerState state;
+  for (std::size_t i = 0; i < kSavingsKeys.size(); ++i) state.savings[i] = text(kSavingsKeys[i]);
+  state.afterTax = text("afterTax") == QLatin1String("true");
+  state.page = text("page") == QLatin1String("1") ? 1 : 0;
+  state.geometry = settings.value(QStringLiteral("geometry")).toByteArray();
+  for (std::size_t i = 0; i < kSplitterKeys.size(); ++i)
+    state.splitters[i] = settings.value(QLatin1String(kSplitterKeys[i])).toByteArray();
+  return state;
+}
+
+void SavePlannerState(const PlannerState& state) {
+  QSettings settings;
+  settings.beginGroup(QStringLiteral("planner"));
+  for (std::size_t i = 0; i < kSavingsKeys.size(); ++i)
+    settings.setValue(QLatin1String(kSavingsKeys[i]), state.savings[i]);
+  settings.setValue(QStringLiteral("afterTax"), state.afterTax ? QStringLiteral("true") : QStringLiteral("false"));
+  settings.setValue(QStringLiteral("page"), QString::number(state.page));
+  settings.setValue(QStringLiteral("geometry"), state.geometry);
+  for (std::size_t i = 0; i < kSplitterKeys.size(); ++i)
+    settings.setValue(QLatin1String(kSplitterKeys[i]), state.splitters[i]);
+}
+
+}  // namespace ui

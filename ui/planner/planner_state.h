@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// What the planner remembers between runs, in the program's settings file
+// under the desktop's configuration folder: the savings page's inputs, the
+// after-tax choice, the page shown, the window's place and size and where
+// each page's splitter stands. A damaged or foreign file gives nothing, and
+// a value of the wrong kind is passed over.
+
+#include <QByteArray>
+#include <QString>
+#include <array>
+#include <optional>
+
+namespace ui {
+
+struct PlannerState {
+  std::array<QString, 5> savings;  // initial, monthly, years, rate, target, as typed
+  bool afterTax = false;
+  int page = 0;
+  QByteArray geometry;
+  std::array<QByteArray, 2> splitters;
+};
+
+std::optional<PlannerState> LoadPlannerState();
+void SavePlannerState(const PlannerState& state);
+
+}  // namespace ui
