@@ -7,8 +7,8 @@
 // window shown which it did not open itself fails.
 
 #include <QApplication>
-#include <QSettings>
-#include <QStandardPaths>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
@@ -119,11 +119,11 @@ inline void Drop(QLineEdit* field, const QString& text) {
 }
 
 inline void SetUp() {
-  // Settings go to a folder of the tests' own, never the user's, and each
-  // run starts from none.
-  QStandardPaths::setTestModeEnabled(true);
+  // Settings go to a folder of this test process's own, never the user's
+  // nor another test's running beside it, and each run starts from none.
+  static QTemporaryDir configuration;
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(configuration.path()));
   ui::NameApplication();
-  QSettings().clear();
   ui::SetUpApplication();
   QApplication::setQuitOnLastWindowClosed(false);
 }
