@@ -144,6 +144,10 @@ PlannerWindow::PlannerWindow(Beep beep, const SavingsStart& start) : beep_(std::
   const QFontMetrics metrics(font());
   resize(sizeHint().expandedTo(QSize(metrics.averageCharWidth() * 110, metrics.height() * 44)));
   Restore();
+  // Exit ends the program with the planner still open: remembered then too.
+  connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+    if (isVisible()) Remember();
+  });
 }
 
 void PlannerWindow::Restore() {
@@ -164,6 +168,10 @@ void PlannerWindow::Restore() {
 
 void PlannerWindow::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
+  Remember();
+}
+
+void PlannerWindow::Remember() const {
   PlannerState state;
   for (std::size_t i = 0; i < savingsFields_.size(); ++i) state.savings[i] = savingsFields_[i]->text();
   state.afterTax = afterTax_->isChecked();

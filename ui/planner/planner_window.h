@@ -57,6 +57,7 @@ class PlannerWindow : public QWidget, public Planner {
   QWidget* BuildGrowthPage(QWidget* page);
   QWidget* BuildSavingsPage(QWidget* page, const SavingsStart& start);
   void Restore();
+  void Remember() const;
   QWidget* BuildFigures(Figures& figures, const QString& name);
   void Show(Figures& figures, const PlanOutcome& outcome);
   void Refresh();
