@@ -231,6 +231,9 @@ class PlannerTest : public QObject {
 
     planner.Enter("txtTarget", "20000000");
     QVERIFY(planner.Find<QLabel>("lblDeposit")->text().contains(QStringLiteral("48,658円")));
+    // An empty initial sum is none.
+    planner.Enter("txtInitial", "");
+    QCOMPARE(planner.Row("savingsTable", 19)[1], QStringLiteral("12,331,010"));
     planner.Enter("txtYears", "51");
     QCOMPARE(planner.Rows("savingsTable"), 0);
     QVERIFY(planner.Find<QLabel>("lblSavings")->text().contains(QStringLiteral("50年")));

@@ -324,7 +324,9 @@ core::Taxation PlannerWindow::taxation() const {
 }
 
 SavingsInputs PlannerWindow::savingsInputs() const {
-  return {savingsFields_[0]->text(), savingsFields_[1]->text(), savingsFields_[2]->text(),
+  // No initial sum is none at all: only the term, the rate and the deposit are needed.
+  const QString initial = savingsFields_[0]->text();
+  return {initial.isEmpty() ? QStringLiteral("0") : initial, savingsFields_[1]->text(), savingsFields_[2]->text(),
           savingsFields_[3]->text(), savingsFields_[4]->text()};
 }
 
