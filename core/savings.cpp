@@ -95,6 +95,16 @@ std::int64_t Smallest(std::int64_t low, std::int64_t high, const Reaches& reache
   return low;
 }
 
+// A search's answer with the plan it makes, or that plan's refusal (over
+// NISA's limits, or beyond the range).
+template <typename Found>
+std::variant<Found, Rejected> WithPlan(Found found, const plan::Plan& plan, std::int32_t months) {
+  auto figures = FiguresOf(plan, months);
+  if (const Rejected* rejected = RefusalOf(figures)) return *rejected;
+  found.plan = std::move(std::get<SavingsFigures>(figures));
+  return found;
+}
+
 struct Read {
   plan::Plan plan;
   std::int32_t months;
@@ -173,10 +183,7 @@ DepositOutcome DepositFor(std::string_view target, std::string_view initial, std
   FormatPatternInto(deposit.monthlyText, deposit.monthly, kPlanAmountPattern);
   plan::Plan plan = in.plan;
   plan.monthly = deposit.monthly;
-  auto figures = FiguresOf(plan, in.months);
-  if (const Rejected* rejected = RefusalOf(figures)) return *rejected;
-  deposit.plan = std::move(std::get<SavingsFigures>(figures));
-  return deposit;
+  return WithPlan(std::move(deposit), plan, in.months);
 }
 
 // The balance never falls as the term grows: every month adds its deposit
@@ -201,10 +208,8 @@ TermOutcome TermFor(std::string_view target, std::string_view initial, std::stri
   TermFigures term;
   term.months = static_cast<std::int32_t>(Smallest(1, kMaxSavingsMonths, reaches));
   term.termText = TermText(term.months);
-  auto figures = FiguresOf(plan, term.months);
-  if (const Rejected* rejected = RefusalOf(figures)) return *rejected;
-  term.plan = std::move(std::get<SavingsFigures>(figures));
-  return term;
+  const std::int32_t months = term.months;
+  return WithPlan(std::move(term), plan, months);
 }
 
 // The balance never falls as the rate grows, each deposit's growth being a
@@ -237,10 +242,8 @@ RateOutcome RateFor(std::string_view target, std::string_view initial, std::stri
   RateFigures found;
   found.rate = Currency::FromCount(Smallest(lowest, highest, reaches) * kCountsPerStep);
   FormatPatternInto(found.rateText, found.rate, kYieldPattern);
-  auto figures = FiguresOf(planAt(found.rate.count() / kCountsPerStep), months);
-  if (const Rejected* rejected = RefusalOf(figures)) return *rejected;
-  found.plan = std::move(std::get<SavingsFigures>(figures));
-  return found;
+  const plan::Plan plan = planAt(found.rate.count() / kCountsPerStep);
+  return WithPlan(std::move(found), plan, months);
 }
 
 std::string PlanAmountText(Currency yen) { return FormatPattern(yen, kPlanAmountPattern); }
