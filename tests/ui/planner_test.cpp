@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QChartView>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDate>
 #include <QDir>
 #include <QLocale>
@@ -118,6 +119,8 @@ class PlannerTest : public QObject {
       planner.Find("PlannerTabs")->findChild<QTabBar*>()->setCurrentIndex(1);
       planner.Plan("1000", "30000", "20", "5");
       planner.Enter("txtTarget", "20000000");
+      planner.Enter("txtFee", "0.5");
+      planner.Find<QComboBox>("cmbTiming")->setCurrentIndex(1);
       planner.SetAfterTax(true);
       planner.window->resize(planner.window->width() + 40, planner.window->height());
       size = planner.window->size();
@@ -130,6 +133,8 @@ class PlannerTest : public QObject {
     QCOMPARE(planner.Find<QLineEdit>("txtMonthly")->text(), QStringLiteral("30,000"));
     QCOMPARE(planner.Find<QLineEdit>("txtTarget")->text(), QStringLiteral("20,000,000"));
     QVERIFY(planner.Find<QCheckBox>("chkAfterTax")->isChecked());
+    QCOMPARE(planner.Find<QLineEdit>("txtFee")->text(), QStringLiteral("0.5"));
+    QCOMPARE(planner.Find<QComboBox>("cmbTiming")->currentIndex(), 1);
     QCOMPARE(planner.window->size(), size);
     planner.Close();
   }
@@ -237,6 +242,64 @@ class PlannerTest : public QObject {
     planner.Enter("txtYears", "51");
     QCOMPARE(planner.Rows("savingsTable"), 0);
     QVERIFY(planner.Find<QLabel>("lblSavings")->text().contains(QStringLiteral("50年")));
+    planner.Close();
+  }
+
+  // The 計算条件 as a saver sets them: the last row is the core's plan under
+  // that convention, and the line above the table names it.
+  void conventions_give_each_simulator_s_figures_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("value");  // an item's index, or the text typed
+    QTest::addColumn<QString>("convention");
+    QTest::newRow("at the start of the month") << "cmbTiming" << "1" << "毎月初に積立、月利＝年利÷12、税率20.315％";
+    QTest::newRow("twelfth root") << "cmbRateBasis" << "1" << "毎月末に積立、月利＝年利の12乗根、税率20.315％";
+    QTest::newRow("a fee") << "txtFee" << "1" << "毎月末に積立、月利＝年利÷12、手数料年1％、税率20.315％";
+    QTest::newRow("NISA") << "cmbAccount" << "1" << "毎月末に積立、月利＝年利÷12、NISA";
+    QTest::newRow("bonus months") << "txtBonus" << "100000"
+                                  << "毎月末に積立、月利＝年利÷12、ボーナス月6月・12月に100,000円、税率20.315％";
+  }
+  void conventions_give_each_simulator_s_figures() {
+    QFETCH(QString, control);
+    QFETCH(QString, value);
+    QFETCH(QString, convention);
+    test::Window window;
+    const Planner planner = Open(window);
+    planner.Find("PlannerTabs")->findChild<QTabBar*>()->setCurrentIndex(1);
+    planner.Plan("0", "30000", "20", "5");
+    if (auto* box = qobject_cast<QComboBox*>(planner.Find(control.toLatin1().constData()))) {
+      box->setCurrentIndex(value.toInt());
+    } else {
+      planner.Enter(control.toLatin1().constData(), value);
+    }
+    // The core's plan under the same convention.
+    core::Convention same;
+    if (control == u"cmbTiming") same.timing = core::Timing::Start;
+    if (control == u"cmbRateBasis") same.basis = core::RateBasis::Effective;
+    if (control == u"cmbAccount") same.account = core::Account::Nisa;
+    const std::string typed = value.toStdString();
+    if (control == u"txtFee") same.fee = typed;
+    if (control == u"txtBonus") same.bonus = typed;
+    const auto plan = std::get<core::SavingsFigures>(core::Savings("0", "30000", "20", "5", same));
+    QCOMPARE(planner.Row("savingsTable", 19)[1], QString::fromStdString(plan.balanceText));
+    QCOMPARE(planner.Find<QLabel>("lblConvention")->text(), convention);
+    planner.Close();
+  }
+
+  void inflation_adds_today_s_yen_and_nisa_says_where_it_stops() {
+    test::Window window;
+    const Planner planner = Open(window);
+    planner.Find("PlannerTabs")->findChild<QTabBar*>()->setCurrentIndex(1);
+    planner.Plan("0", "100000", "20", "5");
+    planner.Enter("txtInflation", "2");
+    QCOMPARE(planner.Heading("savingsTable", 3), QStringLiteral("実質残高（今日の円）"));
+    planner.Find<QComboBox>("cmbAccount")->setCurrentIndex(1);
+    QVERIFY(planner.Find<QLabel>("lblSavings")->text().contains(QStringLiteral("180ヶ月目に積立停止")));
+    QCOMPARE(planner.Row("savingsTable", 19)[1], QStringLiteral("34,302,759"));
+    // Over NISA's yearly limit, the page says so.
+    planner.Enter("txtMonthly", "300001");
+    QCOMPARE(planner.Rows("savingsTable"), 0);
+    QVERIFY2(planner.Find<QLabel>("lblSavings")->text().contains(QStringLiteral("1年目")),
+             qPrintable(planner.Find<QLabel>("lblSavings")->text()));
     planner.Close();
   }
 
@@ -432,15 +495,16 @@ class PlannerTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(planner.window));
     QTest::keyClick(planner.window, Qt::Key_Tab, Qt::ControlModifier);
     QStringList visited;
-    for (int i = 0; i < 13; ++i) {
+    for (int i = 0; i < 20; ++i) {
       QWidget* focus = QApplication::focusWidget();
       visited << (focus->objectName().isEmpty() ? QString::fromLatin1(focus->metaObject()->className())
                                                 : focus->objectName());
       QTest::keyClick(focus, Qt::Key_Tab);
     }
-    QCOMPARE(visited, (QStringList{"txtInitial", "txtMonthly", "txtYears", "txtRate", "txtTarget", "savingsTable",
-                                   "savingsChart", "chkAfterTax", "cmdCopy", "cmdSave", "cmdPrint", "cmdClose",
-                                   "QTabBar"}));
+    QCOMPARE(visited, (QStringList{"txtInitial", "txtMonthly", "txtYears", "txtRate", "txtTarget", "cmbRateBasis",
+                                   "cmbTiming", "cmbAccount", "txtBonus", "txtBonusMonths", "txtFee", "txtInflation",
+                                   "savingsTable", "savingsChart", "chkAfterTax", "cmdCopy", "cmdSave", "cmdPrint",
+                                   "cmdClose", "QTabBar"}));
     planner.Close();
   }
 

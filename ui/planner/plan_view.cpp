@@ -48,8 +48,27 @@ QString SavingsHeading(const SavingsInputs& inputs) {
 
 QString PlanLimit(core::Input input) { return InputLimit(input, core::Page::PrincipalToTotal, true); }
 
-QString Convention() {
-  return QString::fromUtf8(core::kSavingsConvention.data(), static_cast<qsizetype>(core::kSavingsConvention.size()));
+// The convention's texts as the core reads them, kept while it reads them.
+class ConventionTexts {
+ public:
+  explicit ConventionTexts(const ConventionInputs& in)
+      : bonus_(Std(in.bonus)), months_(Std(in.bonusMonths)), fee_(Std(in.fee)), inflation_(Std(in.inflation)) {
+    convention_ = {in.basis, in.timing, bonus_, months_, fee_, inflation_, in.account};
+  }
+  ConventionTexts(const ConventionTexts&) = delete;
+  ConventionTexts& operator=(const ConventionTexts&) = delete;
+  const core::Convention& get() const { return convention_; }
+
+ private:
+  std::string bonus_, months_, fee_, inflation_;
+  core::Convention convention_;
+};
+
+QString Convention(const ConventionInputs& convention) {
+  const ConventionTexts texts(convention);
+  const auto terms = core::ReadConvention(texts.get());
+  const auto* read = std::get_if<core::ConventionTerms>(&terms);
+  return Text(core::ConventionText(read ? *read : core::ConventionTerms{}, core::Flow::Saving));
 }
 
 PlanOutcome GrowthView(const PageInputs& inputs, core::Taxation taxation) {
@@ -89,17 +108,24 @@ PlanOutcome GrowthView(const PageInputs& inputs, core::Taxation taxation) {
 }
 
 PlanOutcome SavingsView(const SavingsInputs& inputs, core::Taxation taxation) {
-  const core::SavingsSchedule schedule =
-      core::SavingsByYear(Std(inputs.initial), Std(inputs.monthly), Std(inputs.years), Std(inputs.rate));
+  const ConventionTexts convention(inputs.convention);
+  const core::SavingsSchedule schedule = core::SavingsByYear(Std(inputs.initial), Std(inputs.monthly),
+                                                             Std(inputs.years), Std(inputs.rate), convention.get());
   if (const auto* refusal = std::get_if<core::Rejected>(&schedule)) return Refusal(*refusal);
   const auto& years = std::get<std::vector<core::SavingsFigures>>(schedule);
   const bool afterTax = IsAfterTax(taxation);
+  // Read as the schedule read it: in today's yen too at an inflation.
+  const bool real =
+      std::get<core::ConventionTerms>(core::ReadConvention(convention.get())).inflation != core::Currency{};
 
   PlanView view;
   view.heading = SavingsHeading(inputs) + TaxNote(taxation);
+  if (const auto stop = years.back().nisaStopMonth)
+    view.heading += QStringLiteral("、NISAの上限で%1ヶ月目に積立停止").arg(*stop);
   view.chart = ChartKind::StackedBands;
   view.columns << QStringLiteral("払込額(円)") << QStringLiteral("残高(円)") << QStringLiteral("利息(円)");
   if (afterTax) view.columns << QStringLiteral("税額(円)") << QStringLiteral("税引後残高(円)");
+  if (real) view.columns << QStringLiteral("実質残高（今日の円）");
 
   // Year 0: the initial sum alone, neither interest nor tax yet.
   const core::Currency initial = *core::ParseCurrency(Std(inputs.initial));
@@ -109,6 +135,7 @@ PlanOutcome SavingsView(const SavingsInputs& inputs, core::Taxation taxation) {
   for (const core::SavingsFigures& plan : years) {
     FigureRow row{plan.years, {Yen(plan.deposited), Text(plan.balanceText), Yen(plan.interest)}};
     if (afterTax) row.cells << Yen(plan.tax) << Text(plan.afterTaxText);
+    if (real) row.cells << Yen(afterTax ? plan.realAfterTax : plan.realBalance);
     view.rows << row;
     deposited.yen << Plotted(plan.deposited);
     gains.yen << Plotted(plan.afterTax - plan.deposited);
@@ -128,8 +155,9 @@ PlanOutcome SavingsView(const SavingsInputs& inputs, core::Taxation taxation) {
 
 QString DepositLine(const SavingsInputs& inputs, core::Taxation taxation) {
   if (inputs.target.isEmpty()) return {};
-  const core::DepositOutcome deposit =
-      core::DepositFor(Std(inputs.target), Std(inputs.initial), Std(inputs.years), Std(inputs.rate), taxation);
+  const ConventionTexts convention(inputs.convention);
+  const core::DepositOutcome deposit = core::DepositFor(Std(inputs.target), Std(inputs.initial), Std(inputs.years),
+                                                        Std(inputs.rate), taxation, convention.get());
   if (const auto* refusal = std::get_if<core::Rejected>(&deposit))
     return QStringLiteral("目標額 %1円：%2").arg(inputs.target, Refusal(*refusal).reason);
   const auto& found = std::get<core::DepositFigures>(deposit);

@@ -12,6 +12,7 @@
 #include <variant>
 
 #include "core/calc.h"
+#include "core/convention.h"
 #include "ui/planner/planner.h"
 
 namespace ui {
@@ -50,12 +51,25 @@ using PlanOutcome = std::variant<PlanView, NoFigures>;
 // The four schemes year by year for a main-window page's inputs.
 PlanOutcome GrowthView(const PageInputs& inputs, core::Taxation taxation);
 
+// How a saver's bank or broker works a plan out (core/convention.h), as
+// the planner's 計算条件 hold it: texts for the amounts and percentages.
+struct ConventionInputs {
+  core::RateBasis basis = core::RateBasis::Nominal;
+  core::Timing timing = core::Timing::End;
+  QString bonus;                                  // yen each bonus month; empty for none
+  QString bonusMonths = QStringLiteral("6,12");  // one or two months of the plan year
+  QString fee;                                    // percent a year; empty for none
+  QString inflation;                              // percent a year; empty for none
+  core::Account account = core::Account::Taxable;
+};
+
 struct SavingsInputs {
   QString initial;
   QString monthly;
   QString years;
   QString rate;
   QString target;  // optional
+  ConventionInputs convention;
 };
 
 // A plan's deposited sum, balance and interest by year; after tax, its tax and
@@ -72,7 +86,8 @@ QString PlanLimit(core::Input input);
 
 // The year column's heading.
 inline const QString kYearHeading = QStringLiteral("年");
-// How a plan is worked out, as the page and the printout say it.
-QString Convention();
+// How a plan is worked out, as the page and the printout say it, in the
+// core's words; the default convention's without inputs.
+QString Convention(const ConventionInputs& convention = {});
 
 }  // namespace ui

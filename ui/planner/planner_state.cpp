@@ -8,6 +8,8 @@ namespace {
 
 constexpr std::array<const char*, 5> kSavingsKeys{"initial", "monthly", "years", "rate", "target"};
 constexpr std::array<const char*, 2> kSplitterKeys{"growthSplitter", "savingsSplitter"};
+constexpr std::array<const char*, 4> kConventionKeys{"bonus", "bonusMonths", "fee", "inflation"};
+constexpr std::array<const char*, 3> kChoiceKeys{"rateBasis", "timing", "account"};
 
 }  // namespace
 
@@ -24,6 +26,8 @@ std::optional<PlannerState> LoadPlannerState() {
   };
   PlannerState state;
   for (std::size_t i = 0; i < kSavingsKeys.size(); ++i) state.savings[i] = text(kSavingsKeys[i]);
+  for (std::size_t i = 0; i < kConventionKeys.size(); ++i) state.convention[i] = text(kConventionKeys[i]);
+  for (std::size_t i = 0; i < kChoiceKeys.size(); ++i) state.choices[i] = text(kChoiceKeys[i]) == QLatin1String("1");
   state.afterTax = text("afterTax") == QLatin1String("true");
   state.page = text("page") == QLatin1String("1") ? 1 : 0;
   state.geometry = settings.value(QStringLiteral("geometry")).toByteArray();
@@ -37,6 +41,10 @@ void SavePlannerState(const PlannerState& state) {
   settings.beginGroup(QStringLiteral("planner"));
   for (std::size_t i = 0; i < kSavingsKeys.size(); ++i)
     settings.setValue(QLatin1String(kSavingsKeys[i]), state.savings[i]);
+  for (std::size_t i = 0; i < kConventionKeys.size(); ++i)
+    settings.setValue(QLatin1String(kConventionKeys[i]), state.convention[i]);
+  for (std::size_t i = 0; i < kChoiceKeys.size(); ++i)
+    settings.setValue(QLatin1String(kChoiceKeys[i]), QString::number(state.choices[i]));
   settings.setValue(QStringLiteral("afterTax"), state.afterTax ? QStringLiteral("true") : QStringLiteral("false"));
   settings.setValue(QStringLiteral("page"), QString::number(state.page));
   settings.setValue(QStringLiteral("geometry"), state.geometry);

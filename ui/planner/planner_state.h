@@ -2,8 +2,8 @@
 #pragma once
 
 // What the planner remembers between runs, in the program's settings file
-// under the desktop's configuration folder: the savings page's inputs, the
-// after-tax choice, the page shown, the window's place and size and where
+// under the desktop's configuration folder: the savings page's inputs and
+// conventions, the after-tax choice, the page shown, the window's place and size and where
 // each page's splitter stands. A damaged or foreign file gives nothing, and
 // a value of the wrong kind is passed over.
 
@@ -16,6 +16,8 @@ namespace ui {
 
 struct PlannerState {
   std::array<QString, 5> savings;  // initial, monthly, years, rate, target, as typed
+  std::array<QString, 4> convention;  // bonus, bonus months, fee, inflation, as typed
+  std::array<int, 3> choices{};       // rate basis, timing, account: 0 or 1
   bool afterTax = false;
   int page = 0;
   QByteArray geometry;

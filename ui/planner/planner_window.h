@@ -9,11 +9,14 @@
 #include <QWidget>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "ui/planner/planner.h"
 #include "ui/planner/plan_view.h"
 
 class QCheckBox;
+class QComboBox;
+class QLineEdit;
 class QChart;
 class QSplitter;
 class QChartView;
@@ -56,6 +59,7 @@ class PlannerWindow : public QWidget, public Planner {
   QVBoxLayout* PageLayout(QWidget* page) const;
   QWidget* BuildGrowthPage(QWidget* page);
   QWidget* BuildSavingsPage(QWidget* page, const SavingsStart& start);
+  QWidget* BuildConventions(QWidget* page);
   void Restore();
   void Remember() const;
   QWidget* BuildFigures(Figures& figures, const QString& name);
@@ -80,6 +84,16 @@ class PlannerWindow : public QWidget, public Planner {
   std::array<Figures, 2> figures_;  // 推移, 積立
   std::array<EntryField*, 5> savingsFields_{};  // initial, monthly, years, rate, target
   QLabel* depositLine_ = nullptr;
+  QLabel* convention_ = nullptr;
+  // 計算条件: how the bank or broker works the plan out.
+  QComboBox* rateBasis_ = nullptr;
+  QComboBox* timing_ = nullptr;
+  QComboBox* account_ = nullptr;
+  EntryField* bonus_ = nullptr;
+  QLineEdit* bonusMonths_ = nullptr;
+  EntryField* fee_ = nullptr;
+  EntryField* inflation_ = nullptr;
+  std::vector<QWidget*> conventionControls_;  // in the order Tab takes them
 };
 
 }  // namespace ui
