@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The pages' outputs: the four rows of a case, after tax too, and year by year.
 #include "cli/report.h"
 
 #include <algorithm>
 #include <array>
-#include <span>
 
+#include "cli/report_parts.h"
 #include "cli/text.h"
 #include "core/format.h"
 #include "core/tax.h"
@@ -12,15 +13,11 @@
 namespace cli {
 namespace {
 
-using core::Input;
+using report_parts::AfterTax;
+using report_parts::JsonInputs;
+using report_parts::PlainAmount;
 
-// A row's figures as plain numbers: an amount that rounds to nothing is 0, a
-// row without a yield has none.
-std::string PlainAmount(std::string_view shown) {
-  std::string plain;
-  AppendPlain(plain, shown);
-  return plain.empty() ? "0" : plain;
-}
+// A yield as a plain number; none for a row without one.
 std::string PlainYield(std::string_view shown) {
   std::string plain;
   AppendPlain(plain, shown);
@@ -33,37 +30,6 @@ std::string_view AmountHeading(Command command) {
   return command == Command::Total ? "元利合計" : "元本";
 }
 
-// The case's own texts, as JSON keys: "amount", "years", "rate" and the like.
-std::string_view KeyOf(Input input) {
-  switch (input) {
-    case Input::Amount: return "amount";
-    case Input::Years: return "years";
-    case Input::Rate: return "rate";
-    case Input::Initial: return "initial";
-    case Input::Monthly: return "monthly";
-    case Input::Target: return "target";
-    case Input::StartBalance: return "balance";
-    case Input::Withdrawal: return "monthly_withdrawal";
-    case Input::Balance:
-    case Input::Bonus:
-    case Input::BonusMonths:
-    case Input::Fee:
-    case Input::Inflation:
-    case Input::Deposits: break;
-  }
-  return "balance";
-}
-
-std::string JsonInputs(const Case& c) {
-  std::string json = "{";
-  if (c.line > 0) json += "\"line\":" + std::to_string(c.line) + ",";
-  json += "\"calculation\":" + Quoted(NameOf(c.command));
-  for (const Input input : InputsOf(c.command))
-    json += ",\"" + std::string(KeyOf(input)) + "\":" + Quoted(c.Text(input));
-  return json;
-}
-
-bool AfterTax(const Case& c) { return c.taxation == core::Taxation::AfterTax; }
 
 // What a page's figures after tax are, in one line above them.
 std::string TaxRuleLine(Command command) {
@@ -149,98 +115,6 @@ std::string JsonRows(const Case& c, const core::Results& results) {
   return json + "]}";
 }
 
-// A plan's figures, as plain numbers, and as a terminal shows them: the
-// five always, in today's yen too at an inflation.
-struct PlanFigure {
-  std::string_view key;
-  std::string_view name;
-  core::Currency core::SavingsFigures::*figure;
-};
-constexpr std::array<PlanFigure, 7> kPlanFigures{{
-    {"deposited", "払込額", &core::SavingsFigures::deposited},
-    {"balance", "残高", &core::SavingsFigures::balance},
-    {"interest", "利息", &core::SavingsFigures::interest},
-    {"tax", "税額", &core::SavingsFigures::tax},
-    {"after_tax_balance", "税引後残高", &core::SavingsFigures::afterTax},
-    {"real_balance", "実質残高（今日の円）", &core::SavingsFigures::realBalance},
-    {"real_after_tax_balance", "実質税引後残高（今日の円）", &core::SavingsFigures::realAfterTax},
-}};
-
-// The case's convention, read as its calculation read it.
-core::ConventionTerms TermsOf(const Case& c) {
-  const auto terms = core::ReadConvention(c.convention);
-  const auto* read = std::get_if<core::ConventionTerms>(&terms);
-  return read ? *read : core::ConventionTerms{};
-}
-
-std::span<const PlanFigure> PlanFiguresOf(const Case& c) {
-  const bool real = TermsOf(c).inflation != core::Currency{};
-  return std::span(kPlanFigures).first(real ? kPlanFigures.size() : 5);
-}
-
-// What the figures follow, in one line above a table.
-std::string ConventionLine(const Case& c) {
-  return core::ConventionText(TermsOf(c), c.command == Command::Withdraw ? core::Flow::Withdrawing
-                                                                         : core::Flow::Saving);
-}
-
-std::string StopText(const core::SavingsFigures& plan) {
-  return std::to_string(*plan.nisaStopMonth) + "ヶ月目";
-}
-
-std::string JsonPlanFigures(const Case& c, const core::SavingsFigures& plan) {
-  std::string json;
-  for (const PlanFigure& figure : PlanFiguresOf(c))
-    json += ",\"" + std::string(figure.key) + "\":" + Yen(plan.*figure.figure);
-  return json;
-}
-
-// The plan's figures and what it ends with, after the case's own keys.
-std::string JsonPlan(const Case& c, const core::SavingsFigures& plan) {
-  return JsonPlanFigures(c, plan) + ",\"balance_text\":" + Quoted(plan.balanceText) +
-         ",\"after_tax_balance_text\":" + Quoted(plan.afterTaxText) + ",\"account\":" +
-         (TermsOf(c).nisa() ? "\"nisa\"" : "\"taxable\"") + ",\"nisa_stop_month\":" +
-         (plan.nisaStopMonth ? std::to_string(*plan.nisaStopMonth) : "null");
-}
-
-// A plan's rows for a terminal: its figures, and where NISA stopped it.
-std::vector<std::vector<std::string>> PlanRows(const Case& c, const core::SavingsFigures& plan) {
-  std::vector<std::vector<std::string>> rows;
-  for (const PlanFigure& figure : PlanFiguresOf(c))
-    rows.push_back({std::string(figure.name), core::PlanAmountText(plan.*figure.figure), "円"});
-  if (plan.nisaStopMonth) rows.push_back({"積立の停止", StopText(plan), ""});
-  return rows;
-}
-
-// A plan's CSV columns beyond the five, as the case asks for them.
-// Fields appended one by one: a string put before another would be an
-// insert at its front, whose length GCC cannot bound.
-std::string CsvPlanHeader(const Case& c) {
-  std::string header;
-  for (const PlanFigure& figure : PlanFiguresOf(c)) {
-    if (!header.empty()) header += ',';
-    header += figure.key;
-  }
-  if (TermsOf(c).nisa()) header += ",nisa_stop_month";
-  return header;
-}
-std::string CsvPlan(const Case& c, const core::SavingsFigures& plan) {
-  std::string line;
-  for (const PlanFigure& figure : PlanFiguresOf(c)) {
-    if (!line.empty()) line += ',';
-    line += Yen(plan.*figure.figure);
-  }
-  if (TermsOf(c).nisa()) {
-    line += ',';
-    if (plan.nisaStopMonth) line += std::to_string(*plan.nisaStopMonth);
-  }
-  return line;
-}
-
-std::string TargetRule(const Case& c, std::string_view sought) {
-  return ConventionLine(c) + (AfterTax(c) ? "、税引後で目標額に届く" : "、税引前で目標額に届く") + std::string(sought);
-}
-
 }  // namespace
 
 void WriteRows(std::ostream& out, const Case& c, const core::Results& results, Format format) {
@@ -311,177 +185,6 @@ void WriteByYear(std::ostream& out, const Case& c, const std::vector<core::Resul
     for (std::size_t i = 0; i < widths.size(); ++i)
       out << "  " << Padded(shown(years[year].rows[i]), widths[i], true);
     out << '\n';
-  }
-}
-
-void WriteSavings(std::ostream& out, const Case& c, const core::SavingsFigures& plan, Format format) {
-  switch (format) {
-    case Format::Table:
-      out << ConventionLine(c) << '\n';
-      WriteColumns(out, {}, PlanRows(c, plan));
-      break;
-    case Format::Csv: out << CsvPlanHeader(c) << '\n' << CsvPlan(c, plan) << '\n'; break;
-    case Format::Json: out << JsonInputs(c) << JsonPlan(c, plan) << "}\n"; break;
-  }
-}
-
-void WriteSavingsByYear(std::ostream& out, const Case& c, const std::vector<core::SavingsFigures>& years,
-                        Format format) {
-  switch (format) {
-    case Format::Table: {
-      std::vector<std::string> heading{"年"};
-      for (const PlanFigure& figure : PlanFiguresOf(c)) heading.push_back(std::string(figure.name) + "(円)");
-      std::vector<std::vector<std::string>> rows;
-      for (const core::SavingsFigures& plan : years) {
-        rows.push_back({std::to_string(plan.years)});
-        for (const PlanFigure& figure : PlanFiguresOf(c)) rows.back().push_back(core::PlanAmountText(plan.*figure.figure));
-      }
-      out << ConventionLine(c) << '\n';
-      WriteColumns(out, heading, rows);
-      if (years.back().nisaStopMonth) out << "積立の停止：" << StopText(years.back()) << '\n';
-      break;
-    }
-    case Format::Csv:
-      out << "year," << CsvPlanHeader(c) << '\n';
-      for (const core::SavingsFigures& plan : years) out << plan.years << ',' << CsvPlan(c, plan) << '\n';
-      break;
-    case Format::Json: {
-      out << JsonInputs(c) << JsonPlan(c, years.back()) << ",\"by_year\":[";
-      for (std::size_t i = 0; i < years.size(); ++i)
-        out << (i > 0 ? "," : "") << "{\"year\":" << years[i].years << JsonPlanFigures(c, years[i]) << '}';
-      out << "]}\n";
-      break;
-    }
-  }
-}
-
-void WriteDeposit(std::ostream& out, const Case& c, const core::DepositFigures& deposit, Format format) {
-  const core::SavingsFigures& plan = deposit.plan;
-  switch (format) {
-    case Format::Table:
-      out << TargetRule(c, "積立額") << '\n';
-      WriteColumns(out, {},
-                   {{"毎月の積立額", deposit.monthlyText, "円"},
-                    {"払込額", core::PlanAmountText(plan.deposited), "円"},
-                    {"残高", plan.balanceText, "円"},
-                    {"税引後残高", plan.afterTaxText, "円"}});
-      break;
-    case Format::Csv:
-      out << "monthly," << CsvPlanHeader(c) << '\n' << Yen(deposit.monthly) << ',' << CsvPlan(c, plan) << '\n';
-      break;
-    case Format::Json:
-      out << JsonInputs(c) << ",\"after_tax\":" << (AfterTax(c) ? "true" : "false")
-          << ",\"monthly\":" << Yen(deposit.monthly) << ",\"monthly_text\":" << Quoted(deposit.monthlyText)
-          << JsonPlan(c, plan) << "}\n";
-      break;
-  }
-}
-
-void WriteTerm(std::ostream& out, const Case& c, const core::TermFigures& term, Format format) {
-  const core::SavingsFigures& plan = term.plan;
-  switch (format) {
-    case Format::Table:
-      out << TargetRule(c, "期間") << '\n';
-      WriteColumns(out, {},
-                   {{"期間", term.termText + "（" + std::to_string(term.months) + "ヶ月）", ""},
-                    {"払込額", core::PlanAmountText(plan.deposited), "円"},
-                    {"残高", plan.balanceText, "円"},
-                    {"税引後残高", plan.afterTaxText, "円"}});
-      break;
-    case Format::Csv:
-      out << "months,term_text," << CsvPlanHeader(c) << '\n'
-          << term.months << ',' << term.termText << ',' << CsvPlan(c, plan) << '\n';
-      break;
-    case Format::Json:
-      out << JsonInputs(c) << ",\"after_tax\":" << (AfterTax(c) ? "true" : "false") << ",\"months\":" << term.months
-          << ",\"term_text\":" << Quoted(term.termText) << JsonPlan(c, plan) << "}\n";
-      break;
-  }
-}
-
-void WriteRate(std::ostream& out, const Case& c, const core::RateFigures& rate, Format format) {
-  const core::SavingsFigures& plan = rate.plan;
-  switch (format) {
-    case Format::Table:
-      out << TargetRule(c, "年利率（0.01％刻み）") << '\n';
-      WriteColumns(out, {},
-                   {{"年利率", rate.rateText, "％"},
-                    {"払込額", core::PlanAmountText(plan.deposited), "円"},
-                    {"残高", plan.balanceText, "円"},
-                    {"税引後残高", plan.afterTaxText, "円"}});
-      break;
-    case Format::Csv:
-      out << "rate," << CsvPlanHeader(c) << '\n' << rate.rateText << ',' << CsvPlan(c, plan) << '\n';
-      break;
-    case Format::Json:
-      out << JsonInputs(c) << ",\"after_tax\":" << (AfterTax(c) ? "true" : "false") << ",\"rate\":" << rate.rateText
-          << ",\"rate_text\":" << Quoted(rate.rateText) << JsonPlan(c, plan) << "}\n";
-      break;
-  }
-}
-
-namespace {
-
-std::string MonthsJson(const core::WithdrawalFigures& figures) {
-  return figures.months ? std::to_string(*figures.months) : "null";
-}
-
-std::string WithdrawalTerm(const core::WithdrawalFigures& figures) {
-  return figures.months ? figures.termText + "（" + std::to_string(*figures.months) + "ヶ月）" : figures.termText;
-}
-
-std::string JsonWithdrawal(const Case& c, const core::WithdrawalFigures& figures) {
-  return JsonInputs(c) + ",\"months\":" + MonthsJson(figures) + ",\"term_text\":" + Quoted(figures.termText) +
-         ",\"monthly\":" + Yen(figures.monthly) + ",\"monthly_text\":" + Quoted(figures.monthlyText) +
-         ",\"withdrawn\":" + Yen(figures.withdrawn) + ",\"remainder\":" + Yen(figures.remainder);
-}
-
-}  // namespace
-
-void WriteWithdrawal(std::ostream& out, const Case& c, const core::WithdrawalFigures& figures, Format format) {
-  switch (format) {
-    case Format::Table:
-      out << ConventionLine(c) << '\n';
-      WriteColumns(out, {},
-                   {{"毎月の取り崩し額", figures.monthlyText, "円"},
-                    {"期間", WithdrawalTerm(figures), ""},
-                    {"取り崩し累計", core::PlanAmountText(figures.withdrawn), "円"},
-                    {"残り", core::PlanAmountText(figures.remainder), "円"}});
-      break;
-    case Format::Csv:
-      out << "monthly,months,term_text,withdrawn,remainder\n"
-          << Yen(figures.monthly) << ',' << (figures.months ? std::to_string(*figures.months) : "") << ','
-          << figures.termText << ',' << Yen(figures.withdrawn) << ',' << Yen(figures.remainder) << '\n';
-      break;
-    case Format::Json: out << JsonWithdrawal(c, figures) << "}\n"; break;
-  }
-}
-
-void WriteWithdrawalByYear(std::ostream& out, const Case& c, const core::WithdrawalFigures& figures,
-                           const std::vector<core::WithdrawalYear>& years, Format format) {
-  switch (format) {
-    case Format::Table: {
-      std::vector<std::vector<std::string>> rows;
-      for (const core::WithdrawalYear& year : years)
-        rows.push_back({std::to_string(year.year), std::to_string(year.months), core::PlanAmountText(year.withdrawn),
-                        core::PlanAmountText(year.balance)});
-      out << ConventionLine(c) << '\n' << "毎月の取り崩し額 " << figures.monthlyText << "円、期間 "
-          << WithdrawalTerm(figures) << '\n';
-      WriteColumns(out, {"年", "回数", "取り崩し累計(円)", "残高(円)"}, rows);
-      break;
-    }
-    case Format::Csv:
-      out << "year,months,withdrawn,balance\n";
-      for (const core::WithdrawalYear& year : years)
-        out << year.year << ',' << year.months << ',' << Yen(year.withdrawn) << ',' << Yen(year.balance) << '\n';
-      break;
-    case Format::Json:
-      out << JsonWithdrawal(c, figures) << ",\"by_year\":[";
-      for (std::size_t i = 0; i < years.size(); ++i)
-        out << (i > 0 ? "," : "") << "{\"year\":" << years[i].year << ",\"months\":" << years[i].months
-            << ",\"withdrawn\":" << Yen(years[i].withdrawn) << ",\"balance\":" << Yen(years[i].balance) << '}';
-      out << "]}\n";
-      break;
   }
 }
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/planner/planner_state.h"
 
+#include <QLineEdit>
 #include <QSettings>
+#include <QValidator>
 
 namespace ui {
 namespace {
@@ -50,6 +52,11 @@ void SavePlannerState(const PlannerState& state) {
   settings.setValue(QStringLiteral("geometry"), state.geometry);
   for (std::size_t i = 0; i < kSplitterKeys.size(); ++i)
     settings.setValue(QLatin1String(kSplitterKeys[i]), state.splitters[i]);
+}
+
+void RestoreText(QLineEdit* field, QString text) {
+  int at = 0;
+  if (field->validator()->validate(text, at) == QValidator::Acceptable) field->setText(text);
 }
 
 }  // namespace ui

@@ -12,6 +12,8 @@
 #include <array>
 #include <optional>
 
+class QLineEdit;
+
 namespace ui {
 
 struct PlannerState {
@@ -26,5 +28,9 @@ struct PlannerState {
 
 std::optional<PlannerState> LoadPlannerState();
 void SavePlannerState(const PlannerState& state);
+
+// A remembered text put back in its field only where the field would take
+// it typed.
+void RestoreText(QLineEdit* field, QString text);
 
 }  // namespace ui

@@ -8,11 +8,9 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -22,17 +20,16 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTabBar>
 #include <QTableView>
-#include <QValidator>
 #include <algorithm>
 
 #include "ui/entry_field.h"
 #include "ui/fonts.h"
+#include "ui/planner/convention_group.h"
 #include "ui/planner/export.h"
 #include "ui/planner/figure_model.h"
 #include "ui/planner/plan_chart.h"
@@ -156,16 +153,8 @@ PlannerWindow::PlannerWindow(Beep beep, const SavingsStart& start) : beep_(std::
 void PlannerWindow::Restore() {
   const std::optional<PlannerState> state = LoadPlannerState();
   if (!state) return;
-  // A text goes back only where its field would take it typed.
-  const auto put = [](QLineEdit* field, QString text) {
-    int at = 0;
-    if (field->validator()->validate(text, at) == QValidator::Acceptable) field->setText(text);
-  };
-  for (std::size_t i = 0; i < savingsFields_.size(); ++i) put(savingsFields_[i], state->savings[i]);
-  const std::array<QLineEdit*, 4> texts{bonus_, bonusMonths_, fee_, inflation_};
-  for (std::size_t i = 0; i < texts.size(); ++i) put(texts[i], state->convention[i]);
-  const std::array<QComboBox*, 3> choices{rateBasis_, timing_, account_};
-  for (std::size_t i = 0; i < choices.size(); ++i) choices[i]->setCurrentIndex(state->choices[i]);
+  for (std::size_t i = 0; i < savingsFields_.size(); ++i) RestoreText(savingsFields_[i], state->savings[i]);
+  conventions_->Restore(state->convention, state->choices);
   afterTax_->setChecked(state->afterTax);
   tabs_->tabBar()->setCurrentIndex(state->page);
   restoreGeometry(state->geometry);
@@ -180,8 +169,8 @@ void PlannerWindow::hideEvent(QHideEvent* event) {
 void PlannerWindow::Remember() const {
   PlannerState state;
   for (std::size_t i = 0; i < savingsFields_.size(); ++i) state.savings[i] = savingsFields_[i]->text();
-  state.convention = {bonus_->text(), bonusMonths_->text(), fee_->text(), inflation_->text()};
-  state.choices = {rateBasis_->currentIndex(), timing_->currentIndex(), account_->currentIndex()};
+  state.convention = conventions_->texts();
+  state.choices = conventions_->choices();
   state.afterTax = afterTax_->isChecked();
   state.page = tabs_->tabBar()->currentIndex();
   state.geometry = saveGeometry();
@@ -276,7 +265,9 @@ QWidget* PlannerWindow::BuildSavingsPage(QWidget* page, const SavingsStart& star
   grid->setColumnMinimumWidth(3, QFontMetrics(font()).averageCharWidth() * 3);
   grid->setColumnStretch(7, 1);
   layout->addLayout(grid);
-  layout->addWidget(BuildConventions(page));
+  conventions_ = new ConventionGroup(beep_, page);
+  connect(conventions_, &ConventionGroup::changed, this, &PlannerWindow::RefreshSavings);
+  layout->addWidget(conventions_);
   convention_ = Note(Convention(), page);
   convention_->setObjectName(QStringLiteral("lblConvention"));
   layout->addWidget(convention_);
@@ -288,70 +279,12 @@ QWidget* PlannerWindow::BuildSavingsPage(QWidget* page, const SavingsStart& star
   layout->addWidget(figures.heading);
   layout->addWidget(BuildFigures(figures, QStringLiteral("savings")), 1);
   QWidget* previous = savingsFields_.back();
-  for (QWidget* control : conventionControls_) {
+  for (QWidget* control : conventions_->controls()) {
     setTabOrder(previous, control);
     previous = control;
   }
   setTabOrder(previous, figures.table);
   return savingsFields_.front();
-}
-
-QWidget* PlannerWindow::BuildConventions(QWidget* page) {
-  auto* group = new QGroupBox(QStringLiteral("計算条件"), page);
-  group->setObjectName(QStringLiteral("grpConventions"));
-  auto* grid = new QGridLayout(group);
-  int at = 0;
-  // A caption with its key and a control, four to a row, so that the group
-  // fits a small or scaled screen as the fields do.
-  const auto place = [&](const QString& caption, QWidget* control, const QString& unit = {}) {
-    auto* label = new QLabel(caption, group);
-    label->setBuddy(control);
-    control->setAccessibleName(caption.section(QStringLiteral("(&"), 0, 0));
-    const int row = at / 4, column = 3 * (at % 4);
-    grid->addWidget(label, row, column);
-    grid->addWidget(control, row, column + 1);
-    if (!unit.isEmpty()) grid->addWidget(new QLabel(unit, group), row, column + 2);
-    conventionControls_.push_back(control);
-    ++at;
-  };
-  const auto choice = [&](const char* name, const QString& caption, const QStringList& items) {
-    auto* box = new QComboBox(group);
-    box->setObjectName(QString::fromLatin1(name));
-    box->addItems(items);
-    connect(box, &QComboBox::currentIndexChanged, this, &PlannerWindow::RefreshSavings);
-    place(caption, box);
-    return box;
-  };
-  const auto amount = [&](const char* name, const QString& caption, const FieldKind& kind, const QString& unit,
-                          const QString& tip) {
-    auto* entry = new EntryField(kind, group);
-    entry->setObjectName(QString::fromLatin1(name));
-    entry->setToolTip(tip);
-    entry->setMinimumWidth(QFontMetrics(font()).horizontalAdvance(QStringLiteral("00,000,000")));
-    connect(entry, &EntryField::refused, this, [this] { beep_(); });
-    connect(entry, &QLineEdit::textChanged, this, &PlannerWindow::RefreshSavings);
-    place(caption, entry, unit);
-    return entry;
-  };
-  rateBasis_ = choice("cmbRateBasis", QStringLiteral("月利(&B)"),
-                      {QStringLiteral("年利÷12"), QStringLiteral("年利の12乗根")});
-  timing_ = choice("cmbTiming", QStringLiteral("タイミング(&T)"), {QStringLiteral("月末"), QStringLiteral("月初")});
-  account_ = choice("cmbAccount", QStringLiteral("口座(&C)"), {QStringLiteral("課税口座"), QStringLiteral("NISA")});
-  bonus_ = amount("txtBonus", QStringLiteral("ボーナス(&N)"), kMonthlyField, QStringLiteral("円"),
-                  QStringLiteral("0〜%1").arg(PlanLimit(core::Input::Bonus)));
-  bonusMonths_ = new QLineEdit(QStringLiteral("6,12"), group);
-  bonusMonths_->setObjectName(QStringLiteral("txtBonusMonths"));
-  bonusMonths_->setToolTip(QStringLiteral("ボーナスの月、1〜12をひとつかふたつ（6,12）"));
-  bonusMonths_->setValidator(new QRegularExpressionValidator(
-      QRegularExpression(QStringLiteral("(1[0-2]|[1-9])(,(1[0-2]|[1-9])?)?")), bonusMonths_));
-  connect(bonusMonths_, &QLineEdit::textChanged, this, &PlannerWindow::RefreshSavings);
-  place(QStringLiteral("ボーナス月(&O)"), bonusMonths_, QStringLiteral("月"));
-  fee_ = amount("txtFee", QStringLiteral("手数料(&F)"), kRateField, QStringLiteral("年％"),
-                QStringLiteral("0〜%1").arg(PlanLimit(core::Input::Fee)));
-  inflation_ = amount("txtInflation", QStringLiteral("インフレ率(&L)"), kRateField, QStringLiteral("年％"),
-                      QStringLiteral("0〜%1").arg(PlanLimit(core::Input::Inflation)));
-  grid->setColumnStretch(11, 1);
-  return group;
 }
 
 void PlannerWindow::showEvent(QShowEvent* event) {
@@ -403,13 +336,7 @@ SavingsInputs PlannerWindow::savingsInputs() const {
           savingsFields_[2]->text(),
           savingsFields_[3]->text(),
           savingsFields_[4]->text(),
-          {.basis = rateBasis_->currentIndex() == 1 ? core::RateBasis::Effective : core::RateBasis::Nominal,
-           .timing = timing_->currentIndex() == 1 ? core::Timing::Start : core::Timing::End,
-           .bonus = bonus_->text(),
-           .bonusMonths = bonusMonths_->text(),
-           .fee = fee_->text(),
-           .inflation = inflation_->text(),
-           .account = account_->currentIndex() == 1 ? core::Account::Nisa : core::Account::Taxable}};
+          conventions_->inputs()};
 }
 
 void PlannerWindow::Refresh() {
@@ -423,8 +350,8 @@ void PlannerWindow::Refresh() {
 }
 
 void PlannerWindow::RefreshSavings() {
-  // Raised by the conventions' controls too, some of them made after the fields.
-  if (!inflation_) return;
+  // Raised as the fields are filled, before the conventions are made.
+  if (!conventions_) return;
   const SavingsInputs inputs = savingsInputs();
   convention_->setText(Convention(inputs.convention));
   Show(figures_[kSavings], SavingsView(inputs, taxation()));

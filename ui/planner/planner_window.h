@@ -9,14 +9,11 @@
 #include <QWidget>
 #include <array>
 #include <optional>
-#include <vector>
 
 #include "ui/planner/planner.h"
 #include "ui/planner/plan_view.h"
 
 class QCheckBox;
-class QComboBox;
-class QLineEdit;
 class QChart;
 class QSplitter;
 class QChartView;
@@ -26,6 +23,7 @@ class QVBoxLayout;
 
 namespace ui {
 
+class ConventionGroup;
 class EntryField;
 class FigureModel;
 class TabControl;
@@ -59,7 +57,6 @@ class PlannerWindow : public QWidget, public Planner {
   QVBoxLayout* PageLayout(QWidget* page) const;
   QWidget* BuildGrowthPage(QWidget* page);
   QWidget* BuildSavingsPage(QWidget* page, const SavingsStart& start);
-  QWidget* BuildConventions(QWidget* page);
   void Restore();
   void Remember() const;
   QWidget* BuildFigures(Figures& figures, const QString& name);
@@ -85,15 +82,7 @@ class PlannerWindow : public QWidget, public Planner {
   std::array<EntryField*, 5> savingsFields_{};  // initial, monthly, years, rate, target
   QLabel* depositLine_ = nullptr;
   QLabel* convention_ = nullptr;
-  // 計算条件: how the bank or broker works the plan out.
-  QComboBox* rateBasis_ = nullptr;
-  QComboBox* timing_ = nullptr;
-  QComboBox* account_ = nullptr;
-  EntryField* bonus_ = nullptr;
-  QLineEdit* bonusMonths_ = nullptr;
-  EntryField* fee_ = nullptr;
-  EntryField* inflation_ = nullptr;
-  std::vector<QWidget*> conventionControls_;  // in the order Tab takes them
+  ConventionGroup* conventions_ = nullptr;  // 計算条件
 };
 
 }  // namespace ui
