@@ -63,6 +63,8 @@ namespace ui::colour {
 // the savings bands from the bottom up. Fixed, as the windows' colours are.
 inline const QColor kChartSeries[] = {{0, 0, 128}, {192, 0, 0}, {0, 128, 0}, {255, 128, 0}};
 inline const QColor kChartTop(0, 0, 0);
+// Dashed lines over the figures: a target, then today's yen.
+inline const QColor kChartOverlays[] = {{128, 0, 128}, {96, 96, 96}};
 inline const QColor kChartGrid(208, 208, 208);
 
 }  // namespace ui::colour

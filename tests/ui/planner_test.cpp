@@ -2,7 +2,9 @@
 // The planner window, opened from the built module as the program opens it.
 #include <QAbstractItemModel>
 #include <QCheckBox>
+#include <QChart>
 #include <QChartView>
+#include <QLineSeries>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDate>
@@ -98,7 +100,7 @@ QList<QStringList> Schedule(const char* initial, const char* monthly, const char
 
 // The savings page's view for the worked plan.
 ui::PlanView WorkedPlan(const char* years, core::Taxation taxation) {
-  return std::get<ui::PlanView>(ui::SavingsView({"0", "30,000", years, "5", ""}, taxation));
+  return std::get<ui::PlanView>(ui::SavingsView({"0", "30,000", years, "5", "", {}}, taxation));
 }
 
 }  // namespace
@@ -282,6 +284,38 @@ class PlannerTest : public QObject {
     const auto plan = std::get<core::SavingsFigures>(core::Savings("0", "30000", "20", "5", same));
     QCOMPARE(planner.Row("savingsTable", 19)[1], QString::fromStdString(plan.balanceText));
     QCOMPARE(planner.Find<QLabel>("lblConvention")->text(), convention);
+    planner.Close();
+  }
+
+  // A target is a dashed line in the chart, and the first year that reaches
+  // it is bold in the table and said so; today's yen is a dashed line too.
+  void the_target_and_today_s_yen_are_drawn_and_marked() {
+    test::Window window;
+    const Planner planner = Open(window);
+    planner.Find("PlannerTabs")->findChild<QTabBar*>()->setCurrentIndex(1);
+    planner.Plan("0", "30000", "20", "5");
+    planner.Enter("txtTarget", "5000000");
+    planner.Enter("txtInflation", "2");
+    const QList<QStringList> rows = Schedule("0", "30000", "20", "5", false);
+    const auto first = std::find_if(rows.begin(), rows.end(), [](const QStringList& row) {
+      return QString(row[1]).remove(QLatin1Char(',')).toLongLong() >= 5'000'000;
+    });
+    const int reached = static_cast<int>(first - rows.begin());
+    const QAbstractItemModel* model = planner.Find<QTableView>("savingsTable")->model();
+    for (int row = reached - 1; row <= reached + 1; ++row) {
+      const bool bold = model->index(row, 1).data(Qt::FontRole).value<QFont>().bold();
+      QCOMPARE(bold, row == reached);
+      QCOMPARE(model->index(row, 1).data(Qt::AccessibleDescriptionRole).toString(),
+               row == reached ? ui::kReachesTarget : QString());
+    }
+    const QChart* chart = planner.Find<QChartView>("savingsChart")->chart();
+    QStringList dashed;
+    for (QAbstractSeries* series : chart->series())
+      if (auto* line = qobject_cast<QLineSeries*>(series); line && line->pen().style() == Qt::DashLine)
+        dashed << line->name();
+    QCOMPARE(dashed, (QStringList{"目標額", "実質残高"}));
+    QVERIFY(planner.Find<QChartView>("savingsChart")->accessibleDescription().contains(
+        QStringLiteral("目標額 5,000,000円（破線）")));
     planner.Close();
   }
 

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/planner/figure_model.h"
 
+#include <QFont>
+
 namespace ui {
 
 void FigureModel::Show(const PlanView& view) {
   beginResetModel();
   columns_ = view.columns;
   rows_ = view.rows;
+  reachedRow_ = view.reachedRow;
   endResetModel();
   // The header measures its height again: the headings may take more lines.
   if (!columns_.isEmpty()) emit headerDataChanged(Qt::Horizontal, 0, static_cast<int>(columns_.size()) - 1);
@@ -16,6 +19,7 @@ void FigureModel::Clear() {
   beginResetModel();
   columns_.clear();
   rows_.clear();
+  reachedRow_ = -1;
   endResetModel();
 }
 
@@ -33,6 +37,15 @@ QVariant FigureModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole: return rows_[index.row()].cells.value(index.column());
     case Qt::TextAlignmentRole: return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    // The first year that reaches the target, in bold and said so.
+    case Qt::FontRole:
+      if (index.row() != reachedRow_) return {};
+      {
+        QFont bold;
+        bold.setBold(true);
+        return bold;
+      }
+    case Qt::AccessibleDescriptionRole: return index.row() == reachedRow_ ? kReachesTarget : QVariant();
     default: return {};
   }
 }

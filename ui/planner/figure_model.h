@@ -27,6 +27,7 @@ class FigureModel : public QAbstractTableModel {
  private:
   QStringList columns_;
   QList<FigureRow> rows_;
+  int reachedRow_ = -1;
 };
 
 }  // namespace ui

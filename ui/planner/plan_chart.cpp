@@ -92,6 +92,8 @@ void DrawPlan(QChart& chart, const PlanView* view) {
       largest = std::max(largest, height);
       smallest = std::min(smallest, height);
     }
+  for (const ChartSeries& overlay : view->overlays)
+    for (const double yen : overlay.yen) largest = std::max(largest, yen);
   const Unit unit = UnitFor(largest);
 
   QList<QAbstractSeries*> drawn;
@@ -126,6 +128,13 @@ void DrawPlan(QChart& chart, const PlanView* view) {
     balance->setPen(QPen(colour::kChartTop, 2));
     drawn << balance;
   }
+  // A target and today's yen as dashed lines over the figures.
+  for (qsizetype o = 0; o < view->overlays.size(); ++o) {
+    QLineSeries* line = Line(view->overlays[o].yen, unit.yen);
+    line->setName(view->overlays[o].name);
+    line->setPen(QPen(colour::kChartOverlays[o % std::size(colour::kChartOverlays)], 2, Qt::DashLine));
+    drawn << line;
+  }
 
   QValueAxis* years = YearAxis(static_cast<int>(points) - 1);
   QValueAxis* amounts = AmountAxis(smallest, largest, unit);
@@ -145,6 +154,8 @@ QString ChartDescription(const PlanView& view) {
   for (const ChartSeries& series : view.series)
     parts << QStringLiteral("%1 %2円").arg(series.name, series.finalText);
   if (!view.topName.isEmpty()) parts << QStringLiteral("%1 %2円").arg(view.topName, view.topText);
+  for (const ChartSeries& overlay : view.overlays)
+    parts << QStringLiteral("%1 %2円（破線）").arg(overlay.name, overlay.finalText);
   return QStringLiteral("%1年後：").arg(view.rows.isEmpty() ? 0 : view.rows.last().year) +
          parts.join(QStringLiteral("、"));
 }

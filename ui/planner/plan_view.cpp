@@ -132,10 +132,18 @@ PlanOutcome SavingsView(const SavingsInputs& inputs, core::Taxation taxation) {
   ChartSeries deposited{QStringLiteral("払込額"), {Plotted(initial)}, {}};
   ChartSeries gains{QStringLiteral("税引後の利息"), {0}, {}};
   ChartSeries tax{QStringLiteral("税額"), {0}, {}};
+  ChartSeries today{QStringLiteral("実質残高"), {Plotted(initial)}, {}};
+  const auto target = inputs.target.isEmpty() ? core::Converted<core::Currency>(core::ConversionError::NotANumber)
+                                              : core::ParseCurrency(Std(inputs.target));
   for (const core::SavingsFigures& plan : years) {
     FigureRow row{plan.years, {Yen(plan.deposited), Text(plan.balanceText), Yen(plan.interest)}};
     if (afterTax) row.cells << Yen(plan.tax) << Text(plan.afterTaxText);
-    if (real) row.cells << Yen(afterTax ? plan.realAfterTax : plan.realBalance);
+    const core::Currency realShown = afterTax ? plan.realAfterTax : plan.realBalance;
+    if (real) row.cells << Yen(realShown);
+    today.yen << Plotted(realShown);
+    today.finalText = Yen(realShown);
+    if (target && view.reachedRow < 0 && (afterTax ? plan.afterTax : plan.balance) >= *target)
+      view.reachedRow = static_cast<int>(view.rows.size());
     view.rows << row;
     deposited.yen << Plotted(plan.deposited);
     gains.yen << Plotted(plan.afterTax - plan.deposited);
@@ -150,6 +158,10 @@ PlanOutcome SavingsView(const SavingsInputs& inputs, core::Taxation taxation) {
   if (!afterTax) view.series << tax;
   view.topName = afterTax ? QStringLiteral("税引後残高") : QStringLiteral("残高");
   view.topText = Text(afterTax ? last.afterTaxText : last.balanceText);
+  if (target)
+    view.overlays << ChartSeries{QStringLiteral("目標額"), QList<double>(deposited.yen.size(), Plotted(*target)),
+                                 Yen(*target)};
+  if (real) view.overlays << today;
   return view;
 }
 

@@ -39,7 +39,12 @@ struct PlanView {
   QList<ChartSeries> series;  // bands from the bottom up
   QString topName;  // the balance over stacked bands
   QString topText;
+  QList<ChartSeries> overlays;  // dashed lines over the rest: a target, today's yen
+  int reachedRow = -1;          // the first row whose balance reaches the target
 };
+
+// What the row that first reaches the target says to a screen reader.
+inline const QString kReachesTarget = QStringLiteral("目標額に届いた最初の年");
 
 // What is to be entered, or why the inputs give no figures.
 struct NoFigures {
