@@ -3,6 +3,7 @@
 
 #include <QAreaSeries>
 #include <QChart>
+#include <QFontMetrics>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QLocale>
@@ -147,6 +148,19 @@ void DrawPlan(QChart& chart, const PlanView* view) {
     series->attachAxis(years);
     series->attachAxis(amounts);
   }
+  // As many of the nice steps labelled as the plot's height has room for,
+  // never one label over another: a short chart labels every second step.
+  const int steps = std::max(amounts->tickCount() - 1, 1);
+  const auto fit = [amounts, steps](const QRectF& area) {
+    if (area.isEmpty()) return;
+    const int room = static_cast<int>(area.height() / (QFontMetrics(amounts->labelsFont()).height() * 2));
+    int shown = steps;
+    while (shown > 1 && (shown > room || steps % shown != 0)) --shown;
+    amounts->setTickCount(shown + 1);
+  };
+  // Now, for a chart already laid out, and again whenever its plot resizes.
+  fit(chart.plotArea());
+  QObject::connect(&chart, &QChart::plotAreaChanged, amounts, fit);
 }
 
 QString ChartDescription(const PlanView& view) {

@@ -294,6 +294,12 @@ void PlannerWindow::showEvent(QShowEvent* event) {
   if (const QScreen* screen = this->screen()) {
     const int room = screen->availableGeometry().height() - (frameGeometry().height() - height());
     if (height() > room) resize(width(), std::max(room, minimumSizeHint().height()));
+    // A place remembered from another screen or scale, moved back onto this one.
+    const QRect area = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    const int dx = std::max(0, area.left() - frame.left()) + std::min(0, area.right() - frame.right());
+    const int dy = std::max(0, area.top() - frame.top()) + std::min(0, area.bottom() - frame.bottom());
+    if (dx != 0 || dy != 0) move(x() + dx, y() + dy);
   }
 }
 
