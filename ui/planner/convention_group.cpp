@@ -23,13 +23,13 @@ ConventionGroup::ConventionGroup(const Beep& beep, QWidget* parent)
   setObjectName(QStringLiteral("grpConventions"));
   auto* grid = new QGridLayout(this);
   int at = 0;
-  // A caption with its key and a control, four to a row, so that the group
+  // A caption with its key and a control, three to a row, so that the group
   // fits a small or scaled screen as the fields do.
   const auto place = [&](const QString& caption, QWidget* control, const QString& unit = {}) {
     auto* label = new QLabel(caption, this);
     label->setBuddy(control);
     control->setAccessibleName(caption.section(QStringLiteral("(&"), 0, 0));
-    const int row = at / 4, column = 3 * (at % 4);
+    const int row = at / 3, column = 3 * (at % 3);
     grid->addWidget(label, row, column);
     grid->addWidget(control, row, column + 1);
     if (!unit.isEmpty()) grid->addWidget(new QLabel(unit, this), row, column + 2);
@@ -71,7 +71,7 @@ ConventionGroup::ConventionGroup(const Beep& beep, QWidget* parent)
   texts_[2] = amount("txtFee", QStringLiteral("手数料(&F)"), kRateField, QStringLiteral("年％"), core::Input::Fee);
   texts_[3] = amount("txtInflation", QStringLiteral("インフレ率(&L)"), kRateField, QStringLiteral("年％"),
                      core::Input::Inflation);
-  grid->setColumnStretch(11, 1);
+  grid->setColumnStretch(8, 1);
 }
 
 ConventionInputs ConventionGroup::inputs() const {

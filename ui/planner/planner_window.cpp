@@ -290,16 +290,18 @@ QWidget* PlannerWindow::BuildSavingsPage(QWidget* page, const SavingsStart& star
 void PlannerWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   WidenToTables();
-  // Never taller than the screen, so that the buttons stay in reach.
+  // Never wider or taller than the screen, so that the buttons stay in
+  // reach, and on it: a place remembered from another screen or scale is
+  // moved back, its top left corner kept in sight first.
   if (const QScreen* screen = this->screen()) {
-    const int room = screen->availableGeometry().height() - (frameGeometry().height() - height());
-    if (height() > room) resize(width(), std::max(room, minimumSizeHint().height()));
-    // A place remembered from another screen or scale, moved back onto this one.
     const QRect area = screen->availableGeometry();
+    const QSize border = frameGeometry().size() - size();
+    resize(std::max(std::min(width(), area.width() - border.width()), minimumSizeHint().width()),
+           std::max(std::min(height(), area.height() - border.height()), minimumSizeHint().height()));
     const QRect frame = frameGeometry();
-    const int dx = std::max(0, area.left() - frame.left()) + std::min(0, area.right() - frame.right());
-    const int dy = std::max(0, area.top() - frame.top()) + std::min(0, area.bottom() - frame.bottom());
-    if (dx != 0 || dy != 0) move(x() + dx, y() + dy);
+    const int left = std::max(area.left(), std::min(frame.left(), area.right() - frame.width() + 1));
+    const int top = std::max(area.top(), std::min(frame.top(), area.bottom() - frame.height() + 1));
+    if (left != frame.left() || top != frame.top()) move(x() + left - frame.left(), y() + top - frame.top());
   }
 }
 
