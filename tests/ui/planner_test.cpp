@@ -124,7 +124,7 @@ class PlannerTest : public QObject {
       planner.Enter("txtFee", "0.5");
       planner.Find<QComboBox>("cmbTiming")->setCurrentIndex(1);
       planner.SetAfterTax(true);
-      planner.window->resize(planner.window->width() + 40, planner.window->height());
+      planner.window->resize(planner.window->width() - 40, planner.window->height() - 20);
       size = planner.window->size();
       planner.Close();
     }
