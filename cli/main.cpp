@@ -174,6 +174,56 @@ std::optional<std::string_view> ValueOf(std::string_view name, int& i, int argc,
   return std::nullopt;
 }
 
+// The plan options: those whose value the core reads as a text, and those
+// that choose one of two words.
+struct TextOption {
+  std::string_view name;
+  std::string_view core::Convention::*text;
+};
+constexpr TextOption kTextOptions[] = {{"--bonus", &core::Convention::bonus},
+                                       {"--bonus-months", &core::Convention::bonusMonths},
+                                       {"--fee", &core::Convention::fee},
+                                       {"--inflation", &core::Convention::inflation}};
+struct ChoiceOption {
+  std::string_view name, first, second;
+  void (*choose)(core::Convention& convention, bool second);
+};
+constexpr ChoiceOption kChoiceOptions[] = {
+    {"--rate-basis", "nominal", "effective",
+     [](core::Convention& c, bool effective) {
+       c.basis = effective ? core::RateBasis::Effective : core::RateBasis::Nominal;
+     }},
+    {"--timing", "end", "start",
+     [](core::Convention& c, bool start) { c.timing = start ? core::Timing::Start : core::Timing::End; }},
+    {"--account", "taxable", "nisa",
+     [](core::Convention& c, bool nisa) { c.account = nisa ? core::Account::Nisa : core::Account::Taxable; }},
+};
+
+// Whether the argument is a plan option (`value` gives its value, if it is
+// the option named), and then whether its value was taken; a word it does
+// not choose is said as a usage error.
+template <typename Value>
+std::optional<bool> PlanOption(core::Convention& convention, const Value& value, std::ostream& err) {
+  for (const TextOption& option : kTextOptions) {
+    if (const auto text = value(option.name)) {
+      convention.*option.text = *text;
+      return true;
+    }
+  }
+  for (const ChoiceOption& option : kChoiceOptions) {
+    const auto word = value(option.name);
+    if (!word) continue;
+    if (*word != option.first && *word != option.second) {
+      UsageError(err, std::string(option.name) + " takes " + std::string(option.first) + " or " +
+                                std::string(option.second));
+      return false;
+    }
+    option.choose(convention, *word == option.second);
+    return true;
+  }
+  return std::nullopt;
+}
+
 // The usage error for what is wrong with the options given for a command;
 // nothing when they fit it.
 std::optional<std::string> Misfit(const Options& options, cli::Command command) {
@@ -217,13 +267,6 @@ int Run(int argc, char* argv[], std::ostream& out, std::ostream& err) {
         arg.size() > 1 && arg[0] == '-' && (std::isdigit(static_cast<unsigned char>(arg[1])) || arg[1] == '.');
     bool missing = false;
     const auto value = [&](std::string_view name) { return ValueOf(name, i, argc, argv, missing); };
-    const auto choice = [&](std::string_view name, std::string_view value, std::string_view first,
-                            std::string_view second) -> std::optional<bool> {
-      if (value == first) return false;
-      if (value == second) return true;
-      UsageError(err, std::string(name) + " takes " + std::string(first) + " or " + std::string(second));
-      return std::nullopt;
-    };
     if (optionsEnded || negativeValue || arg == "-" || !arg.starts_with('-')) {
       options.operands.push_back(arg);
     } else if (arg == "--") {
@@ -242,32 +285,8 @@ int Run(int argc, char* argv[], std::ostream& out, std::ostream& err) {
       if (missing) return UsageError(err, "--format takes a format");
       options.format = FormatNamed(*name);
       if (!options.format) return UsageError(err, "unknown format '" + cli::Printable(*name) + "'");
-    } else if (const auto basis = value("--rate-basis")) {
-      const auto effective = choice("--rate-basis", *basis, "nominal", "effective");
-      if (!effective) return kUsageError;
-      options.convention.basis = *effective ? core::RateBasis::Effective : core::RateBasis::Nominal;
-      options.conventionGiven = true;
-    } else if (const auto timing = value("--timing")) {
-      const auto start = choice("--timing", *timing, "end", "start");
-      if (!start) return kUsageError;
-      options.convention.timing = *start ? core::Timing::Start : core::Timing::End;
-      options.conventionGiven = true;
-    } else if (const auto account = value("--account")) {
-      const auto nisa = choice("--account", *account, "taxable", "nisa");
-      if (!nisa) return kUsageError;
-      options.convention.account = *nisa ? core::Account::Nisa : core::Account::Taxable;
-      options.conventionGiven = true;
-    } else if (const auto bonus = value("--bonus")) {
-      options.convention.bonus = *bonus;
-      options.conventionGiven = true;
-    } else if (const auto months = value("--bonus-months")) {
-      options.convention.bonusMonths = *months;
-      options.conventionGiven = true;
-    } else if (const auto fee = value("--fee")) {
-      options.convention.fee = *fee;
-      options.conventionGiven = true;
-    } else if (const auto inflation = value("--inflation")) {
-      options.convention.inflation = *inflation;
+    } else if (const auto plan = PlanOption(options.convention, value, err)) {
+      if (!*plan) return kUsageError;
       options.conventionGiven = true;
     } else if (const auto monthly = value("--monthly")) {
       options.monthly = *monthly;

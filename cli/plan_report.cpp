@@ -3,6 +3,8 @@
 // follows.
 #include <array>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "cli/report.h"
 #include "cli/report_parts.h"
@@ -150,69 +152,60 @@ void WriteSavingsByYear(std::ostream& out, const Case& c, const std::vector<core
   }
 }
 
-void WriteDeposit(std::ostream& out, const Case& c, const core::DepositFigures& deposit, Format format) {
-  const core::SavingsFigures& plan = deposit.plan;
+namespace {
+
+// What a search found: its row on a terminal, its CSV columns and its JSON
+// keys, each before the plan it makes.
+struct Found {
+  std::string_view sought;                // for the rule line: 積立額, 期間, ...
+  std::vector<std::string> row;           // name, figure, unit
+  std::string csvHeader, csvValues;       // without the plan's
+  std::string json;                       // ,"key":value... without the plan's
+};
+
+void WriteFound(std::ostream& out, const Case& c, const Found& found, const core::SavingsFigures& plan,
+                Format format) {
   switch (format) {
     case Format::Table:
-      out << TargetRule(c, "積立額") << '\n';
+      out << TargetRule(c, found.sought) << '\n';
       WriteColumns(out, {},
-                   {{"毎月の積立額", deposit.monthlyText, "円"},
+                   {found.row,
                     {"払込額", core::PlanAmountText(plan.deposited), "円"},
                     {"残高", plan.balanceText, "円"},
                     {"税引後残高", plan.afterTaxText, "円"}});
       break;
     case Format::Csv:
-      out << "monthly," << CsvPlanHeader(c) << '\n' << Yen(deposit.monthly) << ',' << CsvPlan(c, plan) << '\n';
+      out << found.csvHeader << ',' << CsvPlanHeader(c) << '\n' << found.csvValues << ',' << CsvPlan(c, plan) << '\n';
       break;
     case Format::Json:
-      out << JsonInputs(c) << ",\"after_tax\":" << (AfterTax(c) ? "true" : "false")
-          << ",\"monthly\":" << Yen(deposit.monthly) << ",\"monthly_text\":" << Quoted(deposit.monthlyText)
+      out << JsonInputs(c) << ",\"after_tax\":" << (AfterTax(c) ? "true" : "false") << found.json
           << JsonPlan(c, plan) << "}\n";
       break;
   }
 }
 
+}  // namespace
+
+void WriteDeposit(std::ostream& out, const Case& c, const core::DepositFigures& deposit, Format format) {
+  WriteFound(out, c,
+             {"積立額", {"毎月の積立額", deposit.monthlyText, "円"}, "monthly", Yen(deposit.monthly),
+              ",\"monthly\":" + Yen(deposit.monthly) + ",\"monthly_text\":" + Quoted(deposit.monthlyText)},
+             deposit.plan, format);
+}
+
 void WriteTerm(std::ostream& out, const Case& c, const core::TermFigures& term, Format format) {
-  const core::SavingsFigures& plan = term.plan;
-  switch (format) {
-    case Format::Table:
-      out << TargetRule(c, "期間") << '\n';
-      WriteColumns(out, {},
-                   {{"期間", term.termText + "（" + std::to_string(term.months) + "ヶ月）", ""},
-                    {"払込額", core::PlanAmountText(plan.deposited), "円"},
-                    {"残高", plan.balanceText, "円"},
-                    {"税引後残高", plan.afterTaxText, "円"}});
-      break;
-    case Format::Csv:
-      out << "months,term_text," << CsvPlanHeader(c) << '\n'
-          << term.months << ',' << term.termText << ',' << CsvPlan(c, plan) << '\n';
-      break;
-    case Format::Json:
-      out << JsonInputs(c) << ",\"after_tax\":" << (AfterTax(c) ? "true" : "false") << ",\"months\":" << term.months
-          << ",\"term_text\":" << Quoted(term.termText) << JsonPlan(c, plan) << "}\n";
-      break;
-  }
+  const std::string months = std::to_string(term.months);
+  WriteFound(out, c,
+             {"期間", {"期間", term.termText + "（" + months + "ヶ月）", ""}, "months,term_text",
+              months + "," + term.termText, ",\"months\":" + months + ",\"term_text\":" + Quoted(term.termText)},
+             term.plan, format);
 }
 
 void WriteRate(std::ostream& out, const Case& c, const core::RateFigures& rate, Format format) {
-  const core::SavingsFigures& plan = rate.plan;
-  switch (format) {
-    case Format::Table:
-      out << TargetRule(c, "年利率（0.01％刻み）") << '\n';
-      WriteColumns(out, {},
-                   {{"年利率", rate.rateText, "％"},
-                    {"払込額", core::PlanAmountText(plan.deposited), "円"},
-                    {"残高", plan.balanceText, "円"},
-                    {"税引後残高", plan.afterTaxText, "円"}});
-      break;
-    case Format::Csv:
-      out << "rate," << CsvPlanHeader(c) << '\n' << rate.rateText << ',' << CsvPlan(c, plan) << '\n';
-      break;
-    case Format::Json:
-      out << JsonInputs(c) << ",\"after_tax\":" << (AfterTax(c) ? "true" : "false") << ",\"rate\":" << rate.rateText
-          << ",\"rate_text\":" << Quoted(rate.rateText) << JsonPlan(c, plan) << "}\n";
-      break;
-  }
+  WriteFound(out, c,
+             {"年利率（0.01％刻み）", {"年利率", rate.rateText, "％"}, "rate", rate.rateText,
+              ",\"rate\":" + rate.rateText + ",\"rate_text\":" + Quoted(rate.rateText)},
+             rate.plan, format);
 }
 
 namespace {

@@ -105,6 +105,24 @@ std::variant<Found, Rejected> WithPlan(Found found, const plan::Plan& plan, std:
   return found;
 }
 
+// A plan's inputs but its rate: what the rate search reads.
+struct Unrated {
+  Base base;
+  Currency monthly;
+  std::int32_t months;
+};
+
+std::variant<Unrated, Rejected> ReadUnrated(std::string_view initial, std::string_view monthly,
+                                            std::string_view years, const Convention& convention) {
+  const auto base = ReadBase(initial, convention);
+  if (const Rejected* rejected = RefusalOf(base)) return *rejected;
+  const auto d = ReadYen(monthly, Input::Monthly, kMaxMonthlyYen);
+  if (const Rejected* rejected = RefusalOf(d)) return *rejected;
+  const auto n = ReadYears(years);
+  if (const Rejected* rejected = RefusalOf(n)) return *rejected;
+  return Unrated{std::get<Base>(base), std::get<Currency>(d), 12 * std::get<std::int32_t>(n)};
+}
+
 struct Read {
   plan::Plan plan;
   std::int32_t months;
@@ -112,17 +130,14 @@ struct Read {
 
 std::variant<Read, Rejected> ReadAll(std::string_view initial, std::string_view monthly, std::string_view years,
                                      std::string_view rate, const Convention& convention) {
-  const auto base = ReadBase(initial, convention);
-  if (const Rejected* rejected = RefusalOf(base)) return *rejected;
-  const auto d = ReadYen(monthly, Input::Monthly, kMaxMonthlyYen);
-  if (const Rejected* rejected = RefusalOf(d)) return *rejected;
-  const auto n = ReadYears(years);
-  if (const Rejected* rejected = RefusalOf(n)) return *rejected;
+  const auto unrated = ReadUnrated(initial, monthly, years, convention);
+  if (const Rejected* rejected = RefusalOf(unrated)) return *rejected;
   const auto r = ReadRatePercent(rate);
   if (const Rejected* rejected = RefusalOf(r)) return *rejected;
-  const auto plan = PlanAt(std::get<Base>(base), std::get<Currency>(d), std::get<Currency>(r));
+  const Unrated& in = std::get<Unrated>(unrated);
+  const auto plan = PlanAt(in.base, in.monthly, std::get<Currency>(r));
   if (const Rejected* rejected = RefusalOf(plan)) return *rejected;
-  return Read{std::get<plan::Plan>(plan), 12 * std::get<std::int32_t>(n)};
+  return Read{std::get<plan::Plan>(plan), in.months};
 }
 
 std::variant<Currency, Rejected> ReadTarget(std::string_view target) {
@@ -218,15 +233,12 @@ RateOutcome RateFor(std::string_view target, std::string_view initial, std::stri
                     std::string_view years, Taxation taxation, const Convention& convention) {
   const auto goal = ReadTarget(target);
   if (const Rejected* rejected = RefusalOf(goal)) return *rejected;
-  const auto read = ReadBase(initial, convention);
+  const auto read = ReadUnrated(initial, monthly, years, convention);
   if (const Rejected* rejected = RefusalOf(read)) return *rejected;
-  const auto d = ReadYen(monthly, Input::Monthly, kMaxMonthlyYen);
-  if (const Rejected* rejected = RefusalOf(d)) return *rejected;
-  const auto n = ReadYears(years);
-  if (const Rejected* rejected = RefusalOf(n)) return *rejected;
-  const Base& base = std::get<Base>(read);
+  const Unrated& in = std::get<Unrated>(read);
+  const Base& base = in.base;
+  const std::int32_t months = in.months;
   const Currency wanted = std::get<Currency>(goal);
-  const std::int32_t months = 12 * std::get<std::int32_t>(n);
 
   // Rates in hundredths of a percent, from the first at or above the fee.
   constexpr std::int64_t kCountsPerStep = Currency::kScale / 100;
@@ -234,7 +246,7 @@ RateOutcome RateFor(std::string_view target, std::string_view initial, std::stri
   const std::int64_t highest = static_cast<std::int64_t>(kMaxRatePercent) * 100;
   if (lowest > highest) return Rejected{Input::Fee, Reason::FeeOverRate};
   const auto planAt = [&](std::int64_t step) {
-    return std::get<plan::Plan>(PlanAt(base, std::get<Currency>(d), Currency::FromCount(step * kCountsPerStep)));
+    return std::get<plan::Plan>(PlanAt(base, in.monthly, Currency::FromCount(step * kCountsPerStep)));
   };
   const auto reaches = [&](std::int64_t step) { return Reaches(planAt(step), months, wanted, taxation); };
   if (!reaches(highest)) return Rejected{Input::Target, Reason::Unreachable};

@@ -358,8 +358,6 @@ void PlannerWindow::Refresh() {
 }
 
 void PlannerWindow::RefreshSavings() {
-  // Raised as the fields are filled, before the conventions are made.
-  if (!conventions_) return;
   const SavingsInputs inputs = savingsInputs();
   convention_->setText(Convention(inputs.convention));
   Show(figures_[kSavings], SavingsView(inputs, taxation()));
