@@ -5,18 +5,16 @@
 
 #include "core/convert.h"
 #include "core/format.h"
-#include "core/terms.h"
+#include "core/reading.h"
 
 namespace core {
 namespace {
 
-// A percentage to four decimals, empty for 0, at most `limit`.
-std::variant<Currency, Rejected> ReadPercent(std::string_view text, Input input, std::int32_t limit) {
+// An option's amount or percentage, read as a field's; none when empty.
+template <typename Read>
+std::variant<Currency, Rejected> Optional(std::string_view text, const Read& read) {
   if (text.empty()) return Currency{};
-  const Converted<Currency> percent = ParseCurrency(text);
-  if (!percent) return Rejected{input, terms::ReasonFor(percent.error())};
-  if (*percent > Currency::FromWhole(limit)) return Rejected{input, Reason::OverLimit};
-  return *percent;
+  return read(text);
 }
 
 // "6,12", "6" or "12,6": one or two months, 1 ... 12, not the same twice.
@@ -52,22 +50,24 @@ std::variant<ConventionTerms, Rejected> ReadConvention(const Convention& convent
   terms.basis = convention.basis;
   terms.timing = convention.timing;
   terms.account = convention.account;
-  if (!convention.bonus.empty()) {
-    const Converted<Currency> bonus = ParseCurrency(convention.bonus);
-    if (!bonus) return Rejected{Input::Bonus, terms::ReasonFor(bonus.error())};
-    if (bonus->count() % Currency::kScale != 0) return Rejected{Input::Bonus, Reason::NotANumber};
-    if (*bonus > Currency::FromWhole(kMaxBonusYen)) return Rejected{Input::Bonus, Reason::OverLimit};
-    terms.bonus = *bonus;
-  }
+  const auto bonus = Optional(convention.bonus, [](std::string_view text) {
+    return reading::ReadYen(text, Input::Bonus, kMaxBonusYen);
+  });
+  if (const Rejected* rejected = std::get_if<Rejected>(&bonus)) return *rejected;
+  terms.bonus = std::get<Currency>(bonus);
   if (terms.bonus != Currency{}) {
     const auto months = ReadMonths(convention.bonusMonths);
     if (const Rejected* rejected = std::get_if<Rejected>(&months)) return *rejected;
     terms.bonusMonths = std::get<std::array<std::int32_t, 2>>(months);
   }
-  const auto fee = ReadPercent(convention.fee, Input::Fee, kMaxFeePercent);
+  const auto fee = Optional(convention.fee, [](std::string_view text) {
+    return reading::ReadPercent(text, Input::Fee, kMaxFeePercent);
+  });
   if (const Rejected* rejected = std::get_if<Rejected>(&fee)) return *rejected;
   terms.fee = std::get<Currency>(fee);
-  const auto inflation = ReadPercent(convention.inflation, Input::Inflation, kMaxInflationPercent);
+  const auto inflation = Optional(convention.inflation, [](std::string_view text) {
+    return reading::ReadPercent(text, Input::Inflation, kMaxInflationPercent);
+  });
   if (const Rejected* rejected = std::get_if<Rejected>(&inflation)) return *rejected;
   terms.inflation = std::get<Currency>(inflation);
   return terms;

@@ -35,13 +35,18 @@ inline std::variant<std::int32_t, Rejected> ReadYears(std::string_view years, st
   return *n;
 }
 
-// The rate in percent, 0 ... 50, to four decimals as the rate field holds it.
-inline std::variant<Currency, Rejected> ReadRatePercent(std::string_view rate) {
-  if (rate.empty()) return Rejected{Input::Rate, Reason::Empty};
-  const Converted<Currency> percent = ParseCurrency(rate);
-  if (!percent) return Rejected{Input::Rate, terms::ReasonFor(percent.error())};
-  if (*percent > Currency::FromWhole(kMaxRatePercent)) return Rejected{Input::Rate, Reason::OverLimit};
+// A percentage, 0 up to the limit, to four decimals as the rate field holds it.
+inline std::variant<Currency, Rejected> ReadPercent(std::string_view text, Input input, std::int32_t limit) {
+  if (text.empty()) return Rejected{input, Reason::Empty};
+  const Converted<Currency> percent = ParseCurrency(text);
+  if (!percent) return Rejected{input, terms::ReasonFor(percent.error())};
+  if (*percent > Currency::FromWhole(limit)) return Rejected{input, Reason::OverLimit};
   return *percent;
+}
+
+// The rate in percent, 0 ... 50.
+inline std::variant<Currency, Rejected> ReadRatePercent(std::string_view rate) {
+  return ReadPercent(rate, Input::Rate, kMaxRatePercent);
 }
 
 template <typename T>
