@@ -27,8 +27,9 @@ void Press(ui::Form1& form, const char* button) {
 }
 
 bool Save(QWidget& window, const QDir& folder, const char* name) {
-  // Charts lay out their axes and legends from posted events.
-  QCoreApplication::sendPostedEvents();
+  // Charts lay out their axes and legends from posted events and timers,
+  // and an axis that fits its labels to the plot lays out once more.
+  QTest::qWait(100);
   return window.grab().save(folder.filePath(QString::fromLatin1(name)));
 }
 
