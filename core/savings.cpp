@@ -57,6 +57,7 @@ std::variant<SavingsFigures, Rejected> FiguresOf(const plan::Plan& plan, std::in
   figures.interest = figures.balance - figures.deposited;
   figures.tax = TaxFor(plan, figures.interest);
   figures.afterTax = figures.balance - figures.tax;
+  if (plan.terms.nisa()) figures.taxSaved = TaxOn(figures.interest);
   const double deflator = plan::Deflator(plan.terms, months);
   const Converted<Currency> real = plan::RealValue(figures.balance, deflator);
   const Converted<Currency> realAfterTax = plan::RealValue(figures.afterTax, deflator);

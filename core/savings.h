@@ -46,6 +46,9 @@ struct SavingsFigures {
   Currency interest;   // the balance less what was deposited
   Currency tax;        // withheld on that interest; none in NISA
   Currency afterTax;   // the balance less the tax
+  // In NISA, what a taxable account would withhold on the same interest:
+  // what the exemption is worth. None in a taxable account.
+  Currency taxSaved;
   Currency realBalance;   // in today's yen, at the convention's inflation
   Currency realAfterTax;
   std::optional<std::int32_t> nisaStopMonth;  // where NISA's lifetime limit stops the deposits

@@ -82,6 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       const auto real = model::Real(*balance, m, c), realAfterTax = model::Real(*balance - tax, m, c);
       if (figures->deposited.count() != deposited || figures->balance.count() != *balance ||
           figures->tax.count() != tax || figures->afterTax.count() != *balance - tax ||
+          figures->taxSaved.count() != (c.nisa ? model::Tax((*balance - deposited) / model::kYen) * model::kYen : 0) ||
           (real && figures->realBalance.count() != *real) ||
           (realAfterTax && figures->realAfterTax.count() != *realAfterTax) ||
           figures->nisaStopMonth.value_or(-1) != (deposits.stop >= 0 ? deposits.stop : -1))

@@ -63,8 +63,13 @@ namespace ui::colour {
 // the savings bands from the bottom up. Fixed, as the windows' colours are.
 inline const QColor kChartSeries[] = {{0, 0, 128}, {192, 0, 0}, {0, 128, 0}, {255, 128, 0}};
 inline const QColor kChartTop(0, 0, 0);
-// Dashed lines over the figures: a target, then today's yen.
-inline const QColor kChartOverlays[] = {{128, 0, 128}, {96, 96, 96}};
+// Dashed lines over the figures: a target, today's yen, a taxable account's
+// balance beside NISA's.
+inline const QColor kChartOverlays[] = {{128, 0, 128}, {96, 96, 96}, {0, 128, 128}};
+// A month marked upright across the chart, and its row in the table, in
+// black on it whatever the desktop's theme.
+inline const QColor kChartMark(176, 80, 0);
+inline const QColor kMarkedRow(255, 236, 204);
 inline const QColor kChartGrid(208, 208, 208);
 
 }  // namespace ui::colour

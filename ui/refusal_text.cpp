@@ -63,7 +63,8 @@ QString RefusalText(core::Rejected refusal, core::Page page, bool plan) {
   switch (refusal.reason) {
     case core::Reason::Empty: return name + QStringLiteral("を入力してください。");
     case core::Reason::NotANumber: return name + QStringLiteral("が数として読めません。");
-    case core::Reason::Zero: return name + QStringLiteral("は1年以上です。");
+    case core::Reason::Zero:
+      return name + (refusal.input == core::Input::Years ? QStringLiteral("は1年以上です。") : QStringLiteral("は1円以上です。"));
     case core::Reason::Unreachable:
       return QStringLiteral("毎月%1を積み立てても目標額に届きません。").arg(InputLimit(core::Input::Monthly, page, plan));
     case core::Reason::OverLimit:

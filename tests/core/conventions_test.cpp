@@ -100,6 +100,16 @@ TEST(Convention, TextStatesEveryOption) {
   EXPECT_EQ(TermText(9), "9ヶ月");
 }
 
+// What NISA saves is the tax a taxable account takes from the same plan.
+TEST(Nisa, SavesWhatATaxableAccountWithholds) {
+  const auto nisa = std::get<SavingsFigures>(Savings("0", "30000", "20", "5", Nisa()));
+  const auto taxable = std::get<SavingsFigures>(Savings("0", "30000", "20", "5"));
+  EXPECT_EQ(nisa.balance, taxable.balance);
+  EXPECT_EQ(nisa.taxSaved, Currency::FromWhole(12'331'010 - 11'288'646));
+  EXPECT_EQ(nisa.taxSaved, taxable.tax);
+  EXPECT_EQ(taxable.taxSaved, Currency{});
+}
+
 // The searches: each answer reaches the target and one step less does not.
 TEST(TermFor, IsTheShortestTermThatReaches) {
   const auto term = std::get<TermFigures>(TermFor("20000000", "0", "30000", "3", Taxation::BeforeTax));

@@ -24,6 +24,7 @@
 
 #include "core/savings.h"
 #include "ui/planner/export.h"
+#include "ui/planner/plan_field.h"
 #include "ui/planner/print.h"
 #include "ui_test.h"
 
@@ -71,6 +72,17 @@ struct Planner {
     Enter("txtRate", rate);
   }
   void SetAfterTax(bool on) const { Find<QCheckBox>("chkAfterTax")->setChecked(on); }
+  // A control's Alt key, pressed in the planner as the user presses it.
+  void Alt(int key) const {
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window)) qFatal("the planner is not active");
+    QTest::keyClick(window, static_cast<Qt::Key>(key), Qt::AltModifier);
+    // A button's key clicks it as a mouse would, a moment later.
+    const QList<QAbstractButton*> buttons = window->findChildren<QAbstractButton*>();
+    QTest::qWaitFor([&buttons] {
+      return std::none_of(buttons.begin(), buttons.end(), [](const QAbstractButton* b) { return b->isDown(); });
+    });
+  }
   void Close() const { window->close(); }
 };
 
@@ -319,6 +331,156 @@ class PlannerTest : public QObject {
     planner.Close();
   }
 
+  // Each question chosen by its Alt key, its inputs typed: the answer field
+  // shows the core's answer, said to be the answer, and the table ends on
+  // the plan with it.
+  void each_question_is_answered_as_the_core_answers_it_data() {
+    QTest::addColumn<char>("key");
+    QTest::addColumn<QStringList>("typed");  // initial, monthly, years, rate, target; "-" for the answer's own field
+    QTest::addColumn<bool>("afterTax");
+    QTest::addColumn<QString>("answerField");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("lastRow");  // its heading
+    QTest::addColumn<QString>("lastBalance");
+    QTest::newRow("final balance") << 'E' << QStringList{"0", "30000", "20", "5", ""} << false << "txtFinal"
+                                   << "12,331,010" << "20年" << "12,331,010";
+    QTest::newRow("monthly deposit after tax")
+        << 'D' << QStringList{"0", "-", "20", "4", "20000000"} << true << "txtMonthlyAnswer" << "58,648"
+        << "20年"
+        << QString::fromStdString(std::get<core::DepositFigures>(
+                                      core::DepositFor("20000000", "0", "20", "4", core::Taxation::AfterTax))
+                                      .plan.afterTaxText);
+    QTest::newRow("term in years and months") << 'P' << QStringList{"0", "30000", "-", "3", "20000000"} << false
+                                              << "txtYearsAnswer" << "32年9ヶ月" << "32年9ヶ月"
+                                              << QString::fromStdString(std::get<core::TermFigures>(
+                                                     core::TermFor("20000000", "0", "30000", "3",
+                                                                   core::Taxation::BeforeTax))
+                                                                            .plan.balanceText);
+    QTest::newRow("term under a year") << 'P' << QStringList{"0", "30000", "-", "0", "90000"} << false
+                                       << "txtYearsAnswer" << "3ヶ月" << "3ヶ月" << "90,000";
+    QTest::newRow("rate") << 'U' << QStringList{"0", "30000", "20", "-", "12331010"} << false << "txtRateAnswer"
+                          << "5.00" << "20年" << "12,331,010";
+  }
+  void each_question_is_answered_as_the_core_answers_it() {
+    QFETCH(char, key);
+    QFETCH(QStringList, typed);
+    QFETCH(bool, afterTax);
+    QFETCH(QString, answerField);
+    QFETCH(QString, answer);
+    QFETCH(QString, lastRow);
+    QFETCH(QString, lastBalance);
+    test::Window window;
+    const Planner planner = Open(window);
+    planner.Find("PlannerTabs")->findChild<QTabBar*>()->setCurrentIndex(1);
+    planner.SetAfterTax(afterTax);
+    planner.Alt(key);
+    const std::array<const char*, 5> fields{"txtInitial", "txtMonthly", "txtYears", "txtRate", "txtTarget"};
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+      const bool solved = typed[static_cast<qsizetype>(i)] == u"-";
+      // The solved quantity cannot be typed: its answer stands in its place.
+      QCOMPARE(planner.Find<QLineEdit>(fields[i])->isVisibleTo(planner.window), !solved);
+      if (!solved) planner.Enter(fields[i], typed[static_cast<qsizetype>(i)]);
+    }
+    const auto* shown = planner.Find<QLineEdit>(answerField.toLatin1().constData());
+    QVERIFY(shown->isVisibleTo(planner.window) && shown->isReadOnly());
+    QCOMPARE(shown->text(), answer);
+    QCOMPARE(shown->accessibleDescription(), ui::kAnswer);
+    const QAbstractItemModel* model = planner.Find<QTableView>("savingsTable")->model();
+    const int last = model->rowCount() - 1;
+    QCOMPARE(model->headerData(last, Qt::Vertical).toString(), lastRow);
+    QCOMPARE(planner.Row("savingsTable", last)[afterTax ? 4 : 1], lastBalance);
+    QCOMPARE(planner.Find<QLineEdit>("txtFinal")->text(), lastBalance);
+    planner.Close();
+  }
+
+  // A question that needs a target says so, and one beyond reach says what
+  // was tried.
+  void a_question_without_an_answer_says_why_data() {
+    QTest::addColumn<char>("key");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no target") << 'D' << "" << "目標額を入力してください。";
+    QTest::newRow("term beyond 50 years") << 'P' << "999999999999" << "50年積み立てても目標額に届きません。";
+    QTest::newRow("rate beyond 50 %") << 'U' << "999999999999" << "年利率50％でも目標額に届きません。";
+  }
+  void a_question_without_an_answer_says_why() {
+    QFETCH(char, key);
+    QFETCH(QString, target);
+    QFETCH(QString, reason);
+    test::Window window;
+    const Planner planner = Open(window);
+    planner.Find("PlannerTabs")->findChild<QTabBar*>()->setCurrentIndex(1);
+    planner.Alt(key);
+    planner.Enter("txtInitial", "0");
+    planner.Enter("txtTarget", target);
+    for (const char* field : {"txtMonthly", "txtYears", "txtRate"})
+      if (planner.Find<QLineEdit>(field)->isVisibleTo(planner.window)) planner.Enter(field, "1");
+    QCOMPARE(planner.Rows("savingsTable"), 0);
+    QCOMPARE(planner.Find<QLabel>("lblSavings")->text(), reason);
+    planner.Close();
+  }
+
+  // 取り崩し: how long a withdrawal lasts, or how much a month for a term;
+  // the start can be the savings page's result.
+  void a_drawdown_lasts_or_pays_as_the_core_says_data() {
+    QTest::addColumn<bool>("termGiven");
+    QTest::addColumn<QString>("given");  // the withdrawal, or the years
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("lastRow");
+    QTest::addColumn<QString>("lastBalance");
+    QTest::newRow("lasts 53 years 11 months") << false << "100000" << "1" << "53年11ヶ月" << "53年11ヶ月" << "6,523";
+    QTest::newRow("pays for 30 years") << true << "30" << "1" << "160,819" << "30年" << "319";
+    QTest::newRow("beyond 200 years") << false << "100000" << "3" << "200年以上" << "200年" << "4,044,193,915";
+  }
+  void a_drawdown_lasts_or_pays_as_the_core_says() {
+    QFETCH(bool, termGiven);
+    QFETCH(QString, given);
+    QFETCH(QString, rate);
+    QFETCH(QString, answer);
+    QFETCH(QString, lastRow);
+    QFETCH(QString, lastBalance);
+    test::Window window;
+    const Planner planner = Open(window);
+    planner.Find("PlannerTabs")->findChild<QTabBar*>()->setCurrentIndex(2);
+    planner.Alt(termGiven ? Qt::Key_J : Qt::Key_H);
+    planner.Enter("txtStart", "50000000");
+    planner.Enter("txtDrawRate", rate);
+    planner.Enter(termGiven ? "txtDrawYears" : "txtWithdrawal", given);
+    const auto* shown = planner.Find<QLineEdit>(termGiven ? "txtWithdrawalAnswer" : "txtDrawYearsAnswer");
+    QCOMPARE(shown->text(), answer);
+    QCOMPARE(shown->accessibleDescription(), ui::kAnswer);
+    const QAbstractItemModel* model = planner.Find<QTableView>("drawdownTable")->model();
+    const int last = model->rowCount() - 1;
+    QCOMPARE(model->headerData(last, Qt::Vertical).toString(), lastRow);
+    QCOMPARE(planner.Row("drawdownTable", last)[1], lastBalance);
+    // The month it runs out is marked in the table and across the chart.
+    const bool runsOut = answer != u"200年以上";
+    QCOMPARE(!model->index(last, 1).data(Qt::AccessibleDescriptionRole).toString().isEmpty(), runsOut);
+    QCOMPARE(planner.Find<QChartView>("drawdownChart")->accessibleDescription().contains(QStringLiteral("尽きる")),
+             runsOut);
+    QVERIFY(planner.Find<QLabel>("lblBeforeTax")->text().contains(QStringLiteral("税引前")));
+    QVERIFY(!planner.Find<QCheckBox>("chkAfterTax")->isEnabled());
+    planner.Close();
+  }
+
+  void a_drawdown_starts_from_the_savings_result() {
+    test::Window window;
+    const Planner planner = Open(window);
+    QTabBar* tabs = planner.Find("PlannerTabs")->findChild<QTabBar*>();
+    tabs->setCurrentIndex(1);
+    planner.Plan("0", "30000", "20", "5");
+    tabs->setCurrentIndex(2);
+    planner.Alt(Qt::Key_K);
+    // After tax in a taxable account, whether or not the box is ticked.
+    QCOMPARE(planner.Find<QLineEdit>("txtStart")->text(), QStringLiteral("11,288,646"));
+    planner.Find<QComboBox>("cmbAccount")->setCurrentIndex(1);
+    QVERIFY(!planner.Find<QComboBox>("cmbAccount")->isEnabled());
+    planner.Alt(Qt::Key_K);
+    QCOMPARE(planner.Find<QLineEdit>("txtStart")->text(), QStringLiteral("12,331,010"));
+    planner.Close();
+  }
+
   void inflation_adds_today_s_yen_and_nisa_says_where_it_stops() {
     test::Window window;
     const Planner planner = Open(window);
@@ -329,6 +491,21 @@ class PlannerTest : public QObject {
     planner.Find<QComboBox>("cmbAccount")->setCurrentIndex(1);
     QVERIFY(planner.Find<QLabel>("lblSavings")->text().contains(QStringLiteral("180ヶ月目に積立停止")));
     QCOMPARE(planner.Row("savingsTable", 19)[1], QStringLiteral("34,302,759"));
+    // Beside NISA, what a taxable account leaves of the same deposits, and
+    // the difference.
+    const auto nisa = std::get<core::SavingsFigures>(
+        core::Savings("0", "100000", "20", "5", {.inflation = "2", .account = core::Account::Nisa}));
+    QCOMPARE(planner.Heading("savingsTable", 3), QStringLiteral("課税口座の税引後残高(円)"));
+    QCOMPARE(planner.Heading("savingsTable", 4), QStringLiteral("非課税の効果(円)"));
+    QCOMPARE(planner.Row("savingsTable", 19)[3], QString::fromStdString(core::PlanAmountText(nisa.balance - nisa.taxSaved)));
+    QCOMPARE(planner.Row("savingsTable", 19)[4], QString::fromStdString(core::PlanAmountText(nisa.taxSaved)));
+    // The stop in the 180th month: the 15th year's row, and across the chart.
+    const QAbstractItemModel* model = planner.Find<QTableView>("savingsTable")->model();
+    QVERIFY(model->index(14, 0).data(Qt::AccessibleDescriptionRole).toString().contains(QStringLiteral("180ヶ月目")));
+    QVERIFY(model->index(15, 0).data(Qt::AccessibleDescriptionRole).isNull());
+    const QString chart = planner.Find<QChartView>("savingsChart")->accessibleDescription();
+    QVERIFY2(chart.contains(QStringLiteral("NISA積立停止")) && chart.contains(QStringLiteral("課税口座の税引後残高")),
+             qPrintable(chart));
     // Over NISA's yearly limit, the page says so.
     planner.Enter("txtMonthly", "300001");
     QCOMPARE(planner.Rows("savingsTable"), 0);
@@ -522,23 +699,39 @@ class PlannerTest : public QObject {
              qPrintable(chartPage.left(300)));
   }
 
+  void tab_runs_through_the_page_then_the_buttons_data() {
+    QTest::addColumn<int>("turns");
+    QTest::addColumn<QStringList>("visited");
+    const QStringList buttons{"chkAfterTax", "cmdCopy", "cmdSave", "cmdPrint", "cmdClose", "QTabBar"};
+    QTest::newRow("積立") << 1
+                        << QStringList{"optBalance", "txtInitial", "txtMonthly", "txtYears", "txtRate", "txtTarget",
+                                       "txtFinal", "cmbRateBasis", "cmbTiming", "cmbAccount", "txtBonus",
+                                       "txtBonusMonths", "txtFee", "txtInflation", "savingsTable", "savingsChart"} +
+                               buttons;
+    // A drawdown has no account, bonus or inflation, and the after-tax box
+    // is not its own.
+    QTest::newRow("取り崩し") << 2
+                          << QStringList{"optLasts", "txtStart", "cmdFromSavings", "txtDrawRate", "txtWithdrawal",
+                                         "txtDrawYearsAnswer", "cmbRateBasis", "cmbTiming", "txtFee",
+                                         "drawdownTable", "drawdownChart"} +
+                                 buttons.mid(1);
+  }
   void tab_runs_through_the_page_then_the_buttons() {
+    QFETCH(int, turns);
+    QFETCH(QStringList, visited);
     test::Window window;
     const Planner planner = Open(window);
     planner.window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(planner.window));
-    QTest::keyClick(planner.window, Qt::Key_Tab, Qt::ControlModifier);
-    QStringList visited;
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < turns; ++i) QTest::keyClick(planner.window, Qt::Key_Tab, Qt::ControlModifier);
+    QStringList seen;
+    for (qsizetype i = 0; i < visited.size(); ++i) {
       QWidget* focus = QApplication::focusWidget();
-      visited << (focus->objectName().isEmpty() ? QString::fromLatin1(focus->metaObject()->className())
-                                                : focus->objectName());
+      seen << (focus->objectName().isEmpty() ? QString::fromLatin1(focus->metaObject()->className())
+                                             : focus->objectName());
       QTest::keyClick(focus, Qt::Key_Tab);
     }
-    QCOMPARE(visited, (QStringList{"txtInitial", "txtMonthly", "txtYears", "txtRate", "txtTarget", "cmbRateBasis",
-                                   "cmbTiming", "cmbAccount", "txtBonus", "txtBonusMonths", "txtFee", "txtInflation",
-                                   "savingsTable", "savingsChart", "chkAfterTax", "cmdCopy", "cmdSave", "cmdPrint",
-                                   "cmdClose", "QTabBar"}));
+    QCOMPARE(seen, visited);
     planner.Close();
   }
 

@@ -6,6 +6,7 @@
 // NAME-planner.png (the largest totals year by year).
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -44,6 +45,10 @@ void Enter(QWidget& planner, const char* field, const char* keys) {
   auto* edit = planner.findChild<QLineEdit*>(QString::fromLatin1(field));
   edit->clear();
   QTest::keyClicks(edit, QString::fromLatin1(keys));
+}
+
+void Click(QWidget& planner, const char* button) {
+  planner.findChild<QAbstractButton*>(QString::fromLatin1(button))->click();
 }
 
 }  // namespace
@@ -117,5 +122,18 @@ int main(int argc, char* argv[]) {
   Enter(*planner, "txtTarget", "20000000");
   if (!Save(*planner, folder, "planner-savings.png")) return 1;
   afterTax->setChecked(true);
-  return Save(*planner, folder, "planner-savings-after-tax.png") ? 0 : 1;
+  if (!Save(*planner, folder, "planner-savings-after-tax.png")) return 1;
+  // The term that reaches the target, in NISA beside a taxable account.
+  afterTax->setChecked(false);
+  Click(*planner, "optTerm");
+  planner->findChild<QComboBox*>(QStringLiteral("cmbAccount"))->setCurrentIndex(1);
+  if (!Save(*planner, folder, "planner-savings-term-nisa.png")) return 1;
+  planner->findChild<QComboBox*>(QStringLiteral("cmbAccount"))->setCurrentIndex(0);
+  Click(*planner, "optBalance");
+  // 取り崩し: the savings' result drawn down by 100,000 yen a month.
+  pages->setCurrentIndex(2);
+  Click(*planner, "cmdFromSavings");
+  Enter(*planner, "txtDrawRate", "2");
+  Enter(*planner, "txtWithdrawal", "100000");
+  return Save(*planner, folder, "planner-drawdown.png") ? 0 : 1;
 }

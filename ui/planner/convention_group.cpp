@@ -97,4 +97,11 @@ void ConventionGroup::Restore(const std::array<QString, 4>& texts, const std::ar
   for (std::size_t i = 0; i < choices.size(); ++i) choices_[i]->setCurrentIndex(choices[i]);
 }
 
+void ConventionGroup::SetFlow(core::Flow flow) {
+  const bool saving = flow == core::Flow::Saving;
+  for (QWidget* control : {static_cast<QWidget*>(choices_[2]), static_cast<QWidget*>(texts_[0]),
+                           static_cast<QWidget*>(texts_[1]), static_cast<QWidget*>(texts_[3])})
+    control->setEnabled(saving);
+}
+
 }  // namespace ui

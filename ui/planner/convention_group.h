@@ -9,6 +9,7 @@
 #include <array>
 #include <vector>
 
+#include "core/convention.h"
 #include "ui/desktop.h"
 #include "ui/planner/plan_view.h"
 
@@ -35,6 +36,10 @@ class ConventionGroup : public QGroupBox {
   std::array<QString, 4> texts() const;
   std::array<int, 3> choices() const;
   void Restore(const std::array<QString, 4>& texts, const std::array<int, 3>& choices);
+
+  // For savings every control; for a drawdown, which has no bonus,
+  // inflation or account, those are dimmed.
+  void SetFlow(core::Flow flow);
 
  signals:
   void changed();

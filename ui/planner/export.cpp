@@ -8,17 +8,20 @@
 namespace ui {
 namespace {
 
+// The year as a number a spreadsheet reads; a part year's term as it is.
+QString YearCell(const FigureRow& row) { return row.term.isEmpty() ? QString::number(row.year) : row.term; }
+
 QString Plain(const QString& figure) { return QString(figure).remove(QLatin1Char(',')); }
 
 // Lines of fields: the header, then the rows of the span.
 QList<QStringList> Lines(const PlanView& view, const TableSpan& span) {
   QList<QStringList> lines;
   QStringList header{kYearHeading};
-  for (int c = span.firstColumn; c < span.endColumn; ++c) header << view.columns[c];
+  for (int c = span.firstColumn; c < span.endColumn; ++c) header << ColumnName(view.columns[c]);
   lines << header;
   for (int r = span.firstRow; r < span.endRow; ++r) {
     const FigureRow& row = view.rows[r];
-    QStringList line{QString::number(row.year)};
+    QStringList line{YearCell(row)};
     for (int c = span.firstColumn; c < span.endColumn; ++c) line << Plain(row.cells.value(c));
     lines << line;
   }
@@ -51,11 +54,11 @@ QString HtmlTable(const PlanView& view, const TableSpan& span, const QStringList
   QStringList lines;
   for (const QString& line : caption) lines << line.toHtmlEscaped();
   html += lines.join(QStringLiteral("<br>")) + QStringLiteral("</caption><tr>") + cell("th", kYearHeading, false);
-  for (int c = span.firstColumn; c < span.endColumn; ++c) html += cell("th", view.columns[c], false);
+  for (int c = span.firstColumn; c < span.endColumn; ++c) html += cell("th", ColumnName(view.columns[c]), false);
   html += QStringLiteral("</tr>");
   for (int r = span.firstRow; r < span.endRow; ++r) {
     const FigureRow& row = view.rows[r];
-    html += QStringLiteral("<tr>") + cell("td", QString::number(row.year), true);
+    html += QStringLiteral("<tr>") + cell("td", YearCell(row), true);
     for (int c = span.firstColumn; c < span.endColumn; ++c) html += cell("td", row.cells.value(c), true);
     html += QStringLiteral("</tr>");
   }

@@ -3,6 +3,8 @@
 
 #include <QFont>
 
+#include "ui/colour.h"
+
 namespace ui {
 
 void FigureModel::Show(const PlanView& view) {
@@ -10,6 +12,8 @@ void FigureModel::Show(const PlanView& view) {
   columns_ = view.columns;
   rows_ = view.rows;
   reachedRow_ = view.reachedRow;
+  markedRow_ = view.markedRow;
+  markedNote_ = view.markedNote;
   endResetModel();
   // The header measures its height again: the headings may take more lines.
   if (!columns_.isEmpty()) emit headerDataChanged(Qt::Horizontal, 0, static_cast<int>(columns_.size()) - 1);
@@ -20,6 +24,7 @@ void FigureModel::Clear() {
   columns_.clear();
   rows_.clear();
   reachedRow_ = -1;
+  markedRow_ = -1;
   endResetModel();
 }
 
@@ -45,7 +50,16 @@ QVariant FigureModel::data(const QModelIndex& index, int role) const {
         bold.setBold(true);
         return bold;
       }
-    case Qt::AccessibleDescriptionRole: return index.row() == reachedRow_ ? kReachesTarget : QVariant();
+    case Qt::AccessibleDescriptionRole:
+    case Qt::ToolTipRole: {
+      QStringList notes;
+      if (index.row() == reachedRow_) notes << kReachesTarget;
+      if (index.row() == markedRow_) notes << markedNote_;
+      return notes.isEmpty() ? QVariant() : notes.join(QStringLiteral("、"));
+    }
+    // The row of a month marked in the chart, shaded as the chart's mark.
+    case Qt::BackgroundRole: return index.row() == markedRow_ ? QVariant(colour::kMarkedRow) : QVariant();
+    case Qt::ForegroundRole: return index.row() == markedRow_ ? QVariant(colour::kBlack) : QVariant();
     default: return {};
   }
 }
@@ -59,10 +73,10 @@ QVariant FigureModel::headerData(int section, Qt::Orientation orientation, int r
   // On screen, a long heading takes a line per word, leaving the column as
   // wide as its figures.
   if (orientation == Qt::Horizontal)
-    return role == Qt::DisplayRole ? QString(columns_.value(section)).replace(QLatin1Char(' '), QLatin1Char('\n'))
-                                   : columns_.value(section);
+    return role == Qt::DisplayRole ? ColumnLines(columns_.value(section)).join(QLatin1Char('\n'))
+                                   : ColumnName(columns_.value(section));
   if (section < 0 || section >= rows_.size()) return {};
-  return QStringLiteral("%1年").arg(rows_[section].year);
+  return RowHeading(rows_[section]);
 }
 
 }  // namespace ui

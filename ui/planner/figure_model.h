@@ -28,6 +28,8 @@ class FigureModel : public QAbstractTableModel {
   QStringList columns_;
   QList<FigureRow> rows_;
   int reachedRow_ = -1;
+  int markedRow_ = -1;
+  QString markedNote_;
 };
 
 }  // namespace ui

@@ -29,18 +29,21 @@ Unit UnitFor(double largestYen) {
   return {1e4, QStringLiteral("万円")};
 }
 
-QLineSeries* Line(const QList<double>& yen, double unit) {
+// The points at the years given, or at 0, 1, 2 ...
+QLineSeries* Line(const QList<double>& yen, double unit, const QList<double>& years) {
   auto* line = new QLineSeries;
-  for (qsizetype year = 0; year < yen.size(); ++year) line->append(static_cast<double>(year), yen[year] / unit);
+  for (qsizetype i = 0; i < yen.size(); ++i)
+    line->append(years.isEmpty() ? static_cast<double>(i) : years[i], yen[i] / unit);
   return line;
 }
 
-QValueAxis* YearAxis(int years) {
+QValueAxis* YearAxis(double lastYear) {
+  const int years = std::max(static_cast<int>(std::ceil(lastYear)), 1);
   auto* axis = new QValueAxis;
-  axis->setRange(0, std::max(years, 1));
+  axis->setRange(0, years);
   axis->setTickType(QValueAxis::TicksDynamic);
   axis->setTickAnchor(0);
-  axis->setTickInterval(years <= 10 ? 1 : years <= 25 ? 5 : 10);
+  axis->setTickInterval(years <= 10 ? 1 : years <= 25 ? 5 : years <= 50 ? 10 : years <= 100 ? 20 : 50);
   axis->setLabelFormat(QStringLiteral("%.0f"));
   axis->setTitleText(QStringLiteral("年"));
   return axis;
@@ -103,7 +106,7 @@ void DrawPlan(QChart& chart, const PlanView* view) {
     const ChartSeries& series = view->series[s];
     const QColor colour = colour::kChartSeries[s % std::size(colour::kChartSeries)];
     if (!stacked) {
-      QLineSeries* line = Line(series.yen, unit.yen);
+      QLineSeries* line = Line(series.yen, unit.yen, view->pointYears);
       line->setName(series.name);
       line->setPen(QPen(colour, 2));
       drawn << line;
@@ -111,8 +114,8 @@ void DrawPlan(QChart& chart, const PlanView* view) {
     }
     QList<double> above = below;
     for (qsizetype i = 0; i < points; ++i) above[i] += series.yen[i];
-    QLineSeries* upper = Line(above, unit.yen);
-    QLineSeries* lower = Line(below, unit.yen);
+    QLineSeries* upper = Line(above, unit.yen, view->pointYears);
+    QLineSeries* lower = Line(below, unit.yen, view->pointYears);
     auto* band = new QAreaSeries(upper, lower);
     // A band does not own its edges.
     upper->setParent(band);
@@ -124,21 +127,31 @@ void DrawPlan(QChart& chart, const PlanView* view) {
     below = above;
   }
   if (stacked) {
-    QLineSeries* balance = Line(below, unit.yen);
+    QLineSeries* balance = Line(below, unit.yen, view->pointYears);
     balance->setName(view->topName);
     balance->setPen(QPen(colour::kChartTop, 2));
     drawn << balance;
   }
   // A target and today's yen as dashed lines over the figures.
   for (qsizetype o = 0; o < view->overlays.size(); ++o) {
-    QLineSeries* line = Line(view->overlays[o].yen, unit.yen);
+    QLineSeries* line = Line(view->overlays[o].yen, unit.yen, view->pointYears);
     line->setName(view->overlays[o].name);
     line->setPen(QPen(colour::kChartOverlays[o % std::size(colour::kChartOverlays)], 2, Qt::DashLine));
     drawn << line;
   }
 
-  QValueAxis* years = YearAxis(static_cast<int>(points) - 1);
+  QValueAxis* years =
+      YearAxis(view->pointYears.isEmpty() ? static_cast<double>(points - 1) : view->pointYears.last());
   QValueAxis* amounts = AmountAxis(smallest, largest, unit);
+  // A marked month upright across the whole plot.
+  for (const ChartMark& mark : view->marks) {
+    auto* line = new QLineSeries;
+    line->append(mark.year, amounts->min());
+    line->append(mark.year, amounts->max());
+    line->setName(mark.name);
+    line->setPen(QPen(colour::kChartMark, 2, Qt::DashDotLine));
+    drawn << line;
+  }
   chart.addAxis(years, Qt::AlignBottom);
   chart.addAxis(amounts, Qt::AlignLeft);
   for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(years), static_cast<QAbstractAxis*>(amounts)})
@@ -170,7 +183,8 @@ QString ChartDescription(const PlanView& view) {
   if (!view.topName.isEmpty()) parts << QStringLiteral("%1 %2円").arg(view.topName, view.topText);
   for (const ChartSeries& overlay : view.overlays)
     parts << QStringLiteral("%1 %2円（破線）").arg(overlay.name, overlay.finalText);
-  return QStringLiteral("%1年後：").arg(view.rows.isEmpty() ? 0 : view.rows.last().year) +
+  for (const ChartMark& mark : view.marks) parts << mark.name + QStringLiteral("（縦の線）");
+  return (view.rows.isEmpty() ? QStringLiteral("0年") : RowHeading(view.rows.last())) + QStringLiteral("後：") +
          parts.join(QStringLiteral("、"));
 }
 

@@ -1,20 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/planner/plan_view.h"
 
-#include <string>
-
 #include "core/convert.h"
 #include "core/format.h"
-#include "core/savings.h"
 #include "ui/refusal_text.h"
 
 namespace ui {
 namespace {
 
-QString Text(const std::string& text) { return QString::fromStdString(text); }
-QString Yen(core::Currency yen) { return Text(core::PlanAmountText(yen)); }
 std::string Std(const QString& text) { return text.toStdString(); }
-double Plotted(core::Currency yen) { return static_cast<double>(yen.WholeUnits()); }
 
 bool IsAfterTax(core::Taxation taxation) { return taxation == core::Taxation::AfterTax; }
 QString TaxNote(core::Taxation taxation) { return IsAfterTax(taxation) ? QStringLiteral("（税引後）") : QString(); }
@@ -39,36 +33,39 @@ QString GrowthHeading(const PageInputs& inputs, core::Taxation taxation) {
   return QStringLiteral("「%1」より　%2%3").arg(inputs.caption, figures, TaxNote(taxation));
 }
 
-QString SavingsHeading(const SavingsInputs& inputs) {
-  return QStringLiteral("初期元本 %1円、毎月の積立額 %2円、期間 %3年、年利率 %4％")
-      .arg(inputs.initial, inputs.monthly, inputs.years, inputs.rate);
+QString SavingsHeading(const SavingsInputs& inputs, const QString& term) {
+  return QStringLiteral("初期元本 %1円、毎月の積立額 %2円、期間 %3、年利率 %4％")
+      .arg(inputs.initial, inputs.monthly, term, inputs.rate);
 }
 
 }  // namespace
 
+QString CoreText(const std::string& text) { return QString::fromStdString(text); }
+QString YenText(core::Currency yen) { return CoreText(core::PlanAmountText(yen)); }
+double Plotted(core::Currency yen) { return static_cast<double>(yen.WholeUnits()); }
+
+QString RowHeading(const FigureRow& row) {
+  return row.term.isEmpty() ? QStringLiteral("%1年").arg(row.year) : row.term;
+}
+
+QString ColumnName(const QString& column) { return QString(column).remove(kWordBreak); }
+
+QStringList ColumnLines(const QString& column) {
+  return QString(column).replace(kWordBreak, QLatin1Char(' ')).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
 QString PlanLimit(core::Input input) { return InputLimit(input, core::Page::PrincipalToTotal, true); }
 
-// The convention's texts as the core reads them, kept while it reads them.
-class ConventionTexts {
- public:
-  explicit ConventionTexts(const ConventionInputs& in)
-      : bonus_(Std(in.bonus)), months_(Std(in.bonusMonths)), fee_(Std(in.fee)), inflation_(Std(in.inflation)) {
-    convention_ = {in.basis, in.timing, bonus_, months_, fee_, inflation_, in.account};
-  }
-  ConventionTexts(const ConventionTexts&) = delete;
-  ConventionTexts& operator=(const ConventionTexts&) = delete;
-  const core::Convention& get() const { return convention_; }
+ConventionTexts::ConventionTexts(const ConventionInputs& in)
+    : bonus_(Std(in.bonus)), months_(Std(in.bonusMonths)), fee_(Std(in.fee)), inflation_(Std(in.inflation)) {
+  convention_ = {in.basis, in.timing, bonus_, months_, fee_, inflation_, in.account};
+}
 
- private:
-  std::string bonus_, months_, fee_, inflation_;
-  core::Convention convention_;
-};
-
-QString Convention(const ConventionInputs& convention) {
+QString Convention(const ConventionInputs& convention, core::Flow flow) {
   const ConventionTexts texts(convention);
   const auto terms = core::ReadConvention(texts.get());
   const auto* read = std::get_if<core::ConventionTerms>(&terms);
-  return Text(core::ConventionText(read ? *read : core::ConventionTerms{}, core::Flow::Saving));
+  return CoreText(core::ConventionText(read ? *read : core::ConventionTerms{}, flow));
 }
 
 PlanOutcome GrowthView(const PageInputs& inputs, core::Taxation taxation) {
@@ -90,14 +87,14 @@ PlanOutcome GrowthView(const PageInputs& inputs, core::Taxation taxation) {
     view.series.append({name + tax, {StartingYen(inputs)}, {}});
   }
   for (std::size_t y = 0; y < years.size(); ++y) {
-    FigureRow row{static_cast<int>(y) + 1, {}};
+    FigureRow row{static_cast<int>(y) + 1, {}, {}};
     for (std::size_t s = 0; s < core::kSchemes.size(); ++s) {
       const core::Row& figures = years[y].rows[s];
       const bool afterTax = IsAfterTax(taxation) && figures.afterTax;
-      const QString amount = Text(afterTax ? figures.afterTax->amountText : figures.amountText);
+      const QString amount = CoreText(afterTax ? figures.afterTax->amountText : figures.amountText);
       row.cells << amount;
       if (figures.scheme->compounded())
-        row.cells << Text(afterTax ? figures.afterTax->yieldText : figures.yieldText);
+        row.cells << CoreText(afterTax ? figures.afterTax->yieldText : figures.yieldText);
       ChartSeries& line = view.series[static_cast<qsizetype>(s)];
       line.yen << Plotted(afterTax ? figures.afterTax->amount : figures.amount);
       line.finalText = amount;
@@ -107,25 +104,34 @@ PlanOutcome GrowthView(const PageInputs& inputs, core::Taxation taxation) {
   return view;
 }
 
-PlanOutcome SavingsView(const SavingsInputs& inputs, core::Taxation taxation) {
+PlanOutcome SavingsView(const SavingsInputs& inputs, core::Taxation taxation, const core::SavingsFigures* partYear) {
   const ConventionTexts convention(inputs.convention);
-  const core::SavingsSchedule schedule = core::SavingsByYear(Std(inputs.initial), Std(inputs.monthly),
-                                                             Std(inputs.years), Std(inputs.rate), convention.get());
-  if (const auto* refusal = std::get_if<core::Rejected>(&schedule)) return Refusal(*refusal);
-  const auto& years = std::get<std::vector<core::SavingsFigures>>(schedule);
+  std::vector<core::SavingsFigures> years;
+  // A term found in months has its whole years, if any, then its last part.
+  if (!partYear || partYear->years > 0) {
+    const core::SavingsSchedule schedule =
+        core::SavingsByYear(Std(inputs.initial), Std(inputs.monthly),
+                            partYear ? QString::number(partYear->years).toStdString() : Std(inputs.years),
+                            Std(inputs.rate), convention.get());
+    if (const auto* refusal = std::get_if<core::Rejected>(&schedule)) return Refusal(*refusal);
+    years = std::get<std::vector<core::SavingsFigures>>(schedule);
+  }
+  if (partYear && partYear->months % 12 != 0) years.push_back(*partYear);
   const bool afterTax = IsAfterTax(taxation);
-  // Read as the schedule read it: in today's yen too at an inflation.
-  const bool real =
-      std::get<core::ConventionTerms>(core::ReadConvention(convention.get())).inflation != core::Currency{};
+  // Read as the plan read it.
+  const auto terms = std::get<core::ConventionTerms>(core::ReadConvention(convention.get()));
+  const bool real = terms.inflation != core::Currency{};
+  const bool nisa = terms.nisa();
+  const core::SavingsFigures& last = years.back();
 
   PlanView view;
-  view.heading = SavingsHeading(inputs) + TaxNote(taxation);
-  if (const auto stop = years.back().nisaStopMonth)
-    view.heading += QStringLiteral("、NISAの上限で%1ヶ月目に積立停止").arg(*stop);
+  view.heading = SavingsHeading(inputs, CoreText(core::TermText(last.months))) + TaxNote(taxation);
   view.chart = ChartKind::StackedBands;
+  // A break where a heading may take a second line.
   view.columns << QStringLiteral("払込額(円)") << QStringLiteral("残高(円)") << QStringLiteral("利息(円)");
-  if (afterTax) view.columns << QStringLiteral("税額(円)") << QStringLiteral("税引後残高(円)");
-  if (real) view.columns << QStringLiteral("実質残高（今日の円）");
+  if (afterTax) view.columns << QStringLiteral("税額(円)") << QStringLiteral("税引後\u200B残高(円)");
+  if (nisa) view.columns << QStringLiteral("課税口座の\u200B税引後残高(円)") << QStringLiteral("非課税の\u200B効果(円)");
+  if (real) view.columns << QStringLiteral("実質残高\u200B（今日の円）");
 
   // Year 0: the initial sum alone, neither interest nor tax yet.
   const core::Currency initial = *core::ParseCurrency(Std(inputs.initial));
@@ -133,36 +139,60 @@ PlanOutcome SavingsView(const SavingsInputs& inputs, core::Taxation taxation) {
   ChartSeries gains{QStringLiteral("税引後の利息"), {0}, {}};
   ChartSeries tax{QStringLiteral("税額"), {0}, {}};
   ChartSeries today{QStringLiteral("実質残高"), {Plotted(initial)}, {}};
+  ChartSeries taxable{QStringLiteral("課税口座の税引後残高"), {Plotted(initial)}, {}};
+  view.pointYears << 0;
   const auto target = inputs.target.isEmpty() ? core::Converted<core::Currency>(core::ConversionError::NotANumber)
                                               : core::ParseCurrency(Std(inputs.target));
   for (const core::SavingsFigures& plan : years) {
-    FigureRow row{plan.years, {Yen(plan.deposited), Text(plan.balanceText), Yen(plan.interest)}};
-    if (afterTax) row.cells << Yen(plan.tax) << Text(plan.afterTaxText);
+    FigureRow row{plan.years, {YenText(plan.deposited), CoreText(plan.balanceText), YenText(plan.interest)},
+                  plan.months % 12 != 0 ? CoreText(core::TermText(plan.months)) : QString()};
+    if (afterTax) row.cells << YenText(plan.tax) << CoreText(plan.afterTaxText);
+    // Both of one sign: a tax is never more than the balance it is taken from.
+    if (nisa) row.cells << YenText(plan.balance - plan.taxSaved) << YenText(plan.taxSaved);
     const core::Currency realShown = afterTax ? plan.realAfterTax : plan.realBalance;
-    if (real) row.cells << Yen(realShown);
+    if (real) row.cells << YenText(realShown);
     today.yen << Plotted(realShown);
-    today.finalText = Yen(realShown);
+    today.finalText = YenText(realShown);
+    taxable.yen << Plotted(plan.balance - plan.taxSaved);
+    taxable.finalText = YenText(plan.balance - plan.taxSaved);
     if (target && view.reachedRow < 0 && (afterTax ? plan.afterTax : plan.balance) >= *target)
       view.reachedRow = static_cast<int>(view.rows.size());
     view.rows << row;
+    view.pointYears << plan.months / 12.0;
     deposited.yen << Plotted(plan.deposited);
     gains.yen << Plotted(plan.afterTax - plan.deposited);
     tax.yen << Plotted(plan.tax);
   }
-  const core::SavingsFigures& last = years.back();
-  deposited.finalText = Yen(last.deposited);
-  gains.finalText = Yen(last.afterTax - last.deposited);
-  tax.finalText = Yen(last.tax);
+  deposited.finalText = YenText(last.deposited);
+  gains.finalText = YenText(last.afterTax - last.deposited);
+  tax.finalText = YenText(last.tax);
   view.series << deposited << gains;
   // Before tax, the tax is a band of the balance; after it, it is gone.
   if (!afterTax) view.series << tax;
   view.topName = afterTax ? QStringLiteral("税引後残高") : QStringLiteral("残高");
-  view.topText = Text(afterTax ? last.afterTaxText : last.balanceText);
+  view.topText = CoreText(afterTax ? last.afterTaxText : last.balanceText);
   if (target)
     view.overlays << ChartSeries{QStringLiteral("目標額"), QList<double>(deposited.yen.size(), Plotted(*target)),
-                                 Yen(*target)};
+                                 YenText(*target)};
   if (real) view.overlays << today;
+  if (nisa) view.overlays << taxable;
+  if (const auto stop = last.nisaStopMonth) {
+    const QString note = QStringLiteral("NISAの上限で%1ヶ月目に積立停止").arg(*stop);
+    view.heading += QStringLiteral("、") + note;
+    view.marks << ChartMark{QStringLiteral("NISA積立停止"), *stop / 12.0};
+    // The row of the year the stop falls in.
+    view.markedRow = 0;
+    while (years[static_cast<std::size_t>(view.markedRow)].months < *stop) ++view.markedRow;
+    view.markedNote = note;
+  }
   return view;
+}
+
+QString DepositSentence(const SavingsInputs& inputs, const core::DepositFigures& found, core::Taxation taxation) {
+  return QStringLiteral("目標額 %1円%2に届く毎月の積立額：%3円（%4年後の%5 %6円）")
+      .arg(inputs.target, TaxNote(taxation), CoreText(found.monthlyText), inputs.years,
+           IsAfterTax(taxation) ? QStringLiteral("税引後残高") : QStringLiteral("残高"),
+           CoreText(IsAfterTax(taxation) ? found.plan.afterTaxText : found.plan.balanceText));
 }
 
 QString DepositLine(const SavingsInputs& inputs, core::Taxation taxation) {
@@ -172,13 +202,7 @@ QString DepositLine(const SavingsInputs& inputs, core::Taxation taxation) {
                                                         Std(inputs.rate), taxation, convention.get());
   if (const auto* refusal = std::get_if<core::Rejected>(&deposit))
     return QStringLiteral("目標額 %1円：%2").arg(inputs.target, Refusal(*refusal).reason);
-  const auto& found = std::get<core::DepositFigures>(deposit);
-  return QStringLiteral("目標額 %1円%2に届く毎月の積立額：%3円（%4年後の%5 %6円）")
-      .arg(inputs.target, IsAfterTax(taxation) ? QStringLiteral("（税引後）") : QString(),
-           Text(found.monthlyText), inputs.years,
-           IsAfterTax(taxation) ? QStringLiteral("税引後残高") : QStringLiteral("残高"),
-           Text(IsAfterTax(taxation) ? found.plan.afterTaxText : found.plan.balanceText));
+  return DepositSentence(inputs, std::get<core::DepositFigures>(deposit), taxation);
 }
-
 
 }  // namespace ui

@@ -9,18 +9,24 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <string>
 #include <variant>
 
 #include "core/calc.h"
 #include "core/convention.h"
+#include "core/savings.h"
 #include "ui/planner/planner.h"
 
 namespace ui {
 
 struct FigureRow {
-  int year = 0;
+  int year = 0;  // whole years
   QStringList cells;  // the core's texts, grouped, one per column
+  QString term;  // a row after a part year: its term (32年9ヶ月); empty at a year's end
 };
+
+// What the row's heading says: 5年, or the term of a part year.
+QString RowHeading(const FigureRow& row);
 
 // One line (growth) or band (savings) of the chart, years 0 ... n.
 struct ChartSeries {
@@ -31,6 +37,13 @@ struct ChartSeries {
 
 enum class ChartKind { Lines, StackedBands };
 
+// A month marked across the chart by a dashed upright line: where NISA
+// stops the deposits, where a drawdown runs out.
+struct ChartMark {
+  QString name;
+  double year = 0;
+};
+
 struct PlanView {
   QString heading;  // which figures, for which inputs
   QStringList columns;  // the figure columns' headings, after the year's
@@ -40,7 +53,11 @@ struct PlanView {
   QString topName;  // the balance over stacked bands
   QString topText;
   QList<ChartSeries> overlays;  // dashed lines over the rest: a target, today's yen
+  QList<double> pointYears;     // where each point stands, in years; none: 0, 1, 2 ...
+  QList<ChartMark> marks;
   int reachedRow = -1;          // the first row whose balance reaches the target
+  int markedRow = -1;           // the row of the first mark, said in `markedNote`
+  QString markedNote;
 };
 
 // What the row that first reaches the target says to a screen reader.
@@ -78,21 +95,50 @@ struct SavingsInputs {
 };
 
 // A plan's deposited sum, balance and interest by year; after tax, its tax and
-// balance after tax too.
-PlanOutcome SavingsView(const SavingsInputs& inputs, core::Taxation taxation);
+// balance after tax too; in NISA, what a taxable account would leave after
+// tax beside it, and the difference. A term found in months (`partYear`)
+// ends on a row of its own after the whole years.
+PlanOutcome SavingsView(const SavingsInputs& inputs, core::Taxation taxation,
+                        const core::SavingsFigures* partYear = nullptr);
 
 // The monthly deposit that reaches the target, as a sentence; empty without
 // a target.
 QString DepositLine(const SavingsInputs& inputs, core::Taxation taxation);
+QString DepositSentence(const SavingsInputs& inputs, const core::DepositFigures& found, core::Taxation taxation);
 
 // The largest value a plan's input takes, as a reader writes it
 // ("100,000,000円", "50年"); empty for one without a limit of its own.
 QString PlanLimit(core::Input input);
 
+// A column's heading takes a line per word on screen and on paper, never
+// breaking inside one: its words are parted by a space, which is kept in
+// what is copied and saved, or by kWordBreak, which is not.
+inline const QChar kWordBreak(0x200B);
+QString ColumnName(const QString& column);       // as copied and saved
+QStringList ColumnLines(const QString& column);  // as shown and printed
+
 // The year column's heading.
 inline const QString kYearHeading = QStringLiteral("年");
 // How a plan is worked out, as the page and the printout say it, in the
 // core's words; the default convention's without inputs.
-QString Convention(const ConventionInputs& convention = {});
+QString Convention(const ConventionInputs& convention = {}, core::Flow flow = core::Flow::Saving);
+
+// The convention's texts as the core reads them, kept while it reads them.
+class ConventionTexts {
+ public:
+  explicit ConventionTexts(const ConventionInputs& in);
+  ConventionTexts(const ConventionTexts&) = delete;
+  ConventionTexts& operator=(const ConventionTexts&) = delete;
+  const core::Convention& get() const { return convention_; }
+
+ private:
+  std::string bonus_, months_, fee_, inflation_;
+  core::Convention convention_;
+};
+
+// Figures and percentages as the views write them.
+QString CoreText(const std::string& text);
+QString YenText(core::Currency yen);
+double Plotted(core::Currency yen);
 
 }  // namespace ui

@@ -9,7 +9,10 @@ namespace ui {
 namespace {
 
 constexpr std::array<const char*, 5> kSavingsKeys{"initial", "monthly", "years", "rate", "target"};
-constexpr std::array<const char*, 2> kSplitterKeys{"growthSplitter", "savingsSplitter"};
+constexpr std::array<const char*, 4> kDrawdownKeys{"drawdownStart", "drawdownRate", "drawdownMonthly", "drawdownYears"};
+constexpr std::array<const char*, 3> kSplitterKeys{"growthSplitter", "savingsSplitter", "drawdownSplitter"};
+constexpr int kPages = 3;
+constexpr int kQuestions = 4;
 constexpr std::array<const char*, 4> kConventionKeys{"bonus", "bonusMonths", "fee", "inflation"};
 constexpr std::array<const char*, 3> kChoiceKeys{"rateBasis", "timing", "account"};
 
@@ -28,10 +31,19 @@ std::optional<PlannerState> LoadPlannerState() {
   };
   PlannerState state;
   for (std::size_t i = 0; i < kSavingsKeys.size(); ++i) state.savings[i] = text(kSavingsKeys[i]);
+  for (std::size_t i = 0; i < kDrawdownKeys.size(); ++i) state.drawdown[i] = text(kDrawdownKeys[i]);
   for (std::size_t i = 0; i < kConventionKeys.size(); ++i) state.convention[i] = text(kConventionKeys[i]);
   for (std::size_t i = 0; i < kChoiceKeys.size(); ++i) state.choices[i] = text(kChoiceKeys[i]) == QLatin1String("1");
   state.afterTax = text("afterTax") == QLatin1String("true");
-  state.page = text("page") == QLatin1String("1") ? 1 : 0;
+  // A number of a choice, or the first choice.
+  const auto choice = [&text](const char* key, int choices) {
+    bool number = false;
+    const int value = text(key).toInt(&number);
+    return number && value >= 0 && value < choices ? value : 0;
+  };
+  state.page = choice("page", kPages);
+  state.question = choice("question", kQuestions);
+  state.termGiven = text("termGiven") == QLatin1String("true");
   state.geometry = settings.value(QStringLiteral("geometry")).toByteArray();
   for (std::size_t i = 0; i < kSplitterKeys.size(); ++i)
     state.splitters[i] = settings.value(QLatin1String(kSplitterKeys[i])).toByteArray();
@@ -43,8 +55,12 @@ void SavePlannerState(const PlannerState& state) {
   settings.beginGroup(QStringLiteral("planner"));
   for (std::size_t i = 0; i < kSavingsKeys.size(); ++i)
     settings.setValue(QLatin1String(kSavingsKeys[i]), state.savings[i]);
+  for (std::size_t i = 0; i < kDrawdownKeys.size(); ++i)
+    settings.setValue(QLatin1String(kDrawdownKeys[i]), state.drawdown[i]);
   for (std::size_t i = 0; i < kConventionKeys.size(); ++i)
     settings.setValue(QLatin1String(kConventionKeys[i]), state.convention[i]);
+  settings.setValue(QStringLiteral("question"), QString::number(state.question));
+  settings.setValue(QStringLiteral("termGiven"), state.termGiven ? QStringLiteral("true") : QStringLiteral("false"));
   for (std::size_t i = 0; i < kChoiceKeys.size(); ++i)
     settings.setValue(QLatin1String(kChoiceKeys[i]), QString::number(state.choices[i]));
   settings.setValue(QStringLiteral("afterTax"), state.afterTax ? QStringLiteral("true") : QStringLiteral("false"));

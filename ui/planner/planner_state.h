@@ -2,9 +2,9 @@
 #pragma once
 
 // What the planner remembers between runs, in the program's settings file
-// under the desktop's configuration folder: the savings page's inputs and
-// conventions, the after-tax choice, the page shown, the window's place and size and where
-// each page's splitter stands. A damaged or foreign file gives nothing, and
+// under the desktop's configuration folder: the savings and drawdown pages'
+// inputs, questions and conventions, the after-tax choice, the page shown,
+// the window's place and size and where each page's splitter stands. A damaged or foreign file gives nothing, and
 // a value of the wrong kind is passed over.
 
 #include <QByteArray>
@@ -18,12 +18,15 @@ namespace ui {
 
 struct PlannerState {
   std::array<QString, 5> savings;  // initial, monthly, years, rate, target, as typed
+  int question = 0;                // what the savings page solves for: 0 ... 3
+  std::array<QString, 4> drawdown;  // start, rate, monthly withdrawal, years, as typed
+  bool termGiven = false;           // the drawdown's years given, its withdrawal solved
   std::array<QString, 4> convention;  // bonus, bonus months, fee, inflation, as typed
   std::array<int, 3> choices{};       // rate basis, timing, account: 0 or 1
   bool afterTax = false;
   int page = 0;
   QByteArray geometry;
-  std::array<QByteArray, 2> splitters;
+  std::array<QByteArray, 3> splitters;
 };
 
 std::optional<PlannerState> LoadPlannerState();

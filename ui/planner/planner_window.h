@@ -1,31 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The planner: a year-by-year table and a chart on two pages, 推移 (the main
-// window's last figures, year by year) and 積立 (a plan of monthly deposits
-// with inputs of its own), before or after tax at one checkbox. The figures
-// go out by the clipboard, a CSV file or the printer.
+// The planner: a year-by-year table and a chart on three pages, 推移 (the
+// main window's last figures, year by year), 積立 (a plan of monthly
+// deposits, solving for what is asked) and 取り崩し (a sum drawn down),
+// before or after tax at one checkbox. The figures go out by the clipboard,
+// a CSV file or the printer, with what they are of.
 
 #include <QWidget>
 #include <array>
 #include <optional>
 
 #include "ui/planner/planner.h"
-#include "ui/planner/plan_view.h"
 
 class QCheckBox;
-class QChart;
-class QSplitter;
-class QChartView;
-class QLabel;
-class QTableView;
-class QVBoxLayout;
 
 namespace ui {
 
 class ConventionGroup;
-class EntryField;
-class FigureModel;
+class DrawdownPage;
+class GrowthPage;
+class PlannerPage;
+class SavingsPage;
 class TabControl;
 
 class PlannerWindow : public QWidget, public Planner {
@@ -41,48 +37,39 @@ class PlannerWindow : public QWidget, public Planner {
   void showEvent(QShowEvent* event) override;
   // Remembered for the next run whenever the window goes.
   void hideEvent(QHideEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
-  // What each of the two pages shows its figures in.
-  struct Figures {
-    QLabel* heading = nullptr;
-    QTableView* table = nullptr;
-    FigureModel* model = nullptr;
-    QChart* chart = nullptr;
-    QChartView* chartView = nullptr;
-    QSplitter* splitter = nullptr;
-    std::optional<PlanView> view;
-  };
-
-  QVBoxLayout* PageLayout(QWidget* page) const;
-  QWidget* BuildGrowthPage(QWidget* page);
-  QWidget* BuildSavingsPage(QWidget* page, const SavingsStart& start);
   void Restore();
   void Remember() const;
-  QWidget* BuildFigures(Figures& figures, const QString& name);
-  void Show(Figures& figures, const PlanOutcome& outcome);
+  void Turned(int page);
   void Refresh();
-  void WidenToTables();
+  void RefreshGrowth();
   void RefreshSavings();
+  void FitTables();
+  void KeepInRoom();
+  QRect Room() const;
+  // The window's size with every page whole, at its smallest or as it prefers.
+  QSize Unscrolled(bool preferred) const;
   core::Taxation taxation() const;
-  SavingsInputs savingsInputs() const;
-  Figures& shown();
+  PlannerPage* shown() const;
 
   void Copy();
   void SaveAsCsv();
   void Print();
-  QStringList Notes() const;
   QString SuggestedName() const;  // of the page shown, which has figures
 
   Beep beep_;
   TabControl* tabs_ = nullptr;
   QCheckBox* afterTax_ = nullptr;
   std::optional<PageInputs> growthInputs_;
-  std::array<Figures, 2> figures_;  // 推移, 積立
-  std::array<EntryField*, 5> savingsFields_{};  // initial, monthly, years, rate, target
-  QLabel* depositLine_ = nullptr;
-  QLabel* convention_ = nullptr;
-  ConventionGroup* conventions_ = nullptr;  // 計算条件
+  GrowthPage* growth_ = nullptr;
+  SavingsPage* savings_ = nullptr;
+  DrawdownPage* drawdown_ = nullptr;
+  std::array<PlannerPage*, 3> pages_{};
+  ConventionGroup* conventions_ = nullptr;  // 計算条件, on the savings or the drawdown page
+  int ownWidth_ = 0;     // as the user left it: what a wide table grows from and shrinks back to
+  bool fitting_ = false;  // a resize of the window's own, not the user's
 };
 
 }  // namespace ui

@@ -25,7 +25,6 @@ namespace ui {
 namespace {
 
 constexpr double kTablePoints = 9;
-constexpr int kHeaderLines = 3;
 
 // Points, whatever the fonts' families: the printer's resolution decides
 // the pixels.
@@ -107,9 +106,13 @@ Layout TableLayout(const PlanView& view, QPainter& painter, int pageWidth) {
   for (;;) {
     const QFontMetrics metrics(layout.font, painter.device());
     const int padding = metrics.averageCharWidth();
-    layout.widths = {metrics.horizontalAdvance(QStringLiteral("50年")) + 2 * padding};
+    int years = metrics.horizontalAdvance(kYearHeading);
+    for (const FigureRow& row : view.rows) years = std::max(years, metrics.horizontalAdvance(RowHeading(row)));
+    layout.widths = {years + 2 * padding};
     for (qsizetype c = 0; c < view.columns.size(); ++c) {
-      int widest = metrics.horizontalAdvance(QStringLiteral("利回り(％)"));
+      // A heading's words each whole on a line of their own.
+      int widest = 0;
+      for (const QString& word : ColumnLines(view.columns[c])) widest = std::max(widest, metrics.horizontalAdvance(word));
       for (const FigureRow& row : view.rows) widest = std::max(widest, metrics.horizontalAdvance(row.cells.value(c)));
       layout.widths << widest + 2 * padding;
     }
@@ -132,8 +135,7 @@ void DrawRow(QPainter& painter, const Layout& layout, int top, int height, const
   for (qsizetype c = 0; c < cells.size(); ++c) {
     const QRect cell(x, top, layout.widths[c], height);
     painter.drawRect(cell);
-    painter.drawText(cell.adjusted(padding, 0, -padding, 0), static_cast<int>(alignment) | Qt::TextWordWrap,
-                     cells[c]);
+    painter.drawText(cell.adjusted(padding, 0, -padding, 0), static_cast<int>(alignment), cells[c]);
     x += layout.widths[c];
   }
 }
@@ -143,8 +145,14 @@ void DrawTable(Page& page, QPainter& painter, const PlanView& view) {
   painter.setFont(layout.font);
   const QFontMetrics metrics(layout.font, painter.device());
   const int rowHeight = metrics.height() * 3 / 2;
-  const int headerHeight = metrics.height() * kHeaderLines + metrics.height() / 2;
-  const QStringList header = QStringList{kYearHeading} + view.columns;
+  QStringList header{kYearHeading};
+  qsizetype lines = 1;
+  for (const QString& column : view.columns) {
+    const QStringList words = ColumnLines(column);
+    lines = std::max(lines, words.size());
+    header << words.join(QLatin1Char('\n'));
+  }
+  const int headerHeight = metrics.height() * static_cast<int>(lines) + metrics.height() / 2;
   const auto drawHeader = [&](int top) { DrawRow(painter, layout, top, headerHeight, header, Qt::AlignCenter); };
 
   for (qsizetype r = 0; r < view.rows.size(); ++r) {
@@ -158,7 +166,7 @@ void DrawTable(Page& page, QPainter& painter, const PlanView& view) {
       top = page.Take(rowHeight);
     }
     const FigureRow& row = view.rows[r];
-    DrawRow(painter, layout, top, rowHeight, QStringList{QStringLiteral("%1年").arg(row.year)} + row.cells,
+    DrawRow(painter, layout, top, rowHeight, QStringList{RowHeading(row)} + row.cells,
             Qt::AlignRight | Qt::AlignVCenter);
   }
 }

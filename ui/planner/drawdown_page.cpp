@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/planner/drawdown_page.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QPushButton>
+#include <QValidator>
+
+#include "core/withdrawal.h"
+#include "ui/entry_field.h"
+#include "ui/planner/convention_group.h"
+#include "ui/planner/drawdown_view.h"
+#include "ui/planner/figure_pane.h"
+#include "ui/planner/phrase_label.h"
+#include "ui/planner/plan_field.h"
+#include "ui/planner/planner_state.h"
+#include "ui/result_box.h"
+
+namespace ui {
+namespace {
+
+constexpr core::Pattern kCenturyPattern{"###"};
+constexpr FieldKind kStartField{15, false, true, core::kPlanAmountPattern};
+constexpr FieldKind kWithdrawalField{11, false, true, core::kPlanAmountPattern};
+constexpr FieldKind kDrawdownYearsField{3, false, false, kCenturyPattern};
+
+enum Field { kStart, kRate, kMonthly, kYears };
+
+constexpr std::array<PlanFieldSpec, 4> kFields{{
+    {"txtStart", "取り崩し開始額(&S)", "円", &kStartField, core::Input::StartBalance, "1"},
+    {"txtDrawRate", "年利率(&R)", "％", &kRateField, core::Input::Rate, "0"},
+    {"txtWithdrawal", "毎月の取り崩し額(&M)", "円", &kWithdrawalField, core::Input::Withdrawal, "1"},
+    {"txtDrawYears", "期間(&Y)", "年", &kDrawdownYearsField, core::Input::Years, "1", "1〜100年"},
+}};
+
+}  // namespace
+
+DrawdownPage::DrawdownPage(QWidget* page, int stripHeight, const Beep& beep, std::function<QString()> savingsResult)
+    : PlannerPage(page, stripHeight), beep_(beep), savingsResult_(std::move(savingsResult)) {
+  questions_ = AddQuestions("grpDrawdownQuestion",
+                            {{"optLasts", QStringLiteral("期間（いつまでもつか）(&H)")},
+                             {"optWithdrawal", QStringLiteral("毎月の取り崩し額(&J)")}},
+                            [this] { Ask(); });
+
+  auto* grid = new QGridLayout;
+  for (std::size_t i = 0; i < kFields.size(); ++i) {
+    const int row = static_cast<int>(i) / 2, column = 4 * (static_cast<int>(i) % 2);
+    auto* field = new PlanField(kFields[i], i == kMonthly || i == kYears, grid, row, column, this, beep);
+    connect(field, &PlanField::changed, this, &DrawdownPage::changed);
+    fields_[i] = field;
+  }
+  fromSavings_ = new QPushButton(QStringLiteral("積立の結果から(&K)"), this);
+  fromSavings_->setObjectName(QStringLiteral("cmdFromSavings"));
+  fromSavings_->setToolTip(QStringLiteral("積立のページの最終残高（課税口座では税引後）を取り崩し開始額にします。"));
+  connect(fromSavings_, &QPushButton::clicked, this, &DrawdownPage::TakeSavingsResult);
+  grid->addWidget(fromSavings_, 2, 1);
+  grid->setColumnMinimumWidth(3, QFontMetrics(font()).averageCharWidth() * 3);
+  grid->setColumnStretch(7, 1);
+  layout()->addLayout(grid);
+  MarkConventionsPlace();
+  convention_ = AddLine("lblDrawConvention");
+  AddLine("lblBeforeTax")->setText(kBeforeTax);
+  AddFigures("lblDrawdown", QStringLiteral("drawdown"));
+  Ask();
+}
+
+QWidget* DrawdownPage::firstControl() const { return questions_->checkedButton(); }
+
+void DrawdownPage::TakeConventions(ConventionGroup* conventions) {
+  conventions_ = conventions;
+  QList<QWidget*> controls;
+  for (const PlanField* field : fields_) {
+    controls << field->entry();
+    if (field->answer()) controls << field->answer();
+    if (field == fields_[kStart]) controls << fromSavings_;
+  }
+  // A drawdown has no bonus, inflation or account of its own.
+  PlaceConventions(conventions, core::Flow::Withdrawing, controls);
+}
+
+bool DrawdownPage::termGiven() const { return questions_->checkedId() == 1; }
+
+void DrawdownPage::Ask() {
+  fields_[kYears]->SetSolved(!termGiven());
+  fields_[kMonthly]->SetSolved(termGiven());
+  emit changed();
+}
+
+void DrawdownPage::TakeSavingsResult() {
+  const QString balance = savingsResult_();
+  // Nothing to take, or more than a drawdown starts from.
+  int at = 0;
+  QString text = balance;
+  if (balance.isEmpty() || fields_[kStart]->entry()->validator()->validate(text, at) != QValidator::Acceptable) {
+    beep_();
+    return;
+  }
+  fields_[kStart]->entry()->setText(balance);
+}
+
+DrawdownInputs DrawdownPage::inputs() const {
+  return {fields_[kStart]->text(), fields_[kRate]->text(), fields_[kMonthly]->text(), fields_[kYears]->text(),
+          termGiven(), conventions_ ? conventions_->inputs() : ConventionInputs{}};
+}
+
+void DrawdownPage::Refresh() {
+  const DrawdownInputs in = inputs();
+  convention_->setText(Convention(in.convention, core::Flow::Withdrawing));
+  const DrawdownAnswer answer = DrawdownView(in);
+  pane()->Show(answer.figures);
+  fields_[termGiven() ? kMonthly : kYears]->ShowAnswer(answer.answer);
+}
+
+QStringList DrawdownPage::Notes() const { return {convention_->text(), kBeforeTax}; }
+
+std::array<QString, 4> DrawdownPage::texts() const {
+  std::array<QString, 4> texts;
+  for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = fields_[i]->text();
+  return texts;
+}
+
+void DrawdownPage::Restore(const std::array<QString, 4>& texts, bool termGiven) {
+  for (std::size_t i = 0; i < texts.size(); ++i) RestoreText(fields_[i]->entry(), texts[i]);
+  questions_->button(termGiven ? 1 : 0)->setChecked(true);
+}
+
+}  // namespace ui

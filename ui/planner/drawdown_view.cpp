@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/planner/drawdown_view.h"
+
+#include "core/withdrawal.h"
+#include "ui/refusal_text.h"
+
+namespace ui {
+namespace {
+
+std::string Std(const QString& text) { return text.toStdString(); }
+
+NoFigures Refusal(core::Rejected refusal) { return {RefusalText(refusal, core::Page::PrincipalToTotal, true)}; }
+
+QString Heading(const DrawdownInputs& inputs, const core::WithdrawalFigures& found) {
+  const QString start = QStringLiteral("取り崩し開始額 %1円、年利率 %2％、").arg(inputs.start, inputs.rate);
+  if (inputs.termGiven)
+    return start + QStringLiteral("期間 %1年：毎月 %2円まで取り崩せます").arg(inputs.years, CoreText(found.monthlyText));
+  const QString each = start + QStringLiteral("毎月 %1円：").arg(inputs.monthly);
+  if (!found.months) return each + QStringLiteral("%1もちます").arg(CoreText(found.termText));
+  return each + QStringLiteral("%1で尽きます（残り %2円）").arg(CoreText(found.termText), YenText(found.remainder));
+}
+
+}  // namespace
+
+DrawdownAnswer DrawdownView(const DrawdownInputs& inputs) {
+  const ConventionTexts convention(inputs.convention);
+  const std::string monthly = inputs.termGiven ? std::string() : Std(inputs.monthly);
+  const std::string years = inputs.termGiven ? Std(inputs.years) : std::string();
+  const core::WithdrawalGoal goal{monthly, years};
+  const std::string start = Std(inputs.start), rate = Std(inputs.rate);
+  const core::WithdrawalOutcome outcome = core::Withdraw(start, rate, goal, convention.get());
+  if (const auto* refusal = std::get_if<core::Rejected>(&outcome)) return {{}, Refusal(*refusal)};
+  const auto& found = std::get<core::WithdrawalFigures>(outcome);
+  const core::WithdrawalSchedule schedule = core::WithdrawByYear(start, rate, goal, convention.get());
+  if (const auto* refusal = std::get_if<core::Rejected>(&schedule)) return {{}, Refusal(*refusal)};
+
+  PlanView view;
+  view.heading = Heading(inputs, found);
+  view.chart = ChartKind::Lines;
+  view.columns << QStringLiteral("取り崩し\u200B累計(円)") << QStringLiteral("残高(円)");
+  ChartSeries balance{QStringLiteral("残高"), {Plotted(found.start)}, {}};
+  view.pointYears << 0;
+  for (const core::WithdrawalYear& year : std::get<std::vector<core::WithdrawalYear>>(schedule)) {
+    view.rows << FigureRow{year.year, {YenText(year.withdrawn), YenText(year.balance)},
+                           year.months % 12 != 0 ? CoreText(core::TermText(year.months)) : QString()};
+    balance.yen << Plotted(year.balance);
+    balance.finalText = YenText(year.balance);
+    view.pointYears << year.months / 12.0;
+  }
+  view.series << balance;
+  if (found.months) {
+    // The last full withdrawal: what is left after it is less than a month's.
+    const QString note = QStringLiteral("%1で尽きる").arg(CoreText(found.termText));
+    view.marks << ChartMark{note, *found.months / 12.0};
+    view.markedRow = static_cast<int>(view.rows.size()) - 1;
+    view.markedNote = note;
+  }
+  const QString answer = inputs.termGiven ? CoreText(found.monthlyText) : CoreText(found.termText);
+  return {answer, view};
+}
+
+}  // namespace ui

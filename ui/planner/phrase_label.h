@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// A label that wraps its text only after 、 or a space, never inside a
+// phrase, so that 元本 10,000,000円 or 年利率 5％ is read whole on one line.
+// Its text stays whole for a screen reader and a test.
+
+#include <QLabel>
+
+namespace ui {
+
+class PhraseLabel : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit PhraseLabel(QWidget* parent);
+
+  bool hasHeightForWidth() const override { return true; }
+  int heightForWidth(int width) const override;
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QStringList Lines(int width) const;
+  QStringList Phrases() const;
+};
+
+}  // namespace ui

@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/planner/plan_field.h"
+
+#include <QGridLayout>
+#include <QLabel>
+
+#include "ui/entry_field.h"
+#include "ui/figure_fit.h"
+#include "ui/fonts.h"
+#include "ui/planner/plan_view.h"
+#include "ui/result_box.h"
+
+namespace ui {
+
+PlanField::PlanField(const PlanFieldSpec& spec, bool solvable, QGridLayout* grid, int row, int column, QWidget* page,
+                     const Beep& beep)
+    : QObject(page) {
+  caption_ = new QLabel(QString::fromUtf8(spec.label), page);
+  unit_ = new QLabel(QString::fromUtf8(spec.unit), page);
+  // The caption without its key, which a screen reader says apart.
+  const QString name = caption_->text().section(QStringLiteral("(&"), 0, 0);
+  const QString tip = spec.tip ? QString::fromUtf8(spec.tip)
+                               : QStringLiteral("%1〜%2").arg(QString::fromLatin1(spec.least), PlanLimit(spec.input));
+  const int wide = QFontMetrics(page->font()).horizontalAdvance(QStringLiteral("0,000,000,000,000,000"));
+  auto* box = new QWidget(page);
+  auto* stack = new QGridLayout(box);
+  stack->setContentsMargins(0, 0, 0, 0);
+  if (spec.kind) {
+    entry_ = new EntryField(*spec.kind, box);
+    entry_->setObjectName(QString::fromLatin1(spec.name));
+    entry_->setAlignment(Qt::AlignRight);
+    entry_->setMinimumWidth(wide);
+    entry_->setAccessibleName(name);
+    entry_->setToolTip(tip);
+    connect(entry_, &EntryField::refused, this, [beep] { beep(); });
+    connect(entry_, &QLineEdit::textChanged, this, &PlanField::changed);
+    stack->addWidget(entry_, 0, 0);
+    caption_->setBuddy(entry_);
+  }
+  if (solvable || !spec.kind) {
+    answer_ = new ResultBox(box);
+    answer_->setObjectName(QString::fromLatin1(spec.name) + (spec.kind ? QStringLiteral("Answer") : QString()));
+    answer_->setMinimumWidth(wide);
+    answer_->setAccessibleName(name);
+    // In the entries' size, made smaller where a long answer would not fit.
+    KeepFiguresWhole({answer_}, GothicFont(14.25));
+    stack->addWidget(answer_, 0, 0);
+    if (spec.kind) answer_->hide();
+  }
+  if (!spec.kind) {
+    caption_->setBuddy(answer_);
+    solved_ = true;
+  }
+  unitInAnswer_ = spec.input != core::Input::Years;
+  grid->addWidget(caption_, row, column);
+  grid->addWidget(box, row, column + 1);
+  grid->addWidget(unit_, row, column + 2);
+}
+
+QString PlanField::text() const { return entry_ ? entry_->text() : QString(); }
+
+void PlanField::SetSolved(bool solved) {
+  if (!entry_ || !answer_ || solved == solved_) return;
+  solved_ = solved;
+  const bool focused = (solved ? static_cast<QWidget*>(entry_) : answer_)->hasFocus();
+  entry_->setVisible(!solved);
+  answer_->setVisible(solved);
+  caption_->setBuddy(solved ? static_cast<QWidget*>(answer_) : entry_);
+  unit_->setVisible(!solved || unitInAnswer_);
+  if (focused) (solved ? static_cast<QWidget*>(answer_) : entry_)->setFocus();
+  if (!solved) answer_->clear();
+}
+
+void PlanField::ShowAnswer(const QString& answer, bool theAnswer) {
+  if (!answer_) return;
+  answer_->setText(answer);
+  answer_->setAccessibleDescription(answer.isEmpty() || !theAnswer ? QString() : kAnswer);
+}
+
+}  // namespace ui

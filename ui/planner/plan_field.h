@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// One quantity of a plan on a planner page: its caption, an entry field and
+// its unit, in a row of the page's grid. Where the page solves for it, a
+// read-only answer box takes the entry's place, drawn as the main window
+// draws a result, and says to a screen reader that it is the answer.
+
+#include <QObject>
+#include <QString>
+
+#include "core/calc.h"
+#include "ui/desktop.h"
+
+class QGridLayout;
+class QLabel;
+class QWidget;
+
+namespace ui {
+
+class EntryField;
+class ResultBox;
+struct FieldKind;
+
+struct PlanFieldSpec {
+  const char* name;  // the entry's object name; the answer's adds "Answer"
+  const char* label;  // the caption with its Alt key
+  const char* unit;
+  const FieldKind* kind;  // none: an answer only, under `name`
+  core::Input input;
+  const char* least;  // the smallest value taken, for the tooltip's range
+  const char* tip = nullptr;  // a tooltip of its own instead of the range
+};
+
+// What an answer box says to a screen reader.
+inline const QString kAnswer = QStringLiteral("求めた答え");
+
+class PlanField : public QObject {
+  Q_OBJECT
+
+ public:
+  // At `row`, `column` of the grid: the caption, the box, the unit.
+  PlanField(const PlanFieldSpec& spec, bool solvable, QGridLayout* grid, int row, int column, QWidget* page,
+            const Beep& beep);
+
+  EntryField* entry() const { return entry_; }
+  ResultBox* answer() const { return answer_; }
+  // What is typed; empty for an answer only.
+  QString text() const;
+  // The answer box in the entry's place, or the entry back.
+  void SetSolved(bool solved);
+  bool solved() const { return solved_; }
+  // The answer, or none (empty) while the inputs give none; a figure shown
+  // beside the answer asked for is not said to be it.
+  void ShowAnswer(const QString& answer, bool theAnswer = true);
+
+ signals:
+  void changed();
+
+ private:
+  EntryField* entry_ = nullptr;
+  ResultBox* answer_ = nullptr;
+  QLabel* caption_ = nullptr;
+  QLabel* unit_ = nullptr;
+  bool solved_ = false;
+  bool unitInAnswer_ = true;  // 年 stands beside a typed term, not beside 32年9ヶ月
+};
+
+}  // namespace ui

@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/planner/savings_page.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QGridLayout>
+
+#include "ui/entry_field.h"
+#include "ui/planner/convention_group.h"
+#include "ui/planner/figure_pane.h"
+#include "ui/planner/phrase_label.h"
+#include "ui/planner/plan_field.h"
+#include "ui/planner/planner_state.h"
+#include "ui/result_box.h"
+
+namespace ui {
+namespace {
+
+// Amounts of a plan, where 0 is an answer and shown as one.
+constexpr FieldKind kInitialField{11, false, true, core::kPlanAmountPattern};
+constexpr FieldKind kMonthlyField{10, false, true, core::kPlanAmountPattern};
+
+enum Field { kInitial, kMonthly, kYears, kRate, kTarget, kFinal };
+
+constexpr std::array<PlanFieldSpec, 6> kFields{{
+    {"txtInitial", "初期元本(&I)", "円", &kInitialField, core::Input::Initial, "0"},
+    {"txtMonthly", "毎月の積立額(&M)", "円", &kMonthlyField, core::Input::Monthly, "0"},
+    {"txtYears", "期間(&Y)", "年", &kTermField, core::Input::Years, "1"},
+    {"txtRate", "年利率(&R)", "％", &kRateField, core::Input::Rate, "0"},
+    {"txtTarget", "目標額(&G)", "円", &kTotalField, core::Input::Target, nullptr,
+     "目標の残高。最終残高を求めるときはなくても可で、それに届く毎月の積立額も示します。"},
+    {"txtFinal", "最終残高", "円", nullptr, core::Input::Balance, nullptr,
+     "この計画の期間の終わりの残高（税引後を選ぶと税引後）"},
+}};
+
+struct Question {
+  const char* name;
+  const char* caption;
+  SavingsQuestion question;
+  Field field;  // the field that becomes the answer
+};
+constexpr std::array<Question, 4> kQuestions{{
+    {"optBalance", "最終残高(&E)", SavingsQuestion::Balance, kFinal},
+    {"optMonthly", "毎月の積立額(&D)", SavingsQuestion::Monthly, kMonthly},
+    {"optTerm", "期間(&P)", SavingsQuestion::Term, kYears},
+    {"optRate", "利回り(&U)", SavingsQuestion::Rate, kRate},
+}};
+
+}  // namespace
+
+SavingsPage::SavingsPage(QWidget* page, int stripHeight, const Beep& beep, const SavingsStart& start)
+    : PlannerPage(page, stripHeight) {
+  std::vector<std::pair<const char*, QString>> options;
+  for (const Question& q : kQuestions) options.emplace_back(q.name, QString::fromUtf8(q.caption));
+  questions_ = AddQuestions("grpQuestion", options, [this] { Ask(); });
+
+  auto* grid = new QGridLayout;
+  const QStringList starts{start.initial, QString(), start.years, start.rate, QString(), QString()};
+  for (std::size_t i = 0; i < kFields.size(); ++i) {
+    // Two to a row, so that the page fits a small or scaled screen.
+    const int row = static_cast<int>(i) / 2, column = 4 * (static_cast<int>(i) % 2);
+    const bool solvable = i == kMonthly || i == kYears || i == kRate;
+    auto* field = new PlanField(kFields[i], solvable, grid, row, column, this, beep);
+    if (field->entry()) field->entry()->setText(starts[static_cast<qsizetype>(i)]);
+    connect(field, &PlanField::changed, this, &SavingsPage::changed);
+    fields_[i] = field;
+  }
+  grid->setColumnMinimumWidth(3, QFontMetrics(font()).averageCharWidth() * 3);
+  grid->setColumnStretch(7, 1);
+  layout()->addLayout(grid);
+  MarkConventionsPlace();
+  convention_ = AddLine("lblConvention");
+  answerLine_ = AddLine("lblDeposit");
+  AddFigures("lblSavings", QStringLiteral("savings"));
+}
+
+QWidget* SavingsPage::firstControl() const { return questions_->checkedButton(); }
+
+void SavingsPage::TakeConventions(ConventionGroup* conventions) {
+  conventions_ = conventions;
+  QList<QWidget*> controls;
+  for (const PlanField* field : fields_) {
+    if (field->entry()) controls << field->entry();
+    if (field->answer()) controls << field->answer();
+  }
+  PlaceConventions(conventions, core::Flow::Saving, controls);
+}
+
+SavingsQuestion SavingsPage::asked() const { return kQuestions[static_cast<std::size_t>(question())].question; }
+int SavingsPage::question() const { return std::max(questions_->checkedId(), 0); }
+
+void SavingsPage::Ask() {
+  const Field solved = kQuestions[static_cast<std::size_t>(question())].field;
+  for (std::size_t i = 0; i < fields_.size(); ++i) fields_[i]->SetSolved(i == kFinal || i == solved);
+  emit changed();
+}
+
+SavingsInputs SavingsPage::inputs() const {
+  // No initial sum is none at all: only the term, the rate and the amount
+  // solved from are needed.
+  const QString initial = fields_[kInitial]->text();
+  return {initial.isEmpty() ? QStringLiteral("0") : initial,
+          fields_[kMonthly]->text(),
+          fields_[kYears]->text(),
+          fields_[kRate]->text(),
+          fields_[kTarget]->text(),
+          conventions_ ? conventions_->inputs() : ConventionInputs{}};
+}
+
+void SavingsPage::Refresh(core::Taxation taxation) {
+  const SavingsInputs in = inputs();
+  const SavingsQuestion question = asked();
+  convention_->setText(Convention(in.convention));
+  const SavingsAnswer answer = Answer(in, question, taxation);
+  pane()->Show(answer.figures);
+  const Field solved = kQuestions[static_cast<std::size_t>(this->question())].field;
+  if (solved != kFinal) fields_[solved]->ShowAnswer(answer.answer);
+  fields_[kFinal]->ShowAnswer(answer.finalBalance, question == SavingsQuestion::Balance);
+  answerLine_->setText(answer.line);
+  answerLine_->setVisible(!answer.line.isEmpty());
+}
+
+QStringList SavingsPage::Notes() const {
+  QStringList notes{convention_->text()};
+  if (!answerLine_->text().isEmpty()) notes << answerLine_->text();
+  return notes;
+}
+
+QString SavingsPage::FinalForDrawdown() const {
+  const SavingsInputs in = inputs();
+  const auto taxation = in.convention.account == core::Account::Nisa ? core::Taxation::BeforeTax
+                                                                      : core::Taxation::AfterTax;
+  return Answer(in, asked(), taxation).finalBalance;
+}
+
+std::array<QString, 5> SavingsPage::texts() const {
+  std::array<QString, 5> texts;
+  for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = fields_[i]->text();
+  return texts;
+}
+
+void SavingsPage::Restore(const std::array<QString, 5>& texts, int question) {
+  for (std::size_t i = 0; i < texts.size(); ++i) RestoreText(fields_[i]->entry(), texts[i]);
+  if (QAbstractButton* option = questions_->button(question)) option->setChecked(true);
+}
+
+}  // namespace ui

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// 積立: a plan of monthly deposits, and what to solve for (求めるもの): its
+// final balance, or the monthly deposit, the term or the rate that reaches
+// a target. The solved quantity is a read-only answer; the table and the
+// chart show the plan with it.
+
+#include <array>
+
+#include "ui/desktop.h"
+#include "ui/planner/planner.h"
+#include "ui/planner/planner_page.h"
+#include "ui/planner/savings_answer.h"
+
+class QButtonGroup;
+class QLabel;
+
+namespace ui {
+
+class ConventionGroup;
+class PlanField;
+
+class SavingsPage : public PlannerPage {
+  Q_OBJECT
+
+ public:
+  SavingsPage(QWidget* page, int stripHeight, const Beep& beep, const SavingsStart& start);
+
+  // The conventions' group, shared with the drawdown page, put in its place here.
+  void TakeConventions(ConventionGroup* conventions);
+  void Refresh(core::Taxation taxation);
+  QStringList Notes() const override;
+  QWidget* firstControl() const;
+
+  // The final balance a drawdown starts from: after tax in a taxable
+  // account. Empty while the plan has none.
+  QString FinalForDrawdown() const;
+
+  // As remembered: the fields' texts as typed (initial, monthly, years,
+  // rate, target) and the question.
+  std::array<QString, 5> texts() const;
+  int question() const;
+  void Restore(const std::array<QString, 5>& texts, int question);
+
+ signals:
+  void changed();
+
+ private:
+  SavingsInputs inputs() const;
+  SavingsQuestion asked() const;
+  void Ask();
+
+  std::array<PlanField*, 6> fields_{};  // initial, monthly, years, rate, target, final balance
+  QButtonGroup* questions_ = nullptr;
+  ConventionGroup* conventions_ = nullptr;
+  QLabel* convention_ = nullptr;
+  QLabel* answerLine_ = nullptr;
+};
+
+}  // namespace ui
