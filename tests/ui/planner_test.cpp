@@ -8,21 +8,26 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDate>
+#include <QDialog>
 #include <QDir>
 #include <QLocale>
 #include <QMimeData>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <csignal>
 
 #include <sys/resource.h>
 
 #include "core/savings.h"
+#include "ui/planner/drawdown_view.h"
 #include "ui/planner/export.h"
 #include "ui/planner/plan_field.h"
 #include "ui/planner/print.h"
@@ -110,6 +115,8 @@ QList<QStringList> Schedule(const char* initial, const char* monthly, const char
   return rows;
 }
 
+QString Rect(const QRect& r) { return QStringLiteral("%1x%2+%3+%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y()); }
+
 // The savings page's view for the worked plan.
 ui::PlanView WorkedPlan(const char* years, core::Taxation taxation) {
   return std::get<ui::PlanView>(ui::SavingsView({"0", "30,000", years, "5", "", {}}, taxation));
@@ -136,13 +143,24 @@ class PlannerTest : public QObject {
       planner.Enter("txtFee", "0.5");
       planner.Find<QComboBox>("cmbTiming")->setCurrentIndex(1);
       planner.SetAfterTax(true);
-      planner.window->resize(planner.window->width() - 40, planner.window->height() - 20);
+      planner.Alt(Qt::Key_P);  // 期間 solved for
+      planner.Find("PlannerTabs")->findChild<QTabBar*>()->setCurrentIndex(2);
+      planner.Enter("txtStart", "50000000");
+      planner.Alt(Qt::Key_J);  // the monthly withdrawal solved for
+      planner.Enter("txtDrawYears", "30");
+      // Narrower than its tables it would grow again: a lower window.
+      planner.window->resize(planner.window->width(), planner.window->height() - 40);
       size = planner.window->size();
       planner.Close();
     }
     test::Window window;  // the next run
     const Planner planner = Open(window);
-    QCOMPARE(planner.Find("PlannerTabs")->findChild<QTabBar*>()->currentIndex(), 1);
+    QCOMPARE(planner.Find("PlannerTabs")->findChild<QTabBar*>()->currentIndex(), 2);
+    QCOMPARE(planner.Find<QLineEdit>("txtStart")->text(), QStringLiteral("50,000,000"));
+    QCOMPARE(planner.Find<QLineEdit>("txtDrawYears")->text(), QStringLiteral("30"));
+    QVERIFY(planner.Find<QAbstractButton>("optWithdrawal")->isChecked());
+    QVERIFY(planner.Find<QLineEdit>("txtWithdrawalAnswer")->isVisibleTo(planner.window));
+    QVERIFY(planner.Find<QAbstractButton>("optTerm")->isChecked());
     QCOMPARE(planner.Find<QLineEdit>("txtInitial")->text(), QStringLiteral("1,000"));
     QCOMPARE(planner.Find<QLineEdit>("txtMonthly")->text(), QStringLiteral("30,000"));
     QCOMPARE(planner.Find<QLineEdit>("txtTarget")->text(), QStringLiteral("20,000,000"));
@@ -157,8 +175,8 @@ class PlannerTest : public QObject {
     const QString path = QSettings().fileName();
     for (const QByteArray& garbage :
          {QByteArray("\x00\xff[planner\npage=\x01\x02\ngeometry=@ByteArray(zz)\n", 40),
-          QByteArray("[planner]\npage=1\ninitial=12a\nyears=@Variant(\\0\\0\\0\\x7f)\nrate=99999999\n"
-                     "savingsSplitter=@ByteArray(\\x1\\x2)\ngeometry=@ByteArray(\\xff)\n")}) {
+          QByteArray("[planner]\npage=7\nquestion=-3\ninitial=12a\nyears=@Variant(\\0\\0\\0\\x7f)\nrate=99999999\n"
+                     "savingsSplitter=@ByteArray(\\x1\\x2)\ngeometry=@ByteArray(\\xff)\ndrawdownStart=1x\n")}) {
       QFile file(path);
       QVERIFY(file.open(QIODevice::WriteOnly) && file.write(garbage) == garbage.size());
       file.close();
@@ -166,6 +184,9 @@ class PlannerTest : public QObject {
       const Planner planner = Open(window);
       QCOMPARE(planner.Find<QLineEdit>("txtInitial")->text(), QString());
       QCOMPARE(planner.Find<QLineEdit>("txtRate")->text(), QString());
+      QCOMPARE(planner.Find<QLineEdit>("txtStart")->text(), QString());
+      QCOMPARE(planner.Find("PlannerTabs")->findChild<QTabBar*>()->currentIndex(), 0);
+      QVERIFY(planner.Find<QAbstractButton>("optBalance")->isChecked());
       QVERIFY(planner.window->isVisible());
       planner.Close();
     }
@@ -699,6 +720,60 @@ class PlannerTest : public QObject {
              qPrintable(chartPage.left(300)));
   }
 
+  // Ctrl+P as the user presses it, the print dialog told to print to a PDF:
+  // what comes out states the page's inputs and convention as the window
+  // shows them.
+  void the_window_prints_what_its_page_states_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("says");
+    QTest::newRow("積立 in NISA with a fee")
+        << 1
+        << QStringList{"毎月末に積立、月利＝年利÷12、手数料年0.5％、NISA", "毎月の積立額 30,000円", "非課税の効果(円)"};
+    QTest::newRow("取り崩し") << 2
+                          << QStringList{"毎月末に取り崩し、月利＝年利÷12、手数料年0.5％、税引前", ui::kBeforeTax,
+                                         "53年11ヶ月"};
+  }
+  void the_window_prints_what_its_page_states() {
+    QFETCH(int, page);
+    QFETCH(QStringList, says);
+    test::Window window;
+    const Planner planner = Open(window);
+    planner.Find("PlannerTabs")->findChild<QTabBar*>()->setCurrentIndex(1);
+    planner.Plan("0", "30000", "20", "5");
+    planner.Enter("txtFee", "0.5");
+    planner.Find<QComboBox>("cmbAccount")->setCurrentIndex(1);
+    planner.Find("PlannerTabs")->findChild<QTabBar*>()->setCurrentIndex(page);
+    planner.Enter("txtStart", "50000000");
+    planner.Enter("txtDrawRate", "1.5");
+    planner.Enter("txtWithdrawal", "100000");
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("printed.pdf"));
+    bool answered = false;
+    // The dialog, once it is up, answered as a user answers it.
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!dialog || answered) return;
+      auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+      printers->setCurrentIndex(printers->findText(QStringLiteral("PDF"), Qt::MatchContains));
+      dialog->findChild<QLineEdit*>(QStringLiteral("filename"))->setText(file);
+      answered = true;
+      dialog->accept();
+    });
+    planner.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(planner.window));
+    answer.start();
+    QTest::keySequence(planner.window, QKeySequence::Print);
+    QVERIFY(answered);
+    QProcess reader;
+    reader.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {file, QStringLiteral("-")});
+    QVERIFY(reader.waitForFinished());
+    const QString text = QString::fromUtf8(reader.readAllStandardOutput()).remove(QLatin1Char('\n'));
+    for (const QString& said : says) QVERIFY2(text.contains(said), qPrintable(said + QStringLiteral(" in ") + text.left(600)));
+    planner.Close();
+  }
+
   void tab_runs_through_the_page_then_the_buttons_data() {
     QTest::addColumn<int>("turns");
     QTest::addColumn<QStringList>("visited");
@@ -732,6 +807,42 @@ class PlannerTest : public QObject {
       QTest::keyClick(focus, Qt::Key_Tab);
     }
     QCOMPARE(seen, visited);
+    planner.Close();
+  }
+
+  // On whatever screen and scale (ctest runs this on a large screen at 1
+  // and at 3 too): the planner is on the screen with its buttons in reach,
+  // beside the main window where there is room for both, and as wide as its
+  // widest table allows, back again when the figures narrow.
+  void stays_on_the_screen_beside_the_main_window() {
+    test::Window window;
+    const QRect area = window.form->screen()->availableGeometry();
+    window.form->move(area.topLeft());
+    const Planner planner = Open(window);
+    QVERIFY(QTest::qWaitForWindowExposed(planner.window));
+    const QRect frame = planner.window->frameGeometry();
+    QVERIFY2(area.contains(frame), qPrintable(QStringLiteral("%1 on %2").arg(Rect(frame), Rect(area))));
+    for (const char* button : {"cmdCopy", "cmdClose"}) {
+      const QWidget* shown = planner.Find(button);
+      QVERIFY(area.contains(QRect(shown->mapToGlobal(QPoint(0, 0)), shown->size())));
+    }
+    const QRect main = window.form->frameGeometry();
+    if (area.width() >= main.width() + frame.width())
+      QVERIFY2(!main.intersects(frame), qPrintable(QStringLiteral("%1 over %2").arg(Rect(frame), Rect(main))));
+
+    planner.Find("PlannerTabs")->findChild<QTabBar*>()->setCurrentIndex(1);
+    planner.Plan("100000000", "10000000", "50", "50");
+    const int narrow = planner.window->width();
+    planner.SetAfterTax(true);
+    planner.Enter("txtInflation", "2");
+    QVERIFY(planner.window->width() >= narrow);
+    QVERIFY(area.contains(planner.window->frameGeometry()));
+    const auto* table = planner.Find<QTableView>("savingsTable");
+    if (planner.window->frameGeometry().width() < area.width())
+      QVERIFY(!table->horizontalScrollBar()->isVisible());
+    planner.SetAfterTax(false);
+    planner.Enter("txtInflation", "");
+    QCOMPARE(planner.window->width(), narrow);
     planner.Close();
   }
 

@@ -128,12 +128,19 @@ inline void SetUp() {
   QApplication::setQuitOnLastWindowClosed(false);
 }
 
+// Qt's offscreen platform, with the screens ZARUMINA_TEST_SCREENS names in
+// a file of the platform's own (a larger screen, another scale).
+inline QByteArray Platform() {
+  const QByteArray screens = qgetenv("ZARUMINA_TEST_SCREENS");
+  return screens.isEmpty() ? QByteArray("offscreen") : "offscreen:configfile=" + screens;
+}
+
 }  // namespace test
 
 // QTEST_MAIN on the offscreen platform, whatever the environment says.
 #define ZARUMINA_UI_TEST_MAIN(TestObject)              \
   int main(int argc, char* argv[]) {                   \
-    qputenv("QT_QPA_PLATFORM", "offscreen");           \
+    qputenv("QT_QPA_PLATFORM", test::Platform());      \
     QApplication app(argc, argv);                      \
     app.setAttribute(Qt::AA_Use96Dpi, true);           \
     TestObject test;                                   \

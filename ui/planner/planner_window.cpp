@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
+#include <QLayout>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
@@ -112,8 +113,10 @@ PlannerWindow::PlannerWindow(Beep beep, const SavingsStart& start) : beep_(std::
   connect(print, &QAction::triggered, this, &PlannerWindow::Print);
   connect(close, &QAction::triggered, this, &QWidget::close);
 
+  // The after-tax box beside the buttons, or over them in a narrow window.
+  bottom_ = new QBoxLayout(QBoxLayout::LeftToRight);
+  bottom_->addWidget(afterTax_);
   auto* buttons = new QHBoxLayout;
-  buttons->addWidget(afterTax_);
   buttons->addStretch();
   const std::array<std::pair<QString, QAction*>, 4> rows{{{QStringLiteral("コピー"), copy},
                                                           {QStringLiteral("CSVに保存..."), save},
@@ -127,10 +130,12 @@ PlannerWindow::PlannerWindow(Beep beep, const SavingsStart& start) : beep_(std::
     setTabOrder(previous, button);
     previous = button;
   }
+  bottom_->addLayout(buttons, 1);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(tabs_, 1);
-  layout->addLayout(buttons);
+  layout->addLayout(bottom_);
+  wideBottom_ = bottom_->minimumSize().width() + layout->contentsMargins().left() + layout->contentsMargins().right();
   Refresh();
   const QFontMetrics metrics(font());
   resize(QSize(metrics.averageCharWidth() * 110, metrics.height() * 48).expandedTo(Unscrolled(true)));
@@ -189,7 +194,16 @@ void PlannerWindow::showEvent(QShowEvent* event) {
   FitTables();
 }
 
+void PlannerWindow::FitBottomRow(int width) {
+  const auto direction = width >= wideBottom_ ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+  if (bottom_->direction() == direction) return;
+  bottom_->setDirection(direction);
+  // The window's smallest size follows now, not at the next layout.
+  layout()->activate();
+}
+
 void PlannerWindow::resizeEvent(QResizeEvent* event) {
+  FitBottomRow(width());
   QWidget::resizeEvent(event);
   if (!fitting_ && isVisible()) ownWidth_ = width();
 }
@@ -232,6 +246,7 @@ void PlannerWindow::KeepInRoom() {
   const QRect room = Room();
   if (room.isEmpty()) return;
   const QSize border = frameGeometry().size() - size();
+  FitBottomRow(std::min(width(), room.width() - border.width()));
   fitting_ = true;
   resize(std::max(std::min(width(), room.width() - border.width()), minimumSizeHint().width()),
          std::max(std::min(height(), room.height() - border.height()), minimumSizeHint().height()));

@@ -13,6 +13,7 @@
 
 #include "ui/planner/planner.h"
 
+class QBoxLayout;
 class QCheckBox;
 
 namespace ui {
@@ -51,6 +52,7 @@ class PlannerWindow : public QWidget, public Planner {
   QRect Room() const;
   // The window's size with every page whole, at its smallest or as it prefers.
   QSize Unscrolled(bool preferred) const;
+  void FitBottomRow(int width);
   core::Taxation taxation() const;
   PlannerPage* shown() const;
 
@@ -62,6 +64,8 @@ class PlannerWindow : public QWidget, public Planner {
   Beep beep_;
   TabControl* tabs_ = nullptr;
   QCheckBox* afterTax_ = nullptr;
+  QBoxLayout* bottom_ = nullptr;  // the after-tax box and the buttons
+  int wideBottom_ = 0;            // the width that holds them in one row
   std::optional<PageInputs> growthInputs_;
   GrowthPage* growth_ = nullptr;
   SavingsPage* savings_ = nullptr;
