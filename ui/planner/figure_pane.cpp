@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "ui/fonts.h"
 #include "ui/planner/figure_model.h"
 #include "ui/planner/plan_chart.h"
 
@@ -47,20 +48,27 @@ FigurePane::FigurePane(const QString& name, QLabel* heading, QWidget* parent)
   chartView_->setRenderHint(QPainter::Antialiasing);
   // Room for the axes' labels and titles and the legend, never elided.
   const QFontMetrics metrics(font());
-  chartView_->setMinimumSize(metrics.averageCharWidth() * 60, metrics.height() * 13);
+  // As wide as eleven years' labels and the amounts' labels and title
+  // beside them need, in the axes' font.
+  chartView_->setMinimumSize(QFontMetrics(GothicFont(9)).horizontalAdvance(QString(50, QLatin1Char('0'))),
+                             metrics.height() * 13);
   table_->setMinimumHeight(metrics.height() * 5);
   chartView_->setFocusPolicy(Qt::TabFocus);
   setChildrenCollapsible(false);
   setStretchFactor(0, 1);
   setStretchFactor(1, 1);
+  connect(this, &QSplitter::splitterMoved, this, [this] { placed_ = true; });
 }
 
 void FigurePane::RestorePlace(const QByteArray& state) { placed_ = restoreState(state) || placed_; }
 
 void FigurePane::showEvent(QShowEvent* event) {
   QSplitter::showEvent(event);
-  if (placed_ || height() <= 0) return;
-  placed_ = true;
+  Place();
+}
+
+void FigurePane::Place() {
+  if (placed_ || !isVisible() || height() <= 0) return;
   // At least half the page for the table, as far as the chart's smallest
   // height leaves it, ended on a whole row.
   const int page = parentWidget() ? parentWidget()->height() : height();
@@ -71,6 +79,8 @@ void FigurePane::showEvent(QShowEvent* event) {
   const int row = std::max(model_->rowCount() > 0 ? table_->rowHeight(0) : table_->verticalHeader()->defaultSectionSize(), 1);
   if (wanted > header) wanted = header + (wanted - header) / row * row;
   setSizes({wanted, room - wanted});
+  // Placed for good once there are rows to measure, or the user has moved it.
+  placed_ = model_->rowCount() > 0;
 }
 
 QList<int> FigurePane::ContentWidths() const {
@@ -114,6 +124,7 @@ void FigurePane::Show(const PlanOutcome& outcome) {
   heading_->setText(view_->heading);
   model_->Show(*view_);
   FitColumns();
+  Place();
   DrawPlan(*chart_, &*view_);
   chartView_->setAccessibleDescription(ChartDescription(*view_));
   // The plan read from its start.

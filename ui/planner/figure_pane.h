@@ -43,6 +43,7 @@ class FigurePane : public QSplitter {
 
  private:
   QList<int> ContentWidths() const;  // each column's widest text or heading
+  void Place();
   void FitColumns();
 
   QLabel* heading_;
@@ -51,7 +52,7 @@ class FigurePane : public QSplitter {
   QChart* chart_;
   QChartView* chartView_;
   std::optional<PlanView> view_;
-  bool placed_ = false;  // the first showing's sizes given, or restored
+  bool placed_ = false;  // sized with rows to measure, restored, or moved by the user
 };
 
 }  // namespace ui

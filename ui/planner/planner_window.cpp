@@ -81,9 +81,10 @@ PlannerWindow::PlannerWindow(Beep beep, const SavingsStart& start) : beep_(std::
   tabs_ = new TabControl(QFontMetrics(font()).height() + 12, this);
   tabs_->setObjectName(QStringLiteral("PlannerTabs"));
   tabs_->tabBar()->setFont(font());
-  const int strip = tabs_->tabBar()->sizeHint().height();
   std::array<QWidget*, 3> tabPages{tabs_->AddPage(QStringLiteral("推移")), tabs_->AddPage(QStringLiteral("積立")),
                                    tabs_->AddPage(QStringLiteral("取り崩し"))};
+  // Measured with its captions in it.
+  const int strip = tabs_->tabBar()->sizeHint().height();
   growth_ = new GrowthPage(tabPages[kGrowth], strip);
   savings_ = new SavingsPage(tabPages[kSavings], strip, beep_, start);
   drawdown_ = new DrawdownPage(tabPages[kDrawdown], strip, beep_, [this] { return savings_->FinalForDrawdown(); });
@@ -137,9 +138,6 @@ PlannerWindow::PlannerWindow(Beep beep, const SavingsStart& start) : beep_(std::
   layout->addLayout(bottom_);
   wideBottom_ = bottom_->minimumSize().width() + layout->contentsMargins().left() + layout->contentsMargins().right();
   Refresh();
-  const QFontMetrics metrics(font());
-  resize(QSize(metrics.averageCharWidth() * 110, metrics.height() * 48).expandedTo(Unscrolled(true)));
-  ownWidth_ = width();
   Restore();
   // Exit ends the program with the planner still open: remembered then too.
   connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
@@ -155,7 +153,7 @@ void PlannerWindow::Restore() {
   conventions_->Restore(state->convention, state->choices);
   afterTax_->setChecked(state->afterTax);
   tabs_->tabBar()->setCurrentIndex(state->page);
-  restoreGeometry(state->geometry);
+  placed_ = restoreGeometry(state->geometry);
   ownWidth_ = width();
   for (std::size_t i = 0; i < pages_.size(); ++i) pages_[i]->pane()->RestorePlace(state->splitters[i]);
 }
@@ -190,6 +188,15 @@ void PlannerWindow::Turned(int page) {
 
 void PlannerWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  if (!placed_) {
+    // First opened: every page whole where the screen has the room.
+    placed_ = true;
+    const QFontMetrics metrics(font());
+    fitting_ = true;
+    resize(QSize(metrics.averageCharWidth() * 110, metrics.height() * 64).expandedTo(Unscrolled(true)));
+    fitting_ = false;
+    ownWidth_ = width();
+  }
   KeepInRoom();
   FitTables();
 }
@@ -212,9 +219,12 @@ QSize PlannerWindow::Unscrolled(bool preferred) const {
   QSize pages;
   for (const PlannerPage* page : pages_)
     pages = pages.expandedTo(preferred ? page->sizeHint() : page->minimumSizeHint());
-  // With the tab strip over them, and the buttons and margins around.
-  return pages + QSize(0, tabs_->tabBar()->sizeHint().height()) +
-         (layout()->sizeHint() - tabs_->sizeHint()).expandedTo(QSize(0, 0));
+  // Under the tab strip, over the after-tax box and the buttons, within the margins.
+  const QMargins margins = layout()->contentsMargins();
+  const QSize bottom = preferred ? bottom_->sizeHint() : bottom_->minimumSize();
+  return {std::max(pages.width(), bottom.width()) + margins.left() + margins.right(),
+          tabs_->tabBar()->sizeHint().height() + pages.height() + layout()->spacing() + bottom.height() +
+              margins.top() + margins.bottom()};
 }
 
 QRect PlannerWindow::Room() const {

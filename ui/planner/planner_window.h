@@ -74,6 +74,7 @@ class PlannerWindow : public QWidget, public Planner {
   ConventionGroup* conventions_ = nullptr;  // 計算条件, on the savings or the drawdown page
   int ownWidth_ = 0;     // as the user left it: what a wide table grows from and shrinks back to
   bool fitting_ = false;  // a resize of the window's own, not the user's
+  bool placed_ = false;   // sized once, or to the size remembered
 };
 
 }  // namespace ui
