@@ -65,7 +65,7 @@ screenshot:
 	@tools/install-deps build screenshot
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release --target zarumina_screenshot
-	QT_QPA_PLATFORM=offscreen build/release/tools/zarumina_screenshot docs
+	QT_QPA_PLATFORM=offscreen:configfile=tests/ui/large_screen.json build/release/tools/zarumina_screenshot docs
 	@if command -v Xvfb >/dev/null; then \
 	  tools/with-xvfb tools/screenshot/widest.sh build/release/tools/zarumina_screenshot docs; \
 	else echo "no Xvfb: the widest figures are not rendered"; fi

@@ -12,6 +12,9 @@ out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --version)
 
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --help) || fail "--help exits $?"
 [[ $out == "Usage: zarumina [options]"* ]] || fail "--help prints '$out'"
+for page in 推移 積立 取り崩し; do
+  [[ $out == *"$page"* ]] || fail "--help does not name the planner's page $page"
+done
 
 for setting in "DISPLAY=:7599" "WAYLAND_DISPLAY=zarumina-nowhere"; do
   err=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$setting" "$program" 2>&1 >/dev/null)

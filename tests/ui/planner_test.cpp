@@ -29,6 +29,7 @@
 #include "core/savings.h"
 #include "ui/planner/drawdown_view.h"
 #include "ui/planner/export.h"
+#include "ui/planner/phrase_label.h"
 #include "ui/planner/plan_field.h"
 #include "ui/planner/print.h"
 #include "ui_test.h"
@@ -219,6 +220,37 @@ class PlannerTest : public QObject {
     QCOMPARE(planner.Rows("growthTable"), years.toInt());
     QCOMPARE(planner.Row("growthTable", years.toInt() - 1), expected);
     QVERIFY(planner.Find<QLabel>("lblGrowth")->text().contains(window.Text(page == 0 ? "txtMoney" : "txtMoney_g")));
+    planner.Close();
+  }
+
+  // A narrow window wraps the summary only after 、 or a space, and a
+  // heading only between its words.
+  void lines_break_only_between_phrases_and_words() {
+    test::Window window;
+    window.Fill("", "1000000", "10", "3.5");
+    window.Press("Command1");
+    const Planner planner = Open(window);
+    // The window's summary in a label of the same kind, apart.
+    const auto* shown = planner.Find<QLabel>("lblGrowth");
+    const QString text = shown->text();
+    ui::PhraseLabel summary(nullptr);
+    summary.setFont(shown->font());
+    summary.setText(text);
+    for (const int width : {summary.minimumSizeHint().width(), 200, 320}) {
+      const QStringList lines = summary.Lines(width);
+      QCOMPARE(lines.join(QString()), text);
+      for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        const QChar end = lines[i].back();
+        QVERIFY2(end == QChar(0x3001) || end == QLatin1Char(' ') || end == QChar(0x3000), qPrintable(lines[i]));
+      }
+    }
+    planner.Find("PlannerTabs")->findChild<QTabBar*>()->setCurrentIndex(1);
+    planner.Plan("0", "30000", "20", "5");
+    planner.SetAfterTax(true);
+    planner.Enter("txtInflation", "2");
+    const QAbstractItemModel* model = planner.Find<QTableView>("savingsTable")->model();
+    QCOMPARE(model->headerData(4, Qt::Horizontal).toString(), QStringLiteral("税引後\n残高(円)"));
+    QCOMPARE(model->headerData(5, Qt::Horizontal).toString(), QStringLiteral("実質残高\n（今日の円）"));
     planner.Close();
   }
 

@@ -19,12 +19,13 @@ class PhraseLabel : public QLabel {
   int heightForWidth(int width) const override;
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
+  // The lines the text takes in `width` pixels.
+  QStringList Lines(int width) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QStringList Lines(int width) const;
   QStringList Phrases() const;
 };
 
