@@ -11,8 +11,8 @@ FUZZ_SECONDS ?= 30
 help:
 	@echo "make run         build and start the program"
 	@echo "make test        build and run every test, under ASan and UBSan too, and replay the fuzzers"
-	@echo "make bench       Google Benchmark of the core"
-	@echo "make startup     the window's first paint against a bare Qt window's, on Xvfb"
+	@echo "make bench       Google Benchmark of the core, and of the planner's recalculation"
+	@echo "make startup     the window's first paint, and the planner's, against bare Qt windows', on Xvfb"
 	@echo "make fuzz        each fuzz target for FUZZ_SECONDS (30) seconds"
 	@echo "make screenshot  render the README's pictures into docs/"
 	@echo "make artwork     redraw the icon and title images into assets/"
@@ -36,13 +36,19 @@ bench:
 	cmake --build --preset bench
 	build/bench/bench/zarumina_bench --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
 	  --benchmark_report_aggregates_only=true
+	build/bench/bench/zarumina_planner_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 startup:
 	@tools/install-deps build startup
 	@cmake --preset release >/dev/null
-	cmake --build --preset release --target zarumina zarumina_bare_window zarumina_first_paint
+	cmake --build --preset release --target zarumina zarumina_bare_window zarumina_bare_planner zarumina_first_paint
 	tools/with-xvfb build/release/bench/startup/zarumina_first_paint 31 \
 	  build/release/ui/zarumina build/release/bench/startup/zarumina_bare_window
+	@# The planner opened on its 積立 page of a 20-year plan, from settings of its own.
+	@settings=$$(mktemp -d) && mkdir "$$settings/zarumina" && cp bench/startup/planner.conf "$$settings/zarumina/zarumina.conf" && \
+	  XDG_CONFIG_HOME=$$settings tools/with-xvfb build/release/bench/startup/zarumina_first_paint 31 \
+	    build/release/ui/zarumina build/release/bench/startup/zarumina_bare_planner --ctrl-t; \
+	  status=$$?; rm -rf "$$settings"; exit $$status
 
 fuzz:
 	@tools/install-deps build fuzz

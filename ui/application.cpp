@@ -57,6 +57,8 @@ QPalette LightPalette() {
 }  // namespace
 
 void NameApplication() {
+  // Settings in ~/.config/zarumina/zarumina.conf, a folder of the program's own.
+  QApplication::setOrganizationName(QStringLiteral("zarumina"));
   QApplication::setApplicationName(QStringLiteral("zarumina"));
   QApplication::setApplicationVersion(QString::fromLatin1(build::kVersion));
   QApplication::setDesktopFileName(QString::fromLatin1(build::kApplicationId));

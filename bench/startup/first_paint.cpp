@@ -4,11 +4,14 @@
 // DAMAGE extension on each window it creates (so the display must run no
 // window manager or compositor, which would draw windows of their own), and
 // reads its resident memory then. Alternates the two for N pairs and prints the medians and
-// their ratios.
+// their ratios. With --ctrl-t, each program is started and painted first,
+// then timed from a Ctrl+T typed into it (by the XTEST extension) to the
+// first paint of the window that opens.
 //
-//   first_paint N PROGRAM BASELINE
+//   first_paint N PROGRAM BASELINE [--ctrl-t]
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
+#include <xcb/xtest.h>
 
 #include <algorithm>
 #include <chrono>
@@ -55,6 +58,11 @@ class Display {
 
   // Watches for the windows the next program creates.
   void Watch() {
+    painted_ = XCB_NONE;
+    WatchMore();
+  }
+  // Watches for the next windows of the same program.
+  void WatchMore() {
     const std::uint32_t events = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &events);
     xcb_flush(connection_);
@@ -81,9 +89,37 @@ class Display {
         xcb_flush(connection_);
         damages_.push_back(damage);
       }
+      if (type == damageEvent_) {
+        if (painted_ == XCB_NONE) painted_ = reinterpret_cast<xcb_damage_notify_event_t*>(event)->drawable;
+        free(event);
+        return;
+      }
       free(event);
-      if (type == damageEvent_) return;
     }
+  }
+
+  // The keyboard given to the first window the program drew into, as a
+  // window manager would give it, the pointer over its middle.
+  void Focus() {
+    xcb_get_geometry_reply_t* size = xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, painted_), nullptr);
+    if (size == nullptr) Fail("the program's window went away");
+    xcb_translate_coordinates_reply_t* at = xcb_translate_coordinates_reply(
+        connection_, xcb_translate_coordinates(connection_, painted_, root_, 0, 0), nullptr);
+    if (at == nullptr) Fail("the program's window went away");
+    xcb_warp_pointer(connection_, XCB_NONE, root_, 0, 0, 0, 0, static_cast<std::int16_t>(at->dst_x + size->width / 2),
+                     static_cast<std::int16_t>(at->dst_y + size->height / 2));
+    free(size);
+    free(at);
+    xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_POINTER_ROOT, painted_, XCB_CURRENT_TIME);
+    Sync();
+  }
+
+  void TypeCtrlT() {
+    const xcb_keycode_t control = KeyCode(0xffe3), t = KeyCode('t');
+    for (const auto& [type, key] : {std::pair{XCB_KEY_PRESS, control}, {XCB_KEY_PRESS, t}, {XCB_KEY_RELEASE, t},
+                                    {XCB_KEY_RELEASE, control}})
+      xcb_test_fake_input(connection_, type, key, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_flush(connection_);
   }
 
   [[noreturn]] static void Fail(const char* why) {
@@ -92,6 +128,21 @@ class Display {
   }
 
  private:
+  xcb_keycode_t KeyCode(xcb_keysym_t symbol) {
+    const xcb_setup_t* setup = xcb_get_setup(connection_);
+    const auto count = static_cast<std::uint8_t>(setup->max_keycode - setup->min_keycode + 1);
+    xcb_get_keyboard_mapping_reply_t* map =
+        xcb_get_keyboard_mapping_reply(connection_, xcb_get_keyboard_mapping(connection_, setup->min_keycode, count), nullptr);
+    if (map == nullptr) Fail("cannot read the keyboard map");
+    const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(map);
+    xcb_keycode_t found = 0;
+    for (int i = 0; i < count * map->keysyms_per_keycode && found == 0; ++i)
+      if (symbols[i] == symbol) found = static_cast<xcb_keycode_t>(setup->min_keycode + i / map->keysyms_per_keycode);
+    free(map);
+    if (found == 0) Fail("the keyboard has no key for Ctrl+T");
+    return found;
+  }
+
   void Drain() {
     while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) free(event);
   }
@@ -104,16 +155,29 @@ class Display {
   xcb_connection_t* connection_;
   std::vector<xcb_damage_damage_t> damages_;
   xcb_window_t root_;
+  xcb_window_t painted_ = XCB_NONE;  // the first window the program started last drew into
   std::uint8_t damageEvent_ = 0;
 };
 
-Sample Run(Display& display, const char* program) {
+Sample Run(Display& display, const char* program, bool ctrlT) {
   display.Watch();
   char* argv[] = {const_cast<char*>(program), nullptr};
   pid_t pid = 0;
-  const Clock::time_point start = Clock::now();
+  Clock::time_point start = Clock::now();
   if (posix_spawn(&pid, program, nullptr, nullptr, argv, environ) != 0) Display::Fail("cannot start a program");
   display.AwaitDrawing();
+  if (ctrlT) {
+    // Painted and settled, then asked for the second window.
+    usleep(500'000);
+    display.Unwatch();
+    display.Focus();
+    // The program told of its focus before the keys come.
+    usleep(200'000);
+    display.WatchMore();
+    start = Clock::now();
+    display.TypeCtrlT();
+    display.AwaitDrawing();
+  }
   const Clock::time_point painted = Clock::now();
   // Let the first frame finish before reading its memory.
   usleep(200'000);
@@ -133,15 +197,16 @@ T Median(std::vector<T> values) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc != 4) {
-    std::fputs("usage: first_paint N PROGRAM BASELINE\n", stderr);
+  const bool ctrlT = argc == 5 && std::string(argv[4]) == "--ctrl-t";
+  if (argc != 4 && !ctrlT) {
+    std::fputs("usage: first_paint N PROGRAM BASELINE [--ctrl-t]\n", stderr);
     return 2;
   }
   const int pairs = std::atoi(argv[1]);
   Display display;
   // One of each first, unmeasured, so that both start from a warm cache.
-  Run(display, argv[2]);
-  Run(display, argv[3]);
+  Run(display, argv[2], ctrlT);
+  Run(display, argv[3], ctrlT);
   std::vector<double> times[2];
   std::vector<long> memory[2];
   // Each pair's own ratio too: the two runs of a pair share the machine's
@@ -151,7 +216,7 @@ int main(int argc, char* argv[]) {
     Sample pair[2];
     for (int turn = 0; turn < 2; ++turn) {
       const int program = i % 2 == 0 ? turn : 1 - turn;
-      pair[program] = Run(display, argv[2 + program]);
+      pair[program] = Run(display, argv[2 + program], ctrlT);
     }
     for (int program = 0; program < 2; ++program) {
       times[program].push_back(pair[program].milliseconds);
@@ -161,7 +226,7 @@ int main(int argc, char* argv[]) {
   }
   const double time[2] = {Median(times[0]), Median(times[1])};
   const long kib[2] = {Median(memory[0]), Median(memory[1])};
-  std::printf("first paint, medians of %d alternating pairs\n", pairs);
+  std::printf("%s, medians of %d alternating pairs\n", ctrlT ? "Ctrl+T to the first paint" : "first paint", pairs);
   std::printf("%-10s %8.1f ms %8ld KiB  %s\n", "program", time[0], kib[0], argv[2]);
   std::printf("%-10s %8.1f ms %8ld KiB  %s\n", "baseline", time[1], kib[1], argv[3]);
   std::printf("ratio      %8.2f    %8.2f\n", time[0] / time[1], static_cast<double>(kib[0]) / kib[1]);

@@ -48,6 +48,17 @@ QStringList PhraseLabel::Phrases() const {
 }
 
 QStringList PhraseLabel::Lines(int width) const {
+  if (linesText_ != text() || linesFont_ != font()) {
+    lines_.clear();
+    linesText_ = text();
+    linesFont_ = font();
+  }
+  const auto known = lines_.constFind(width);
+  if (known != lines_.constEnd()) return *known;
+  return *lines_.insert(width, Wrapped(width));
+}
+
+QStringList PhraseLabel::Wrapped(int width) const {
   const QFontMetrics metrics(font());
   QStringList lines;
   QString line;

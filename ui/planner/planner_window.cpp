@@ -98,7 +98,9 @@ PlannerWindow::PlannerWindow(Beep beep, const SavingsStart& start) : beep_(std::
   savings_->TakeConventions(conventions_);
   connect(conventions_, &ConventionGroup::changed, this, &PlannerWindow::RefreshSavings);
   connect(savings_, &SavingsPage::changed, this, &PlannerWindow::RefreshSavings);
-  connect(drawdown_, &DrawdownPage::changed, drawdown_, &DrawdownPage::Refresh);
+  connect(drawdown_, &DrawdownPage::changed, this, [this] {
+    if (!restoring_) drawdown_->Refresh();
+  });
   connect(tabs_->tabBar(), &QTabBar::currentChanged, this, &PlannerWindow::Turned);
 
   afterTax_ = new QCheckBox(QStringLiteral("税引後(&A) (源泉分離課税 20.315 %)"), this);
@@ -148,6 +150,8 @@ PlannerWindow::PlannerWindow(Beep beep, const SavingsStart& start) : beep_(std::
 void PlannerWindow::Restore() {
   const std::optional<PlannerState> state = LoadPlannerState();
   if (!state) return;
+  // Worked out once, with everything put back, not at every field.
+  restoring_ = true;
   savings_->Restore(state->savings, state->question);
   drawdown_->Restore(state->drawdown, state->termGiven);
   conventions_->Restore(state->convention, state->choices);
@@ -156,6 +160,8 @@ void PlannerWindow::Restore() {
   placed_ = restoreGeometry(state->geometry);
   ownWidth_ = width();
   for (std::size_t i = 0; i < pages_.size(); ++i) pages_[i]->pane()->RestorePlace(state->splitters[i]);
+  restoring_ = false;
+  Refresh();
 }
 
 void PlannerWindow::hideEvent(QHideEvent* event) {
@@ -305,6 +311,7 @@ void PlannerWindow::Refresh() {
 }
 
 void PlannerWindow::RefreshGrowth() {
+  if (restoring_) return;
   if (growthInputs_) {
     growth_->pane()->Show(GrowthView(*growthInputs_, taxation()));
   } else {
@@ -314,6 +321,7 @@ void PlannerWindow::RefreshGrowth() {
 }
 
 void PlannerWindow::RefreshSavings() {
+  if (restoring_) return;
   savings_->Refresh(taxation());
   // The conventions are the drawdown's too.
   drawdown_->Refresh();

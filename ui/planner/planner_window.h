@@ -75,6 +75,7 @@ class PlannerWindow : public QWidget, public Planner {
   int ownWidth_ = 0;     // as the user left it: what a wide table grows from and shrinks back to
   bool fitting_ = false;  // a resize of the window's own, not the user's
   bool placed_ = false;   // sized once, or to the size remembered
+  bool restoring_ = false;  // the last run's inputs being put back
 };
 
 }  // namespace ui
