@@ -26,7 +26,7 @@ constexpr FieldKind kDrawdownYearsField{3, false, false, kCenturyPattern};
 
 enum Field { kStart, kRate, kMonthly, kYears };
 
-constexpr std::array<PlanFieldSpec, 4> kFields{{
+constexpr std::array<PlanQuantity, 4> kFields{{
     {"txtStart", "取り崩し開始額(&S)", "円", &kStartField, core::Input::StartBalance, "1"},
     {"txtDrawRate", "年利率(&R)", "％", &kRateField, core::Input::Rate, "0"},
     {"txtWithdrawal", "毎月の取り崩し額(&M)", "円", &kWithdrawalField, core::Input::Withdrawal, "1"},

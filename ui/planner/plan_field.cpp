@@ -12,22 +12,22 @@
 
 namespace ui {
 
-PlanField::PlanField(const PlanFieldSpec& spec, bool solvable, QGridLayout* grid, int row, int column, QWidget* page,
+PlanField::PlanField(const PlanQuantity& quantity, bool solvable, QGridLayout* grid, int row, int column, QWidget* page,
                      const Beep& beep)
     : QObject(page) {
-  caption_ = new QLabel(QString::fromUtf8(spec.label), page);
-  unit_ = new QLabel(QString::fromUtf8(spec.unit), page);
+  caption_ = new QLabel(QString::fromUtf8(quantity.label), page);
+  unit_ = new QLabel(QString::fromUtf8(quantity.unit), page);
   // The caption without its key, which a screen reader says apart.
   const QString name = caption_->text().section(QStringLiteral("(&"), 0, 0);
-  const QString tip = spec.tip ? QString::fromUtf8(spec.tip)
-                               : QStringLiteral("%1〜%2").arg(QString::fromLatin1(spec.least), PlanLimit(spec.input));
+  const QString tip = quantity.tip ? QString::fromUtf8(quantity.tip)
+                               : QStringLiteral("%1〜%2").arg(QString::fromLatin1(quantity.least), PlanLimit(quantity.input));
   const int wide = QFontMetrics(page->font()).horizontalAdvance(QStringLiteral("0,000,000,000,000,000"));
   auto* box = new QWidget(page);
   auto* stack = new QGridLayout(box);
   stack->setContentsMargins(0, 0, 0, 0);
-  if (spec.kind) {
-    entry_ = new EntryField(*spec.kind, box);
-    entry_->setObjectName(QString::fromLatin1(spec.name));
+  if (quantity.kind) {
+    entry_ = new EntryField(*quantity.kind, box);
+    entry_->setObjectName(QString::fromLatin1(quantity.name));
     entry_->setAlignment(Qt::AlignRight);
     entry_->setMinimumWidth(wide);
     entry_->setAccessibleName(name);
@@ -37,21 +37,21 @@ PlanField::PlanField(const PlanFieldSpec& spec, bool solvable, QGridLayout* grid
     stack->addWidget(entry_, 0, 0);
     caption_->setBuddy(entry_);
   }
-  if (solvable || !spec.kind) {
+  if (solvable || !quantity.kind) {
     answer_ = new ResultBox(box);
-    answer_->setObjectName(QString::fromLatin1(spec.name) + (spec.kind ? QStringLiteral("Answer") : QString()));
+    answer_->setObjectName(QString::fromLatin1(quantity.name) + (quantity.kind ? QStringLiteral("Answer") : QString()));
     answer_->setMinimumWidth(wide);
     answer_->setAccessibleName(name);
     // In the entries' size, made smaller where a long answer would not fit.
     KeepFiguresWhole({answer_}, GothicFont(14.25));
     stack->addWidget(answer_, 0, 0);
-    if (spec.kind) answer_->hide();
+    if (quantity.kind) answer_->hide();
   }
-  if (!spec.kind) {
+  if (!quantity.kind) {
     caption_->setBuddy(answer_);
     solved_ = true;
   }
-  unitInAnswer_ = spec.input != core::Input::Years;
+  unitInAnswer_ = quantity.input != core::Input::Years;
   grid->addWidget(caption_, row, column);
   grid->addWidget(box, row, column + 1);
   grid->addWidget(unit_, row, column + 2);

@@ -22,7 +22,7 @@ class EntryField;
 class ResultBox;
 struct FieldKind;
 
-struct PlanFieldSpec {
+struct PlanQuantity {
   const char* name;  // the entry's object name; the answer's adds "Answer"
   const char* label;  // the caption with its Alt key
   const char* unit;
@@ -40,7 +40,7 @@ class PlanField : public QObject {
 
  public:
   // At `row`, `column` of the grid: the caption, the box, the unit.
-  PlanField(const PlanFieldSpec& spec, bool solvable, QGridLayout* grid, int row, int column, QWidget* page,
+  PlanField(const PlanQuantity& quantity, bool solvable, QGridLayout* grid, int row, int column, QWidget* page,
             const Beep& beep);
 
   EntryField* entry() const { return entry_; }

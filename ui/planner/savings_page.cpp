@@ -22,7 +22,7 @@ constexpr FieldKind kMonthlyField{10, false, true, core::kPlanAmountPattern};
 
 enum Field { kInitial, kMonthly, kYears, kRate, kTarget, kFinal };
 
-constexpr std::array<PlanFieldSpec, 6> kFields{{
+constexpr std::array<PlanQuantity, 6> kFields{{
     {"txtInitial", "初期元本(&I)", "円", &kInitialField, core::Input::Initial, "0"},
     {"txtMonthly", "毎月の積立額(&M)", "円", &kMonthlyField, core::Input::Monthly, "0"},
     {"txtYears", "期間(&Y)", "年", &kTermField, core::Input::Years, "1"},
