@@ -19,8 +19,9 @@ PlanField::PlanField(const PlanQuantity& quantity, bool solvable, QGridLayout* g
   unit_ = new QLabel(QString::fromUtf8(quantity.unit), page);
   // The caption without its key, which a screen reader says apart.
   const QString name = caption_->text().section(QStringLiteral("(&"), 0, 0);
-  const QString tip = quantity.tip ? QString::fromUtf8(quantity.tip)
-                               : QStringLiteral("%1〜%2").arg(QString::fromLatin1(quantity.least), PlanLimit(quantity.input));
+  const QString tip = quantity.tip
+                          ? QString::fromUtf8(quantity.tip)
+                          : QStringLiteral("%1〜%2").arg(QString::fromLatin1(quantity.least), PlanLimit(quantity.input));
   const int wide = QFontMetrics(page->font()).horizontalAdvance(QStringLiteral("0,000,000,000,000,000"));
   auto* box = new QWidget(page);
   auto* stack = new QGridLayout(box);
