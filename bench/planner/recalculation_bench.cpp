@@ -23,9 +23,9 @@ struct Page {
 
   explicit Page(const ui::SavingsStart& start) {
     QWidget* tab = tabs.AddPage(QStringLiteral("積立"));
-    page = new ui::SavingsPage(tab, 28, [] {}, start);
-    conventions = new ui::ConventionGroup([] {}, page);
-    page->TakeConventions(conventions);
+    conventions = new ui::ConventionGroup([] {}, tab);
+    page = new ui::SavingsPage(tab, 28, [] {}, start, conventions);
+    page->TakeConventions();
     QObject::connect(page, &ui::SavingsPage::changed, page,
                      [this] { page->Refresh(core::Taxation::AfterTax); });
     tabs.resize(1320, 870);

@@ -8,12 +8,12 @@
 #include <QBoxLayout>
 #include <QChartView>
 #include <QLineSeries>
-#include <QMainWindow>
-#include <QMenuBar>
 #include <QShortcut>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <cmath>
+
+#include "bare_main_window.h"
 
 namespace {
 
@@ -53,15 +53,11 @@ QWidget* Figures() {
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QMainWindow window;
-  window.menuBar()->addAction(QStringLiteral("Menu"));
-  auto* client = new QWidget(&window);
-  client->setFixedSize(777, 415);
-  window.setCentralWidget(client);
   QWidget* figures = nullptr;
   QObject::connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), &window), &QShortcut::activated, [&figures] {
     if (!figures) figures = Figures();
     figures->show();
   });
-  window.show();
+  ShowBareMainWindow(window);
   return QApplication::exec();
 }

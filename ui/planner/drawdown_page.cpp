@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/planner/drawdown_page.h"
 
-#include <QButtonGroup>
 #include <QGridLayout>
 #include <QPushButton>
 #include <QValidator>
@@ -35,12 +34,13 @@ constexpr std::array<PlanQuantity, 4> kFields{{
 
 }  // namespace
 
-DrawdownPage::DrawdownPage(QWidget* page, int stripHeight, const Beep& beep, std::function<QString()> savingsResult)
-    : PlannerPage(page, stripHeight), beep_(beep), savingsResult_(std::move(savingsResult)) {
-  questions_ = AddQuestions("grpDrawdownQuestion",
-                            {{"optLasts", QStringLiteral("期間（いつまでもつか）(&H)")},
-                             {"optWithdrawal", QStringLiteral("毎月の取り崩し額(&J)")}},
-                            [this] { Ask(); });
+DrawdownPage::DrawdownPage(QWidget* page, int stripHeight, const Beep& beep, ConventionGroup* conventions,
+                           std::function<QString()> savingsResult)
+    : PlannerPage(page, stripHeight), beep_(beep), savingsResult_(std::move(savingsResult)), conventions_(conventions) {
+  AddQuestions("grpDrawdownQuestion",
+               {{"optLasts", QStringLiteral("期間（いつまでもつか）(&H)")},
+                {"optWithdrawal", QStringLiteral("毎月の取り崩し額(&J)")}},
+               [this] { Ask(); });
 
   auto* grid = new QGridLayout;
   for (std::size_t i = 0; i < kFields.size(); ++i) {
@@ -64,10 +64,8 @@ DrawdownPage::DrawdownPage(QWidget* page, int stripHeight, const Beep& beep, std
   Ask();
 }
 
-QWidget* DrawdownPage::firstControl() const { return questions_->checkedButton(); }
 
-void DrawdownPage::TakeConventions(ConventionGroup* conventions) {
-  conventions_ = conventions;
+void DrawdownPage::TakeConventions() {
   QList<QWidget*> controls;
   for (const PlanField* field : fields_) {
     controls << field->entry();
@@ -75,10 +73,10 @@ void DrawdownPage::TakeConventions(ConventionGroup* conventions) {
     if (field == fields_[kStart]) controls << fromSavings_;
   }
   // A drawdown has no bonus, inflation or account of its own.
-  PlaceConventions(conventions, core::Flow::Withdrawing, controls);
+  PlaceConventions(conventions_, core::Flow::Withdrawing, controls);
 }
 
-bool DrawdownPage::termGiven() const { return questions_->checkedId() == 1; }
+bool DrawdownPage::termGiven() const { return question() == 1; }
 
 void DrawdownPage::Ask() {
   fields_[kYears]->SetSolved(!termGiven());
@@ -100,7 +98,7 @@ void DrawdownPage::TakeSavingsResult() {
 
 DrawdownInputs DrawdownPage::inputs() const {
   return {fields_[kStart]->text(), fields_[kRate]->text(), fields_[kMonthly]->text(), fields_[kYears]->text(),
-          termGiven(), conventions_ ? conventions_->inputs() : ConventionInputs{}};
+          termGiven(), conventions_->inputs()};
 }
 
 void DrawdownPage::Refresh() {
@@ -121,7 +119,7 @@ std::array<QString, 4> DrawdownPage::texts() const {
 
 void DrawdownPage::Restore(const std::array<QString, 4>& texts, bool termGiven) {
   for (std::size_t i = 0; i < texts.size(); ++i) RestoreText(fields_[i]->entry(), texts[i]);
-  questions_->button(termGiven ? 1 : 0)->setChecked(true);
+  Choose(termGiven ? 1 : 0);
 }
 
 }  // namespace ui

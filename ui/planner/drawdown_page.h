@@ -11,7 +11,6 @@
 #include "ui/desktop.h"
 #include "ui/planner/planner_page.h"
 
-class QButtonGroup;
 class QLabel;
 class QPushButton;
 
@@ -25,13 +24,15 @@ class DrawdownPage : public PlannerPage {
   Q_OBJECT
 
  public:
+  // `conventions`: the 計算条件 group it shares with the savings page;
   // `savingsResult` gives the savings page's final balance, or nothing.
-  DrawdownPage(QWidget* page, int stripHeight, const Beep& beep, std::function<QString()> savingsResult);
+  DrawdownPage(QWidget* page, int stripHeight, const Beep& beep, ConventionGroup* conventions,
+               std::function<QString()> savingsResult);
 
-  void TakeConventions(ConventionGroup* conventions);
+  // The shared 計算条件 put in its place here.
+  void TakeConventions();
   void Refresh();
   QStringList Notes() const override;
-  QWidget* firstControl() const;
 
   // As remembered: start, rate, monthly withdrawal, years as typed, and
   // whether the years are given.
@@ -50,7 +51,6 @@ class DrawdownPage : public PlannerPage {
   Beep beep_;
   std::function<QString()> savingsResult_;
   std::array<PlanField*, 4> fields_{};
-  QButtonGroup* questions_ = nullptr;
   QPushButton* fromSavings_ = nullptr;
   ConventionGroup* conventions_ = nullptr;
   QLabel* convention_ = nullptr;

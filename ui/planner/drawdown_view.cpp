@@ -2,14 +2,9 @@
 #include "ui/planner/drawdown_view.h"
 
 #include "core/withdrawal.h"
-#include "ui/refusal_text.h"
 
 namespace ui {
 namespace {
-
-std::string Std(const QString& text) { return text.toStdString(); }
-
-NoFigures Refusal(core::Rejected refusal) { return {RefusalText(refusal, core::Page::PrincipalToTotal, true)}; }
 
 QString Heading(const DrawdownInputs& inputs, const core::WithdrawalFigures& found) {
   const QString start = QStringLiteral("取り崩し開始額 %1円、年利率 %2％、").arg(inputs.start, inputs.rate);
@@ -24,15 +19,15 @@ QString Heading(const DrawdownInputs& inputs, const core::WithdrawalFigures& fou
 
 DrawdownAnswer DrawdownView(const DrawdownInputs& inputs) {
   const ConventionTexts convention(inputs.convention);
-  const std::string monthly = inputs.termGiven ? std::string() : Std(inputs.monthly);
-  const std::string years = inputs.termGiven ? Std(inputs.years) : std::string();
+  const std::string monthly = inputs.termGiven ? std::string() : StdText(inputs.monthly);
+  const std::string years = inputs.termGiven ? StdText(inputs.years) : std::string();
   const core::WithdrawalGoal goal{monthly, years};
-  const std::string start = Std(inputs.start), rate = Std(inputs.rate);
+  const std::string start = StdText(inputs.start), rate = StdText(inputs.rate);
   const core::WithdrawalOutcome outcome = core::Withdraw(start, rate, goal, convention.get());
-  if (const auto* refusal = std::get_if<core::Rejected>(&outcome)) return {{}, Refusal(*refusal)};
+  if (const auto* refusal = std::get_if<core::Rejected>(&outcome)) return {{}, PlanRefusal(*refusal)};
   const auto& found = std::get<core::WithdrawalFigures>(outcome);
   const core::WithdrawalSchedule schedule = core::WithdrawByYear(start, rate, goal, convention.get());
-  if (const auto* refusal = std::get_if<core::Rejected>(&schedule)) return {{}, Refusal(*refusal)};
+  if (const auto* refusal = std::get_if<core::Rejected>(&schedule)) return {{}, PlanRefusal(*refusal)};
 
   PlanView view;
   view.heading = Heading(inputs, found);
@@ -42,7 +37,7 @@ DrawdownAnswer DrawdownView(const DrawdownInputs& inputs) {
   view.pointYears << 0;
   for (const core::WithdrawalYear& year : std::get<std::vector<core::WithdrawalYear>>(schedule)) {
     view.rows << FigureRow{year.year, {YenText(year.withdrawn), YenText(year.balance)},
-                           year.months % 12 != 0 ? CoreText(core::TermText(year.months)) : QString()};
+                           PartYearTerm(year.months)};
     balance.yen << Plotted(year.balance);
     balance.finalText = YenText(year.balance);
     view.pointYears << year.months / 12.0;

@@ -8,19 +8,14 @@
 namespace ui {
 namespace {
 
-std::string Std(const QString& text) { return text.toStdString(); }
-
 bool IsAfterTax(core::Taxation taxation) { return taxation == core::Taxation::AfterTax; }
 QString TaxNote(core::Taxation taxation) { return IsAfterTax(taxation) ? QStringLiteral("（税引後）") : QString(); }
 
-NoFigures Refusal(core::Rejected refusal, core::Page page = core::Page::PrincipalToTotal, bool plan = true) {
-  return {RefusalText(refusal, page, plan)};
-}
 
 // The amount a scheme starts from in year 0: the principal on the first
 // page; on the second, the target itself, which a term of no years needs.
 double StartingYen(const PageInputs& inputs) {
-  const auto amount = core::ParseCurrency(Std(inputs.amount));
+  const auto amount = core::ParseCurrency(StdText(inputs.amount));
   return amount ? Plotted(*amount) : 0.0;
 }
 
@@ -40,6 +35,7 @@ QString SavingsHeading(const SavingsInputs& inputs, const QString& term) {
 
 }  // namespace
 
+std::string StdText(const QString& text) { return text.toStdString(); }
 QString CoreText(const std::string& text) { return QString::fromStdString(text); }
 QString YenText(core::Currency yen) { return CoreText(core::PlanAmountText(yen)); }
 double Plotted(core::Currency yen) { return static_cast<double>(yen.WholeUnits()); }
@@ -54,10 +50,18 @@ QStringList ColumnLines(const QString& column) {
   return QString(column).replace(kWordBreak, QLatin1Char(' ')).split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
+NoFigures PlanRefusal(core::Rejected refusal) {
+  return {RefusalText(refusal, core::Page::PrincipalToTotal, true)};
+}
+
+QString PartYearTerm(std::int32_t months) {
+  return months % 12 != 0 ? CoreText(core::TermText(months)) : QString();
+}
+
 QString PlanLimit(core::Input input) { return InputLimit(input, core::Page::PrincipalToTotal, true); }
 
 ConventionTexts::ConventionTexts(const ConventionInputs& in)
-    : bonus_(Std(in.bonus)), months_(Std(in.bonusMonths)), fee_(Std(in.fee)), inflation_(Std(in.inflation)) {
+    : bonus_(StdText(in.bonus)), months_(StdText(in.bonusMonths)), fee_(StdText(in.fee)), inflation_(StdText(in.inflation)) {
   convention_ = {in.basis, in.timing, bonus_, months_, fee_, inflation_, in.account};
 }
 
@@ -70,8 +74,8 @@ QString Convention(const ConventionInputs& convention, core::Flow flow) {
 
 PlanOutcome GrowthView(const PageInputs& inputs, core::Taxation taxation) {
   const core::Series series =
-      core::ByYear(inputs.page, Std(inputs.amount), Std(inputs.years), Std(inputs.rate), taxation);
-  if (const auto* refusal = std::get_if<core::Rejected>(&series)) return Refusal(*refusal, inputs.page, false);
+      core::ByYear(inputs.page, StdText(inputs.amount), StdText(inputs.years), StdText(inputs.rate), taxation);
+  if (const auto* refusal = std::get_if<core::Rejected>(&series)) return NoFigures{RefusalText(*refusal, inputs.page, false)};
   const auto& years = std::get<std::vector<core::Results>>(series);
 
   PlanView view;
@@ -110,10 +114,10 @@ PlanOutcome SavingsView(const SavingsInputs& inputs, core::Taxation taxation, co
   // A term found in months has its whole years, if any, then its last part.
   if (!partYear || partYear->years > 0) {
     const core::SavingsSchedule schedule =
-        core::SavingsByYear(Std(inputs.initial), Std(inputs.monthly),
-                            partYear ? QString::number(partYear->years).toStdString() : Std(inputs.years),
-                            Std(inputs.rate), convention.get());
-    if (const auto* refusal = std::get_if<core::Rejected>(&schedule)) return Refusal(*refusal);
+        core::SavingsByYear(StdText(inputs.initial), StdText(inputs.monthly),
+                            partYear ? QString::number(partYear->years).toStdString() : StdText(inputs.years),
+                            StdText(inputs.rate), convention.get());
+    if (const auto* refusal = std::get_if<core::Rejected>(&schedule)) return PlanRefusal(*refusal);
     years = std::get<std::vector<core::SavingsFigures>>(schedule);
   }
   if (partYear && partYear->months % 12 != 0) years.push_back(*partYear);
@@ -134,7 +138,7 @@ PlanOutcome SavingsView(const SavingsInputs& inputs, core::Taxation taxation, co
   if (real) view.columns << QStringLiteral("実質残高\u200B（今日の円）");
 
   // Year 0: the initial sum alone, neither interest nor tax yet.
-  const core::Currency initial = *core::ParseCurrency(Std(inputs.initial));
+  const core::Currency initial = *core::ParseCurrency(StdText(inputs.initial));
   ChartSeries deposited{QStringLiteral("払込額"), {Plotted(initial)}, {}};
   ChartSeries gains{QStringLiteral("税引後の利息"), {0}, {}};
   ChartSeries tax{QStringLiteral("税額"), {0}, {}};
@@ -142,10 +146,10 @@ PlanOutcome SavingsView(const SavingsInputs& inputs, core::Taxation taxation, co
   ChartSeries taxable{QStringLiteral("課税口座の税引後残高"), {Plotted(initial)}, {}};
   view.pointYears << 0;
   const auto target = inputs.target.isEmpty() ? core::Converted<core::Currency>(core::ConversionError::NotANumber)
-                                              : core::ParseCurrency(Std(inputs.target));
+                                              : core::ParseCurrency(StdText(inputs.target));
   for (const core::SavingsFigures& plan : years) {
     FigureRow row{plan.years, {YenText(plan.deposited), CoreText(plan.balanceText), YenText(plan.interest)},
-                  plan.months % 12 != 0 ? CoreText(core::TermText(plan.months)) : QString()};
+                  PartYearTerm(plan.months)};
     if (afterTax) row.cells << YenText(plan.tax) << CoreText(plan.afterTaxText);
     // Both of one sign: a tax is never more than the balance it is taken from.
     if (nisa) row.cells << YenText(plan.balance - plan.taxSaved) << YenText(plan.taxSaved);
@@ -186,23 +190,6 @@ PlanOutcome SavingsView(const SavingsInputs& inputs, core::Taxation taxation, co
     view.markedNote = note;
   }
   return view;
-}
-
-QString DepositSentence(const SavingsInputs& inputs, const core::DepositFigures& found, core::Taxation taxation) {
-  return QStringLiteral("目標額 %1円%2に届く毎月の積立額：%3円（%4年後の%5 %6円）")
-      .arg(inputs.target, TaxNote(taxation), CoreText(found.monthlyText), inputs.years,
-           IsAfterTax(taxation) ? QStringLiteral("税引後残高") : QStringLiteral("残高"),
-           CoreText(IsAfterTax(taxation) ? found.plan.afterTaxText : found.plan.balanceText));
-}
-
-QString DepositLine(const SavingsInputs& inputs, core::Taxation taxation) {
-  if (inputs.target.isEmpty()) return {};
-  const ConventionTexts convention(inputs.convention);
-  const core::DepositOutcome deposit = core::DepositFor(Std(inputs.target), Std(inputs.initial), Std(inputs.years),
-                                                        Std(inputs.rate), taxation, convention.get());
-  if (const auto* refusal = std::get_if<core::Rejected>(&deposit))
-    return QStringLiteral("目標額 %1円：%2").arg(inputs.target, Refusal(*refusal).reason);
-  return DepositSentence(inputs, std::get<core::DepositFigures>(deposit), taxation);
 }
 
 }  // namespace ui

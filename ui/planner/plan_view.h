@@ -27,6 +27,8 @@ struct FigureRow {
 
 // What the row's heading says: 5年, or the term of a part year.
 QString RowHeading(const FigureRow& row);
+// A row's term after `months`: empty at a year's end.
+QString PartYearTerm(std::int32_t months);
 
 // One line (growth) or band (savings) of the chart, years 0 ... n.
 struct ChartSeries {
@@ -101,10 +103,8 @@ struct SavingsInputs {
 PlanOutcome SavingsView(const SavingsInputs& inputs, core::Taxation taxation,
                         const core::SavingsFigures* partYear = nullptr);
 
-// The monthly deposit that reaches the target, as a sentence; empty without
-// a target.
-QString DepositLine(const SavingsInputs& inputs, core::Taxation taxation);
-QString DepositSentence(const SavingsInputs& inputs, const core::DepositFigures& found, core::Taxation taxation);
+// Why a plan's inputs give no figures, as the planner's pages say it.
+NoFigures PlanRefusal(core::Rejected refusal);
 
 // The largest value a plan's input takes, as a reader writes it
 // ("100,000,000円", "50年"); empty for one without a limit of its own.
@@ -136,7 +136,8 @@ class ConventionTexts {
   core::Convention convention_;
 };
 
-// Figures and percentages as the views write them.
+// Texts to and from the core, figures and percentages as the views write them.
+std::string StdText(const QString& text);
 QString CoreText(const std::string& text);
 QString YenText(core::Currency yen);
 double Plotted(core::Currency yen);

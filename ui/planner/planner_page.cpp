@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QTableView>
+#include <algorithm>
 
 #include "ui/planner/convention_group.h"
 #include "ui/planner/figure_pane.h"
@@ -41,9 +42,16 @@ PhraseLabel* PlannerPage::AddLine(const char* name) {
   return label;
 }
 
-QButtonGroup* PlannerPage::AddQuestions(const char* name,
-                                        const std::vector<std::pair<const char*, QString>>& options,
-                                        const std::function<void()>& ask) {
+int PlannerPage::question() const { return std::max(questions_->checkedId(), 0); }
+
+QWidget* PlannerPage::firstControl() const { return questions_->checkedButton(); }
+
+void PlannerPage::Choose(int question) {
+  if (QAbstractButton* option = questions_->button(question)) option->setChecked(true);
+}
+
+void PlannerPage::AddQuestions(const char* name, const std::vector<std::pair<const char*, QString>>& options,
+                               const std::function<void()>& ask) {
   auto* asked = new QGroupBox(QStringLiteral("求めるもの"), this);
   asked->setObjectName(QString::fromLatin1(name));
   auto* choices = new QHBoxLayout(asked);
@@ -60,7 +68,6 @@ QButtonGroup* PlannerPage::AddQuestions(const char* name,
     if (on) ask();
   });
   layout_->addWidget(asked);
-  return questions_;
 }
 
 void PlannerPage::MarkConventionsPlace() { conventionsAt_ = layout_->count(); }

@@ -29,6 +29,10 @@ class PlannerPage : public QWidget {
   FigurePane* pane() const { return pane_; }
   // What the figures are of beyond their heading: the inputs' convention.
   virtual QStringList Notes() const { return {}; }
+  // The question chosen, 0 for the first; and the control Tab reaches
+  // first, its radio button.
+  int question() const;
+  QWidget* firstControl() const;
 
  protected:
   // Into `page`, a tab control's page whose strip takes `stripHeight`.
@@ -40,8 +44,10 @@ class PlannerPage : public QWidget {
   PhraseLabel* AddLine(const char* name);
   // 求めるもの: a radio button for each (object name, caption), the first
   // chosen; `ask` runs when another is.
-  QButtonGroup* AddQuestions(const char* name, const std::vector<std::pair<const char*, QString>>& options,
-                             const std::function<void()>& ask);
+  void AddQuestions(const char* name, const std::vector<std::pair<const char*, QString>>& options,
+                    const std::function<void()>& ask);
+  // A question remembered; one that is no longer there leaves the choice.
+  void Choose(int question);
   // The shared 計算条件 here, after the controls so far, for `flow`, and
   // Tab through the page: the questions, `controls`, the conventions, the
   // figures.

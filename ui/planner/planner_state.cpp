@@ -11,8 +11,6 @@ namespace {
 constexpr std::array<const char*, 5> kSavingsKeys{"initial", "monthly", "years", "rate", "target"};
 constexpr std::array<const char*, 4> kDrawdownKeys{"drawdownStart", "drawdownRate", "drawdownMonthly", "drawdownYears"};
 constexpr std::array<const char*, 3> kSplitterKeys{"growthSplitter", "savingsSplitter", "drawdownSplitter"};
-constexpr int kPages = 3;
-constexpr int kQuestions = 4;
 constexpr std::array<const char*, 4> kConventionKeys{"bonus", "bonusMonths", "fee", "inflation"};
 constexpr std::array<const char*, 3> kChoiceKeys{"rateBasis", "timing", "account"};
 
@@ -35,14 +33,11 @@ std::optional<PlannerState> LoadPlannerState() {
   for (std::size_t i = 0; i < kConventionKeys.size(); ++i) state.convention[i] = text(kConventionKeys[i]);
   for (std::size_t i = 0; i < kChoiceKeys.size(); ++i) state.choices[i] = text(kChoiceKeys[i]) == QLatin1String("1");
   state.afterTax = text("afterTax") == QLatin1String("true");
-  // A number of a choice, or the first choice.
-  const auto choice = [&text](const char* key, int choices) {
-    bool number = false;
-    const int value = text(key).toInt(&number);
-    return number && value >= 0 && value < choices ? value : 0;
-  };
-  state.page = choice("page", kPages);
-  state.question = choice("question", kQuestions);
+  // A number, or the first choice; one that is not among the choices is
+  // passed over where it is chosen.
+  const auto choice = [&text](const char* key) { return text(key).toInt(); };
+  state.page = choice("page");
+  state.question = choice("question");
   state.termGiven = text("termGiven") == QLatin1String("true");
   state.geometry = settings.value(QStringLiteral("geometry")).toByteArray();
   for (std::size_t i = 0; i < kSplitterKeys.size(); ++i)

@@ -85,27 +85,30 @@ PlannerWindow::PlannerWindow(Beep beep, const SavingsStart& start) : beep_(std::
                                    tabs_->AddPage(QStringLiteral("取り崩し"))};
   // Measured with its captions in it.
   const int strip = tabs_->tabBar()->sizeHint().height();
+  conventions_ = new ConventionGroup(beep_, this);
   growth_ = new GrowthPage(tabPages[kGrowth], strip);
-  savings_ = new SavingsPage(tabPages[kSavings], strip, beep_, start);
-  drawdown_ = new DrawdownPage(tabPages[kDrawdown], strip, beep_, [this] { return savings_->FinalForDrawdown(); });
+  savings_ = new SavingsPage(tabPages[kSavings], strip, beep_, start, conventions_);
+  drawdown_ = new DrawdownPage(tabPages[kDrawdown], strip, beep_, conventions_,
+                               [this] { return savings_->FinalForDrawdown(); });
   pages_ = {growth_, savings_, drawdown_};
   tabPages[kGrowth]->setFocusProxy(growth_->pane()->table());
   tabPages[kSavings]->setFocusProxy(savings_->firstControl());
   tabPages[kDrawdown]->setFocusProxy(drawdown_->firstControl());
-  conventions_ = new ConventionGroup(beep_, savings_);
-  savings_->TakeConventions(conventions_);
-  drawdown_->TakeConventions(conventions_);
-  savings_->TakeConventions(conventions_);
+  savings_->TakeConventions();
+  // The conventions are both pages'.
   connect(conventions_, &ConventionGroup::changed, this, &PlannerWindow::RefreshSavings);
+  connect(conventions_, &ConventionGroup::changed, this, &PlannerWindow::RefreshDrawdown);
   connect(savings_, &SavingsPage::changed, this, &PlannerWindow::RefreshSavings);
-  connect(drawdown_, &DrawdownPage::changed, this, [this] {
-    if (!restoring_) drawdown_->Refresh();
-  });
+  connect(drawdown_, &DrawdownPage::changed, this, &PlannerWindow::RefreshDrawdown);
   connect(tabs_->tabBar(), &QTabBar::currentChanged, this, &PlannerWindow::Turned);
 
   afterTax_ = new QCheckBox(QStringLiteral("税引後(&A) (源泉分離課税 20.315 %)"), this);
   afterTax_->setObjectName(QStringLiteral("chkAfterTax"));
-  connect(afterTax_, &QCheckBox::toggled, this, &PlannerWindow::Refresh);
+  // A drawdown is before tax whatever the box says.
+  connect(afterTax_, &QCheckBox::toggled, this, [this] {
+    RefreshGrowth();
+    RefreshSavings();
+  });
 
   QAction* copy = Action(this, "actCopy", {QKeySequence::Copy});
   QAction* save = Action(this, "actSave", {QKeySequence::Save});
@@ -186,8 +189,8 @@ void PlannerWindow::Remember() const {
 
 void PlannerWindow::Turned(int page) {
   // The one 計算条件 group goes with the page that uses it.
-  if (page == kSavings) savings_->TakeConventions(conventions_);
-  if (page == kDrawdown) drawdown_->TakeConventions(conventions_);
+  if (page == kSavings) savings_->TakeConventions();
+  if (page == kDrawdown) drawdown_->TakeConventions();
   // A drawdown is worked out before tax.
   afterTax_->setEnabled(page != kDrawdown);
 }
@@ -298,7 +301,7 @@ void PlannerWindow::FitTables() {
 void PlannerWindow::ShowFigures(const PageInputs& inputs) {
   growthInputs_ = inputs;
   RefreshGrowth();
-  if (isVisible()) FitTables();
+  FitFigures();
 }
 
 core::Taxation PlannerWindow::taxation() const {
@@ -308,6 +311,7 @@ core::Taxation PlannerWindow::taxation() const {
 void PlannerWindow::Refresh() {
   RefreshGrowth();
   RefreshSavings();
+  RefreshDrawdown();
 }
 
 void PlannerWindow::RefreshGrowth() {
@@ -323,8 +327,16 @@ void PlannerWindow::RefreshGrowth() {
 void PlannerWindow::RefreshSavings() {
   if (restoring_) return;
   savings_->Refresh(taxation());
-  // The conventions are the drawdown's too.
+  FitFigures();
+}
+
+void PlannerWindow::RefreshDrawdown() {
+  if (restoring_) return;
   drawdown_->Refresh();
+  FitFigures();
+}
+
+void PlannerWindow::FitFigures() {
   // New figures or headings may be wider or narrower than the columns were.
   if (isVisible()) FitTables();
 }

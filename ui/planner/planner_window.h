@@ -47,6 +47,8 @@ class PlannerWindow : public QWidget, public Planner {
   void Refresh();
   void RefreshGrowth();
   void RefreshSavings();
+  void RefreshDrawdown();
+  void FitFigures();
   void FitTables();
   void KeepInRoom();
   QRect Room() const;

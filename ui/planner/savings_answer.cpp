@@ -1,12 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/planner/savings_answer.h"
 
-#include "ui/refusal_text.h"
 
 namespace ui {
 namespace {
-
-std::string Std(const QString& text) { return text.toStdString(); }
 
 QString Shown(const core::SavingsFigures& plan, core::Taxation taxation) {
   return CoreText(taxation == core::Taxation::AfterTax ? plan.afterTaxText : plan.balanceText);
@@ -15,7 +12,7 @@ QString Shown(const core::SavingsFigures& plan, core::Taxation taxation) {
 // Why a question has no answer: a target beyond reach, said for what was
 // searched, or the inputs' refusal.
 SavingsAnswer None(core::Rejected refusal, SavingsQuestion question) {
-  QString reason = RefusalText(refusal, core::Page::PrincipalToTotal, true);
+  QString reason = PlanRefusal(refusal).reason;
   if (refusal.reason == core::Reason::Unreachable && question == SavingsQuestion::Term)
     reason = QStringLiteral("%1積み立てても目標額に届きません。").arg(PlanLimit(core::Input::Years));
   if (refusal.reason == core::Reason::Unreachable && question == SavingsQuestion::Rate)
@@ -33,6 +30,26 @@ QString Reaching(const SavingsInputs& inputs, core::Taxation taxation) {
       .arg(inputs.target, taxation == core::Taxation::AfterTax ? QStringLiteral("（税引後）") : QString());
 }
 
+QString DepositSentence(const SavingsInputs& inputs, const core::DepositFigures& found, core::Taxation taxation) {
+  return Reaching(inputs, taxation) +
+         QStringLiteral("毎月の積立額：%1円（%2年後の%3 %4円）")
+             .arg(CoreText(found.monthlyText), inputs.years,
+                  taxation == core::Taxation::AfterTax ? QStringLiteral("税引後残高") : QStringLiteral("残高"),
+                  Shown(found.plan, taxation));
+}
+
+// Beside a final balance, the monthly deposit that reaches the target;
+// nothing without a target.
+QString DepositLine(const SavingsInputs& inputs, const ConventionTexts& convention, core::Taxation taxation) {
+  if (inputs.target.isEmpty()) return {};
+  const core::DepositOutcome deposit = core::DepositFor(StdText(inputs.target), StdText(inputs.initial),
+                                                        StdText(inputs.years), StdText(inputs.rate), taxation,
+                                                        convention.get());
+  if (const auto* refusal = std::get_if<core::Rejected>(&deposit))
+    return QStringLiteral("目標額 %1円：%2").arg(inputs.target, PlanRefusal(*refusal).reason);
+  return DepositSentence(inputs, std::get<core::DepositFigures>(deposit), taxation);
+}
+
 }  // namespace
 
 SavingsAnswer Answer(const SavingsInputs& inputs, SavingsQuestion question, core::Taxation taxation) {
@@ -41,21 +58,21 @@ SavingsAnswer Answer(const SavingsInputs& inputs, SavingsQuestion question, core
   switch (question) {
     case SavingsQuestion::Balance: {
       const PlanOutcome figures = SavingsView(inputs, taxation);
-      SavingsAnswer answer = WithPlan({}, DepositLine(inputs, taxation), figures);
+      SavingsAnswer answer = WithPlan({}, DepositLine(inputs, convention, taxation), figures);
       answer.answer = answer.finalBalance;
       return answer;
     }
     case SavingsQuestion::Monthly: {
-      const auto found = core::DepositFor(Std(inputs.target), Std(inputs.initial), Std(inputs.years),
-                                          Std(inputs.rate), taxation, convention.get());
+      const auto found = core::DepositFor(StdText(inputs.target), StdText(inputs.initial), StdText(inputs.years),
+                                          StdText(inputs.rate), taxation, convention.get());
       if (const auto* refusal = std::get_if<core::Rejected>(&found)) return None(*refusal, question);
       const auto& deposit = std::get<core::DepositFigures>(found);
       plan.monthly = CoreText(deposit.monthlyText);
       return WithPlan(plan.monthly, DepositSentence(inputs, deposit, taxation), SavingsView(plan, taxation));
     }
     case SavingsQuestion::Term: {
-      const auto found = core::TermFor(Std(inputs.target), Std(inputs.initial), Std(inputs.monthly),
-                                       Std(inputs.rate), taxation, convention.get());
+      const auto found = core::TermFor(StdText(inputs.target), StdText(inputs.initial), StdText(inputs.monthly),
+                                       StdText(inputs.rate), taxation, convention.get());
       if (const auto* refusal = std::get_if<core::Rejected>(&found)) return None(*refusal, question);
       const auto& term = std::get<core::TermFigures>(found);
       const QString text = CoreText(term.termText);
@@ -65,8 +82,8 @@ SavingsAnswer Answer(const SavingsInputs& inputs, SavingsQuestion question, core
                       SavingsView(plan, taxation, &term.plan));
     }
     case SavingsQuestion::Rate: {
-      const auto found = core::RateFor(Std(inputs.target), Std(inputs.initial), Std(inputs.monthly),
-                                       Std(inputs.years), taxation, convention.get());
+      const auto found = core::RateFor(StdText(inputs.target), StdText(inputs.initial), StdText(inputs.monthly),
+                                       StdText(inputs.years), taxation, convention.get());
       if (const auto* refusal = std::get_if<core::Rejected>(&found)) return None(*refusal, question);
       const auto& rate = std::get<core::RateFigures>(found);
       plan.rate = CoreText(rate.rateText);

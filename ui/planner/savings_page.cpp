@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/planner/savings_page.h"
 
-#include <QAbstractButton>
-#include <QButtonGroup>
 #include <QGridLayout>
 
 #include "ui/entry_field.h"
@@ -48,11 +46,12 @@ constexpr std::array<Question, 4> kQuestions{{
 
 }  // namespace
 
-SavingsPage::SavingsPage(QWidget* page, int stripHeight, const Beep& beep, const SavingsStart& start)
-    : PlannerPage(page, stripHeight) {
+SavingsPage::SavingsPage(QWidget* page, int stripHeight, const Beep& beep, const SavingsStart& start,
+                         ConventionGroup* conventions)
+    : PlannerPage(page, stripHeight), conventions_(conventions) {
   std::vector<std::pair<const char*, QString>> options;
   for (const Question& q : kQuestions) options.emplace_back(q.name, QString::fromUtf8(q.caption));
-  questions_ = AddQuestions("grpQuestion", options, [this] { Ask(); });
+  AddQuestions("grpQuestion", options, [this] { Ask(); });
 
   auto* grid = new QGridLayout;
   const QStringList starts{start.initial, QString(), start.years, start.rate, QString(), QString()};
@@ -74,20 +73,15 @@ SavingsPage::SavingsPage(QWidget* page, int stripHeight, const Beep& beep, const
   AddFigures("lblSavings", QStringLiteral("savings"));
 }
 
-QWidget* SavingsPage::firstControl() const { return questions_->checkedButton(); }
 
-void SavingsPage::TakeConventions(ConventionGroup* conventions) {
-  conventions_ = conventions;
+void SavingsPage::TakeConventions() {
   QList<QWidget*> controls;
   for (const PlanField* field : fields_) {
     if (field->entry()) controls << field->entry();
     if (field->answer()) controls << field->answer();
   }
-  PlaceConventions(conventions, core::Flow::Saving, controls);
+  PlaceConventions(conventions_, core::Flow::Saving, controls);
 }
-
-SavingsQuestion SavingsPage::asked() const { return kQuestions[static_cast<std::size_t>(question())].question; }
-int SavingsPage::question() const { return std::max(questions_->checkedId(), 0); }
 
 void SavingsPage::Ask() {
   const Field solved = kQuestions[static_cast<std::size_t>(question())].field;
@@ -104,18 +98,17 @@ SavingsInputs SavingsPage::inputs() const {
           fields_[kYears]->text(),
           fields_[kRate]->text(),
           fields_[kTarget]->text(),
-          conventions_ ? conventions_->inputs() : ConventionInputs{}};
+          conventions_->inputs()};
 }
 
 void SavingsPage::Refresh(core::Taxation taxation) {
   const SavingsInputs in = inputs();
-  const SavingsQuestion question = asked();
+  const Question& asked = kQuestions[static_cast<std::size_t>(question())];
   convention_->setText(Convention(in.convention));
-  const SavingsAnswer answer = Answer(in, question, taxation);
+  const SavingsAnswer answer = Answer(in, asked.question, taxation);
   pane()->Show(answer.figures);
-  const Field solved = kQuestions[static_cast<std::size_t>(this->question())].field;
-  if (solved != kFinal) fields_[solved]->ShowAnswer(answer.answer);
-  fields_[kFinal]->ShowAnswer(answer.finalBalance, question == SavingsQuestion::Balance);
+  if (asked.field != kFinal) fields_[asked.field]->ShowAnswer(answer.answer);
+  fields_[kFinal]->ShowAnswer(answer.finalBalance, asked.field == kFinal);
   answerLine_->setText(answer.line);
   answerLine_->setVisible(!answer.line.isEmpty());
 }
@@ -127,10 +120,9 @@ QStringList SavingsPage::Notes() const {
 }
 
 QString SavingsPage::FinalForDrawdown() const {
-  const SavingsInputs in = inputs();
-  const auto taxation = in.convention.account == core::Account::Nisa ? core::Taxation::BeforeTax
-                                                                      : core::Taxation::AfterTax;
-  return Answer(in, asked(), taxation).finalBalance;
+  // After tax: in NISA none is taken, and that is its balance.
+  return Answer(inputs(), kQuestions[static_cast<std::size_t>(question())].question, core::Taxation::AfterTax)
+      .finalBalance;
 }
 
 std::array<QString, 5> SavingsPage::texts() const {
@@ -141,7 +133,7 @@ std::array<QString, 5> SavingsPage::texts() const {
 
 void SavingsPage::Restore(const std::array<QString, 5>& texts, int question) {
   for (std::size_t i = 0; i < texts.size(); ++i) RestoreText(fields_[i]->entry(), texts[i]);
-  if (QAbstractButton* option = questions_->button(question)) option->setChecked(true);
+  Choose(question);
 }
 
 }  // namespace ui

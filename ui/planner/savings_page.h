@@ -13,7 +13,6 @@
 #include "ui/planner/planner_page.h"
 #include "ui/planner/savings_answer.h"
 
-class QButtonGroup;
 class QLabel;
 
 namespace ui {
@@ -25,22 +24,22 @@ class SavingsPage : public PlannerPage {
   Q_OBJECT
 
  public:
-  SavingsPage(QWidget* page, int stripHeight, const Beep& beep, const SavingsStart& start);
+  // `conventions`: the 計算条件 group it shares with the drawdown page.
+  SavingsPage(QWidget* page, int stripHeight, const Beep& beep, const SavingsStart& start,
+              ConventionGroup* conventions);
 
-  // The conventions' group, shared with the drawdown page, put in its place here.
-  void TakeConventions(ConventionGroup* conventions);
+  // The shared 計算条件 put in its place here.
+  void TakeConventions();
   void Refresh(core::Taxation taxation);
   QStringList Notes() const override;
-  QWidget* firstControl() const;
 
   // The final balance a drawdown starts from: after tax in a taxable
   // account. Empty while the plan has none.
   QString FinalForDrawdown() const;
 
   // As remembered: the fields' texts as typed (initial, monthly, years,
-  // rate, target) and the question.
+  // rate, target) and the question (question()).
   std::array<QString, 5> texts() const;
-  int question() const;
   void Restore(const std::array<QString, 5>& texts, int question);
 
  signals:
@@ -48,11 +47,9 @@ class SavingsPage : public PlannerPage {
 
  private:
   SavingsInputs inputs() const;
-  SavingsQuestion asked() const;
   void Ask();
 
   std::array<PlanField*, 6> fields_{};  // initial, monthly, years, rate, target, final balance
-  QButtonGroup* questions_ = nullptr;
   ConventionGroup* conventions_ = nullptr;
   QLabel* convention_ = nullptr;
   QLabel* answerLine_ = nullptr;
