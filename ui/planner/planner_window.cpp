@@ -63,11 +63,17 @@ QAction* Action(QWidget* window, const char* name, std::initializer_list<QKeySeq
   return action;
 }
 
-// The main window's place on the screen, where it is shown.
-std::optional<QRect> MainWindowPlace() {
+// The main window, where it is shown.
+const QWidget* MainWindow() {
   for (const QWidget* window : QApplication::topLevelWidgets())
-    if (window->objectName() == QLatin1String("Form1") && window->isVisible()) return window->frameGeometry();
-  return std::nullopt;
+    if (window->objectName() == QLatin1String("Form1") && window->isVisible()) return window;
+  return nullptr;
+}
+
+QMargins FrameMargins(const QWidget& window) {
+  const QRect frame = window.frameGeometry(), inside = window.geometry();
+  return {inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
+          frame.bottom() - inside.bottom()};
 }
 
 }  // namespace
@@ -240,7 +246,8 @@ QRect PlannerWindow::Room() const {
   const QScreen* screen = this->screen();
   if (!screen) return {};
   const QRect area = screen->availableGeometry();
-  const std::optional<QRect> main = MainWindowPlace();
+  const QWidget* mainWindow = MainWindow();
+  const std::optional<QRect> main = mainWindow ? std::optional(mainWindow->frameGeometry()) : std::nullopt;
   if (!main || !main->intersects(area)) return area;
   // The largest part of the screen beside the main window that holds the
   // window with its pages whole, unscrolled; the whole screen where none does.
@@ -249,7 +256,8 @@ QRect PlannerWindow::Room() const {
                                    QRect(area.topLeft(), QPoint(inside.left() - 1, area.bottom())),
                                    QRect(QPoint(area.left(), inside.bottom() + 1), area.bottomRight()),
                                    QRect(area.topLeft(), QPoint(area.right(), inside.top() - 1))};
-  const QSize least = Unscrolled(false) + (frameGeometry().size() - size());
+  const QMargins border = Border();
+  const QSize least = Unscrolled(false) + QSize(border.left() + border.right(), border.top() + border.bottom());
   QRect best;
   for (const QRect& side : sides)
     if (side.width() >= least.width() && side.height() >= least.height() &&
@@ -258,22 +266,40 @@ QRect PlannerWindow::Room() const {
   return best.isValid() ? best : area;
 }
 
+QMargins PlannerWindow::Border() const {
+  const QMargins own = FrameMargins(*this);
+  if (!own.isNull()) return own;
+  // Not yet framed by the window manager: as it frames the main window.
+  const QWidget* main = MainWindow();
+  return main ? FrameMargins(*main) : QMargins();
+}
+
+QRect PlannerWindow::Frame() const { return geometry().marginsAdded(Border()); }
+
+void PlannerWindow::MoveFrameTo(QPoint corner) {
+  // Qt places a window's frame where it knows the frame, else the window
+  // itself, whose title bar would then stand above the screen.
+  if (FrameMargins(*this).isNull()) corner += QPoint(Border().left(), Border().top());
+  move(corner);
+}
+
 void PlannerWindow::KeepInRoom() {
   // Never wider or taller than its room, so that the buttons stay in
   // reach, and in it: a place remembered from another screen or scale, or
   // over the main window, is moved back, its top left corner first.
   const QRect room = Room();
   if (room.isEmpty()) return;
-  const QSize border = frameGeometry().size() - size();
-  FitBottomRow(std::min(width(), room.width() - border.width()));
+  const QMargins border = Border();
+  const int borderWidth = border.left() + border.right(), borderHeight = border.top() + border.bottom();
+  FitBottomRow(std::min(width(), room.width() - borderWidth));
   fitting_ = true;
-  resize(std::max(std::min(width(), room.width() - border.width()), minimumSizeHint().width()),
-         std::max(std::min(height(), room.height() - border.height()), minimumSizeHint().height()));
+  resize(std::max(std::min(width(), room.width() - borderWidth), minimumSizeHint().width()),
+         std::max(std::min(height(), room.height() - borderHeight), minimumSizeHint().height()));
   fitting_ = false;
-  const QRect frame = frameGeometry();
+  const QRect frame = Frame();
   const int left = std::max(room.left(), std::min(frame.left(), room.right() - frame.width() + 1));
   const int top = std::max(room.top(), std::min(frame.top(), room.bottom() - frame.height() + 1));
-  if (left != frame.left() || top != frame.top()) move(x() + left - frame.left(), y() + top - frame.top());
+  if (left != frame.left() || top != frame.top()) MoveFrameTo({left, top});
 }
 
 void PlannerWindow::FitTables() {
@@ -287,15 +313,16 @@ void PlannerWindow::FitTables() {
   }
   const QRect room = Room();
   if (room.isEmpty()) return;
-  const int border = frameGeometry().width() - width();
-  wanted = std::max(std::min(wanted, room.width() - border), minimumSizeHint().width());
+  const QMargins border = Border();
+  wanted = std::max(std::min(wanted, room.width() - border.left() - border.right()), minimumSizeHint().width());
   if (wanted == width()) return;
   fitting_ = true;
   resize(wanted, height());
   fitting_ = false;
   // Grown to the right, it moves back in where it would leave its room.
-  const int over = frameGeometry().right() - room.right();
-  if (over > 0) move(std::max(room.left(), x() - over), y());
+  const QRect frame = Frame();
+  const int over = frame.right() - room.right();
+  if (over > 0) MoveFrameTo({std::max(room.left(), frame.left() - over), frame.top()});
 }
 
 void PlannerWindow::ShowFigures(const PageInputs& inputs) {

@@ -7,6 +7,7 @@
 // before or after tax at one checkbox. The figures go out by the clipboard,
 // a CSV file or the printer, with what they are of.
 
+#include <QMargins>
 #include <QWidget>
 #include <array>
 #include <optional>
@@ -54,6 +55,10 @@ class PlannerWindow : public QWidget, public Planner {
   QRect Room() const;
   // The window's size with every page whole, at its smallest or as it prefers.
   QSize Unscrolled(bool preferred) const;
+  // The window manager's frame around the window, and where it stands.
+  QMargins Border() const;
+  QRect Frame() const;
+  void MoveFrameTo(QPoint corner);
   void FitBottomRow(int width);
   core::Taxation taxation() const;
   PlannerPage* shown() const;
