@@ -9,10 +9,10 @@
 #include <QLineEdit>
 #include <QTabBar>
 
-#include "ui/application.h"
 #include "ui/planner/convention_group.h"
 #include "ui/planner/savings_page.h"
-#include "ui/tab_control.h"
+#include "ui/shell/application.h"
+#include "ui/widgets/tab_control.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <QToolTip>
 #include <algorithm>
 
-#include "ui/high_contrast.h"
-#include "ui/result_box.h"
+#include "ui/widgets/high_contrast.h"
+#include "ui/widgets/result_box.h"
 
 #include "core/calc.h"
 #include "core/format.h"

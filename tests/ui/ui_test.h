@@ -18,9 +18,9 @@
 #include <QTest>
 #include <memory>
 
-#include "ui/application.h"
-#include "ui/form1.h"
-#include "ui/tab_control.h"
+#include "ui/main_window/form1.h"
+#include "ui/shell/application.h"
+#include "ui/widgets/tab_control.h"
 #include <QTabBar>
 
 namespace test {

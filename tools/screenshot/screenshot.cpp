@@ -14,8 +14,8 @@
 #include <QTest>
 
 #include "ui/about/form2.h"
-#include "ui/application.h"
-#include "ui/form1.h"
+#include "ui/main_window/form1.h"
+#include "ui/shell/application.h"
 
 namespace {
 

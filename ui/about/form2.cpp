@@ -9,12 +9,12 @@
 #include <QPushButton>
 
 #include "ui/about/link_label.h"
-#include "ui/colour.h"
-#include "ui/own_tooltips.h"
-#include "ui/picture.h"
-#include "ui/rule_line.h"
-#include "ui/fonts.h"
-#include "ui/twips.h"
+#include "ui/widgets/colour.h"
+#include "ui/widgets/fonts.h"
+#include "ui/widgets/own_tooltips.h"
+#include "ui/widgets/picture.h"
+#include "ui/widgets/rule_line.h"
+#include "ui/widgets/twips.h"
 #include "version.h"
 
 namespace ui {

@@ -7,7 +7,7 @@
 
 #include <QDialog>
 
-#include "ui/desktop.h"
+#include "ui/widgets/desktop.h"
 
 class QFrame;
 

@@ -7,8 +7,8 @@
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 
-#include "ui/entry_field.h"
 #include "ui/planner/planner_state.h"
+#include "ui/widgets/entry_field.h"
 
 namespace ui {
 namespace {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/convention.h"
-#include "ui/desktop.h"
 #include "ui/planner/plan_view.h"
+#include "ui/widgets/desktop.h"
 
 class QComboBox;
 class QLineEdit;

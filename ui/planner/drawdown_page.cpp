@@ -6,14 +6,14 @@
 #include <QValidator>
 
 #include "core/withdrawal.h"
-#include "ui/entry_field.h"
 #include "ui/planner/convention_group.h"
 #include "ui/planner/drawdown_view.h"
 #include "ui/planner/figure_pane.h"
 #include "ui/planner/phrase_label.h"
 #include "ui/planner/plan_field.h"
 #include "ui/planner/planner_state.h"
-#include "ui/result_box.h"
+#include "ui/widgets/entry_field.h"
+#include "ui/widgets/result_box.h"
 
 namespace ui {
 namespace {

@@ -8,8 +8,8 @@
 #include <array>
 #include <functional>
 
-#include "ui/desktop.h"
 #include "ui/planner/planner_page.h"
+#include "ui/widgets/desktop.h"
 
 class QLabel;
 class QPushButton;

@@ -3,7 +3,7 @@
 
 #include <QFont>
 
-#include "ui/colour.h"
+#include "ui/widgets/colour.h"
 
 namespace ui {
 

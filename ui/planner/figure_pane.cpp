@@ -11,9 +11,9 @@
 #include <algorithm>
 #include <numeric>
 
-#include "ui/fonts.h"
 #include "ui/planner/figure_model.h"
 #include "ui/planner/plan_chart.h"
+#include "ui/widgets/fonts.h"
 
 namespace ui {
 

@@ -12,8 +12,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/colour.h"
-#include "ui/fonts.h"
+#include "ui/widgets/colour.h"
+#include "ui/widgets/fonts.h"
 
 namespace ui {
 namespace {

@@ -4,11 +4,11 @@
 #include <QGridLayout>
 #include <QLabel>
 
-#include "ui/entry_field.h"
-#include "ui/figure_fit.h"
-#include "ui/fonts.h"
 #include "ui/planner/plan_view.h"
-#include "ui/result_box.h"
+#include "ui/widgets/entry_field.h"
+#include "ui/widgets/figure_fit.h"
+#include "ui/widgets/fonts.h"
+#include "ui/widgets/result_box.h"
 
 namespace ui {
 

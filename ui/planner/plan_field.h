@@ -10,7 +10,7 @@
 #include <QString>
 
 #include "core/calc.h"
-#include "ui/desktop.h"
+#include "ui/widgets/desktop.h"
 
 class QGridLayout;
 class QLabel;

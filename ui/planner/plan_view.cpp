@@ -3,7 +3,7 @@
 
 #include "core/convert.h"
 #include "core/format.h"
-#include "ui/refusal_text.h"
+#include "ui/widgets/refusal_text.h"
 
 namespace ui {
 namespace {

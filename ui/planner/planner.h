@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "core/calc.h"
-#include "ui/desktop.h"
+#include "ui/widgets/desktop.h"
 
 class QWidget;
 

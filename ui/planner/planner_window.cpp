@@ -21,7 +21,6 @@
 #include <algorithm>
 #include <climits>
 
-#include "ui/fonts.h"
 #include "ui/planner/convention_group.h"
 #include "ui/planner/drawdown_page.h"
 #include "ui/planner/export.h"
@@ -30,7 +29,8 @@
 #include "ui/planner/planner_state.h"
 #include "ui/planner/print.h"
 #include "ui/planner/savings_page.h"
-#include "ui/tab_control.h"
+#include "ui/widgets/fonts.h"
+#include "ui/widgets/tab_control.h"
 
 namespace ui {
 

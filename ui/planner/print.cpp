@@ -17,9 +17,9 @@
 #include <functional>
 #include <numeric>
 
-#include "ui/fonts.h"
 #include "ui/planner/export.h"
 #include "ui/planner/plan_chart.h"
+#include "ui/widgets/fonts.h"
 
 namespace ui {
 namespace {

@@ -8,10 +8,10 @@
 
 #include <array>
 
-#include "ui/desktop.h"
 #include "ui/planner/planner.h"
 #include "ui/planner/planner_page.h"
 #include "ui/planner/savings_answer.h"
+#include "ui/widgets/desktop.h"
 
 class QLabel;
 

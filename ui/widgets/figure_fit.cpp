@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/figure_fit.h"
+#include "ui/widgets/figure_fit.h"
 
 #include <QEvent>
 #include <QFontMetrics>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/entry_field.h"
+#include "ui/widgets/entry_field.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -12,8 +12,8 @@
 #include <algorithm>
 
 #include "core/format.h"
-#include "ui/figure_fit.h"
-#include "ui/fonts.h"
+#include "ui/widgets/figure_fit.h"
+#include "ui/widgets/fonts.h"
 
 namespace ui {
 namespace {

@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/calculator_tab.h"
+#include "ui/main_window/calculator_tab.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
 
-#include "ui/colour.h"
-#include "ui/controls.h"
-#include "ui/figure_fit.h"
-#include "ui/fonts.h"
-#include "ui/picture.h"
-#include "ui/refusal_balloon.h"
-#include "ui/refusal_text.h"
-#include "ui/twips.h"
+#include "ui/main_window/controls.h"
+#include "ui/main_window/refusal_balloon.h"
+#include "ui/widgets/colour.h"
+#include "ui/widgets/figure_fit.h"
+#include "ui/widgets/fonts.h"
+#include "ui/widgets/picture.h"
+#include "ui/widgets/refusal_text.h"
+#include "ui/widgets/twips.h"
 
 namespace ui {
 namespace {

@@ -8,8 +8,8 @@
 #include <QRect>
 #include <QString>
 
-#include "ui/entry_field.h"
-#include "ui/result_box.h"
+#include "ui/widgets/entry_field.h"
+#include "ui/widgets/result_box.h"
 
 class QFrame;
 class QLabel;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/application.h"
+#include "ui/shell/application.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -10,10 +10,10 @@
 #include <QStyle>
 #include <QStyleFactory>
 
-#include "ui/accessibility.h"
-#include "ui/colour.h"
-#include "ui/fonts.h"
-#include "ui/held_look.h"
+#include "ui/shell/accessibility.h"
+#include "ui/shell/held_look.h"
+#include "ui/widgets/colour.h"
+#include "ui/widgets/fonts.h"
 #include "version.h"
 
 namespace ui {

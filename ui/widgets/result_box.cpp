@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/result_box.h"
+#include "ui/widgets/result_box.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -7,8 +7,8 @@
 #include <QMenu>
 #include <QPainter>
 
-#include "ui/colour.h"
-#include "ui/high_contrast.h"
+#include "ui/widgets/colour.h"
+#include "ui/widgets/high_contrast.h"
 
 namespace ui {
 namespace {

@@ -18,9 +18,9 @@
 #include <memory>
 #include <optional>
 
-#include "ui/calculator_tab.h"
-#include "ui/desktop.h"
-#include "ui/planner_loader.h"
+#include "ui/main_window/calculator_tab.h"
+#include "ui/main_window/planner_loader.h"
+#include "ui/widgets/desktop.h"
 
 class QWidget;
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/planner_loader.h"
+#include "ui/main_window/planner_loader.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/calculator_look.h"
+#include "ui/main_window/calculator_look.h"
 
-#include "ui/colour.h"
+#include "ui/widgets/colour.h"
 
 namespace ui {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/refusal_balloon.h"
+#include "ui/main_window/refusal_balloon.h"
 
 #include <QLineEdit>
 #include <QTimer>

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/controls.h"
+#include "ui/main_window/controls.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 
-#include "ui/colour.h"
-#include "ui/fonts.h"
-#include "ui/press_on_enter.h"
+#include "ui/main_window/press_on_enter.h"
+#include "ui/widgets/colour.h"
+#include "ui/widgets/fonts.h"
 
 namespace ui {
 

@@ -9,10 +9,10 @@
 #include <array>
 
 #include "core/calc.h"
-#include "ui/calculator_look.h"
-#include "ui/desktop.h"
-#include "ui/entry_field.h"
-#include "ui/result_box.h"
+#include "ui/main_window/calculator_look.h"
+#include "ui/widgets/desktop.h"
+#include "ui/widgets/entry_field.h"
+#include "ui/widgets/result_box.h"
 
 class QPushButton;
 class QWidget;

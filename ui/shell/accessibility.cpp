@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/accessibility.h"
+#include "ui/shell/accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -9,7 +9,7 @@
 #include <QString>
 
 #include "core/calc.h"
-#include "ui/entry_field.h"
+#include "ui/widgets/entry_field.h"
 
 namespace ui {
 

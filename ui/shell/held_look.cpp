@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/held_look.h"
+#include "ui/shell/held_look.h"
 
 #include <QStyleOption>
 #include <QWidget>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/tab_control.h"
+#include "ui/widgets/tab_control.h"
 
 #include <QKeySequence>
 #include <QShortcut>

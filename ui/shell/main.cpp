@@ -13,8 +13,8 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include "ui/application.h"
-#include "ui/form1.h"
+#include "ui/main_window/form1.h"
+#include "ui/shell/application.h"
 
 namespace {
 

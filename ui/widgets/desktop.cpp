@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/desktop.h"
+#include "ui/widgets/desktop.h"
 
 #include <QApplication>
 #include <QDesktopServices>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/form1.h"
+#include "ui/main_window/form1.h"
 
 #include <QCloseEvent>
 #include <QLayout>
@@ -14,13 +14,13 @@
 #include <QTabBar>
 
 #include "ui/about/form2.h"
-#include "ui/colour.h"
-#include "ui/high_contrast.h"
-#include "ui/own_tooltips.h"
-#include "ui/rule_line.h"
-#include "ui/tab_control.h"
-#include "ui/fonts.h"
-#include "ui/twips.h"
+#include "ui/widgets/colour.h"
+#include "ui/widgets/fonts.h"
+#include "ui/widgets/high_contrast.h"
+#include "ui/widgets/own_tooltips.h"
+#include "ui/widgets/rule_line.h"
+#include "ui/widgets/tab_control.h"
+#include "ui/widgets/twips.h"
 
 namespace ui {
 namespace {

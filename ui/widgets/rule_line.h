@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ui/colour.h"
+#include "ui/widgets/colour.h"
 
 namespace ui {
 

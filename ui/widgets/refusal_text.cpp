@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/refusal_text.h"
+#include "ui/widgets/refusal_text.h"
 
-#include "core/format.h"
 #include "core/convention.h"
+#include "core/format.h"
 #include "core/savings.h"
 #include "core/withdrawal.h"
 

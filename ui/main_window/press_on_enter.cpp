@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/press_on_enter.h"
+#include "ui/main_window/press_on_enter.h"
 
 #include <QKeyEvent>
 #include <QPushButton>

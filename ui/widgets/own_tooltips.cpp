@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/own_tooltips.h"
+#include "ui/widgets/own_tooltips.h"
 
 #include <QEvent>
 #include <QToolTip>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/high_contrast.h"
+#include "ui/widgets/high_contrast.h"
 
 #include <QColor>
 #include <QSettings>
@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <cmath>
 
-#include "ui/colour.h"
+#include "ui/widgets/colour.h"
 
 namespace ui {
 namespace {
