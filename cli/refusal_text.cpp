@@ -27,12 +27,10 @@ std::string InputName(Command command, Input input, Language language) {
     case Input::Initial: return ja ? "初期元本" : "the initial sum";
     case Input::Monthly: return ja ? "毎月の積立額" : "the monthly deposit";
     case Input::Target: return ja ? "目標額" : "the target";
-    case Input::Balance: return ja ? "積立の残高" : "the balance";
     case Input::Bonus: return ja ? "ボーナス月の積立額" : "the bonus";
     case Input::BonusMonths: return ja ? "ボーナス月" : "the bonus months";
     case Input::Fee: return ja ? "手数料" : "the fee";
     case Input::Inflation: return ja ? "インフレ率" : "the inflation";
-    case Input::Deposits: return ja ? "NISAの積立" : "the NISA deposits";
     case Input::StartBalance: return ja ? "取り崩し開始額" : "the starting balance";
     case Input::Withdrawal: return ja ? "毎月の取り崩し額" : "the monthly withdrawal";
   }
@@ -55,9 +53,7 @@ std::string Limit(Command command, Input input, Language language) {
       return Yen(core::MaxAmountYen(PageOf(command).value_or(core::Page::PrincipalToTotal)), language);
     case Input::Initial: return Yen(core::kMaxInitialYen, language);
     case Input::Monthly: return Yen(core::kMaxMonthlyYen, language);
-    case Input::Target:
-    case Input::Balance:
-    case Input::Deposits: return Yen(core::Currency::Max().WholeUnits(), language);
+    case Input::Target: return Yen(core::Currency::Max().WholeUnits(), language);
     case Input::Years: {
       const std::int32_t most = command == Command::Withdraw ? core::kMaxWithdrawalYears
                                 : plan                       ? core::kMaxSavingsYears
@@ -179,16 +175,23 @@ Language MessageLanguage() {
 }
 
 std::string RefusalText(Command command, core::Rejected refusal, Language language) {
-  const std::string input = InputName(command, refusal.input, language);
-  const std::string limit = Limit(command, refusal.input, language);
+  const bool ja = language == Language::Japanese;
   switch (refusal.reason) {
+    case Reason::BalanceBeyondRange:
+      return (ja ? "積立の残高が" : "the balance is over ") + Yen(core::Currency::Max().WholeUnits(), language) +
+             (ja ? "を超えています" : "");
     case Reason::NisaYearLimit:
     case Reason::NisaGrowthYearLimit:
     case Reason::NisaGrowthLimit: return NisaText(refusal, language);
+    default: break;
+  }
+  const std::string input = InputName(command, *refusal.input, language);
+  const std::string limit = Limit(command, *refusal.input, language);
+  switch (refusal.reason) {
     case Reason::Unreachable: return input + Beyond(command, language);
     default: break;
   }
-  if (language == Language::Japanese) {
+  if (ja) {
     switch (refusal.reason) {
       case Reason::Empty: return input + "が入力されていません";
       case Reason::NotANumber: return input + "が数値ではありません";

@@ -19,12 +19,10 @@ std::string_view KeyOf(Input input) {
     case Input::Target: return "target";
     case Input::StartBalance: return "balance";
     case Input::Withdrawal: return "monthly_withdrawal";
-    case Input::Balance:
     case Input::Bonus:
     case Input::BonusMonths:
     case Input::Fee:
-    case Input::Inflation:
-    case Input::Deposits: break;
+    case Input::Inflation: break;
   }
   return "balance";
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/currency.h"
+#include "core/refusal.h"
 #include "core/scheme.h"
 
 namespace core {
@@ -61,44 +62,6 @@ struct Results {
   std::array<Row, kSchemes.size()> rows;  // in the order of kSchemes
 
   friend bool operator==(const Results&, const Results&) = default;
-};
-
-// Which input a calculation refused, and why.
-enum class Input {
-  Amount,   // a page's principal or total
-  Years,
-  Rate,
-  Initial,  // a savings plan's initial sum
-  Monthly,  // its monthly deposit
-  Target,   // the balance a deposit, a term or a rate is sought for
-  Balance,  // not an input: what a plan's inputs come to together
-  // A plan's conventions (core/convention.h).
-  Bonus,        // the deposit of a bonus month
-  BonusMonths,  // which months of the plan year
-  Fee,
-  Inflation,
-  Deposits,     // not an input: what a NISA plan deposits in a year or in all
-  // Drawing a sum down (core/withdrawal.h).
-  StartBalance,
-  Withdrawal,   // the monthly withdrawal
-};
-enum class Reason {
-  Empty,
-  NotANumber,
-  OverLimit,    // over the input's limit, or beyond any amount at all
-  Zero,         // zero, or a term that rounds to zero
-  Unreachable,  // a target that the largest deposit, the longest term or the highest rate does not reach
-  FeeOverRate,  // a fee above the rate it is taken from
-  // NISA's limits, over which a plan is refused (core/nisa.h).
-  NisaYearLimit,        // a plan year's deposits over 3,600,000 yen
-  NisaGrowthYearLimit,  // a plan year's lump sums and monthly deposits above 1,200,000 over 2,400,000
-  NisaGrowthLimit,      // those over the plan, over 12,000,000
-};
-struct Rejected {
-  Input input;
-  Reason reason;
-  std::int32_t planYear = 0;  // for a NISA limit, the plan year over it
-  friend bool operator==(const Rejected&, const Rejected&) = default;
 };
 
 using Outcome = std::variant<Results, Rejected>;

@@ -116,14 +116,14 @@ std::optional<Rejected> NisaRefusal(const Plan& plan, std::int32_t months, const
   Currency growthSoFar;
   for (std::int32_t year = 1; year <= years;) {
     const auto [monthly, lump] = sums(year);
-    if (monthly + lump > Yen(kNisaYearYen)) return Rejected{Input::Deposits, Reason::NisaYearLimit, year};
+    if (monthly + lump > Yen(kNisaYearYen)) return Rejected::Together(Reason::NisaYearLimit, year);
     const Currency growth = lump + std::max(Currency{}, monthly - Yen(kNisaMonthlyAllowanceYen));
-    if (growth > Yen(kNisaGrowthYearYen)) return Rejected{Input::Deposits, Reason::NisaGrowthYearLimit, year};
+    if (growth > Yen(kNisaGrowthYearYen)) return Rejected::Together(Reason::NisaGrowthYearLimit, year);
     const std::int32_t run = year > 1 && year <= lastAlike ? lastAlike - year + 1 : 1;
     if (growth != Currency{} && growthSoFar + growth * run > lifetime) {
       // The first of the run past the limit.
       const std::int64_t within = (lifetime - growthSoFar).count() / growth.count();
-      return Rejected{Input::Deposits, Reason::NisaGrowthLimit, year + static_cast<std::int32_t>(within)};
+      return Rejected::Together(Reason::NisaGrowthLimit, year + static_cast<std::int32_t>(within));
     }
     growthSoFar = growthSoFar + growth * run;
     year += run;

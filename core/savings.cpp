@@ -17,7 +17,7 @@ std::variant<std::int32_t, Rejected> ReadYears(std::string_view years) {
   return reading::ReadYears(years, kMaxSavingsYears);
 }
 
-constexpr Rejected kBalanceBeyondRange{Input::Balance, Reason::OverLimit};
+constexpr Rejected kBalanceBeyondRange = Rejected::Together(Reason::BalanceBeyondRange);
 
 // What every plan reads: the initial sum and the convention.
 struct Base {

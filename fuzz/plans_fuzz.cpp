@@ -78,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool reachable = model::DepositReaches(plan0, 10'000'000, *goal, afterTax);
     if (!found) {
       const auto& rejected = std::get<core::Rejected>(deposit);
-      const bool beyond = rejected.input == core::Input::Balance;
+      const bool beyond = rejected.reason == core::Reason::BalanceBeyondRange;
       if (reachable && !beyond) Fail("DepositFor refuses a target the largest deposit reaches");
       continue;
     }

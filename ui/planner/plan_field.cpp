@@ -21,7 +21,7 @@ PlanField::PlanField(const PlanQuantity& quantity, bool solvable, QGridLayout* g
   const QString name = caption_->text().section(QStringLiteral("(&"), 0, 0);
   const QString tip = quantity.tip
                           ? QString::fromUtf8(quantity.tip)
-                          : QStringLiteral("%1〜%2").arg(QString::fromLatin1(quantity.least), PlanLimit(quantity.input));
+                          : QStringLiteral("%1〜%2").arg(QString::fromLatin1(quantity.least), PlanLimit(*quantity.input));
   const int wide = QFontMetrics(page->font()).horizontalAdvance(QStringLiteral("0,000,000,000,000,000"));
   auto* box = new QWidget(page);
   auto* stack = new QGridLayout(box);

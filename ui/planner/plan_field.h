@@ -6,10 +6,12 @@
 // read-only answer box takes the entry's place, drawn as the main window
 // draws a result, and says to a screen reader that it is the answer.
 
+#include <optional>
+
 #include <QObject>
 #include <QString>
 
-#include "core/calc.h"
+#include "core/refusal.h"
 #include "ui/widgets/desktop.h"
 
 class QGridLayout;
@@ -27,7 +29,7 @@ struct PlanQuantity {
   const char* label;  // the caption with its Alt key
   const char* unit;
   const FieldKind* kind;  // none: an answer only, under `name`
-  core::Input input;
+  std::optional<core::Input> input;  // none for an answer only
   const char* least;  // the smallest value taken, for the tooltip's range
   const char* tip = nullptr;  // a tooltip of its own instead of the range
 };

@@ -27,7 +27,7 @@ constexpr std::array<PlanQuantity, 6> kFields{{
     {"txtRate", "年利率(&R)", "％", &kRateField, core::Input::Rate, "0"},
     {"txtTarget", "目標額(&G)", "円", &kTotalField, core::Input::Target, nullptr,
      "目標の残高。最終残高を求めるときはなくても可で、それに届く毎月の積立額も示します。"},
-    {"txtFinal", "最終残高", "円", nullptr, core::Input::Balance, nullptr,
+    {"txtFinal", "最終残高", "円", nullptr, std::nullopt, nullptr,
      "この計画の期間の終わりの残高（税引後を選ぶと税引後）"},
 }};
 

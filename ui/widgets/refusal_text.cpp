@@ -22,12 +22,10 @@ QString Named(core::Input input, core::Page page) {
     case core::Input::Initial: return QStringLiteral("初期元本");
     case core::Input::Monthly: return QStringLiteral("毎月の積立額");
     case core::Input::Target: return QStringLiteral("目標額");
-    case core::Input::Balance: return QStringLiteral("残高");
     case core::Input::Bonus: return QStringLiteral("ボーナス月の積立額");
     case core::Input::BonusMonths: return QStringLiteral("ボーナス月");
     case core::Input::Fee: return QStringLiteral("手数料");
     case core::Input::Inflation: return QStringLiteral("インフレ率");
-    case core::Input::Deposits: return QStringLiteral("NISAの積立");
     case core::Input::StartBalance: return QStringLiteral("取り崩し開始額");
     case core::Input::Withdrawal: return QStringLiteral("毎月の取り崩し額");
   }
@@ -51,15 +49,13 @@ QString InputLimit(core::Input input, core::Page page, bool plan) {
     case core::Input::Inflation: return Percent(core::kMaxInflationPercent);
     case core::Input::StartBalance: return Yen(core::kMaxStartBalanceYen);
     case core::Input::Withdrawal: return Yen(core::kMaxWithdrawalYen);
-    case core::Input::Target:
-    case core::Input::Balance:
-    case core::Input::Deposits: return {};
+    case core::Input::Target: return {};
   }
   return {};
 }
 
 QString RefusalText(core::Rejected refusal, core::Page page, bool plan) {
-  const QString name = Named(refusal.input, page);
+  const QString name = refusal.input ? Named(*refusal.input, page) : QString();
   switch (refusal.reason) {
     case core::Reason::Empty: return name + QStringLiteral("を入力してください。");
     case core::Reason::NotANumber: return name + QStringLiteral("が数として読めません。");
@@ -68,9 +64,10 @@ QString RefusalText(core::Rejected refusal, core::Page page, bool plan) {
     case core::Reason::Unreachable:
       return QStringLiteral("毎月%1を積み立てても目標額に届きません。").arg(InputLimit(core::Input::Monthly, page, plan));
     case core::Reason::OverLimit:
-      if (const QString limit = InputLimit(refusal.input, page, plan); !limit.isEmpty())
+      if (const QString limit = InputLimit(*refusal.input, page, plan); !limit.isEmpty())
         return name + QStringLiteral("は%1までです。").arg(limit);
       return name + QStringLiteral("が計算できる範囲を超えます。");
+    case core::Reason::BalanceBeyondRange: return QStringLiteral("残高が計算できる範囲を超えます。");
     case core::Reason::FeeOverRate: return QStringLiteral("手数料が年利率を超えています。");
     case core::Reason::NisaYearLimit:
       return QStringLiteral("%1年目のNISAの積立が年%2を超えます。").arg(refusal.planYear).arg(Yen(core::kNisaYearYen));

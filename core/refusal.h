@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Why a calculation gives no figures: the input it refused and the reason,
+// or, where no one input is at fault, what the inputs come to together.
+
+#include <cstdint>
+#include <optional>
+
+namespace core {
+
+// What the user types, each to a field or a key of its own.
+enum class Input {
+  Amount,   // a page's principal or total
+  Years,
+  Rate,
+  Initial,  // a savings plan's initial sum
+  Monthly,  // its monthly deposit
+  Target,   // the balance a deposit, a term or a rate is sought for
+  // A plan's conventions (core/convention.h).
+  Bonus,        // the deposit of a bonus month
+  BonusMonths,  // which months of the plan year
+  Fee,
+  Inflation,
+  // Drawing a sum down (core/withdrawal.h).
+  StartBalance,
+  Withdrawal,   // the monthly withdrawal
+};
+
+enum class Reason {
+  // Of one input.
+  Empty,
+  NotANumber,
+  OverLimit,    // over the input's limit, or beyond any amount at all
+  Zero,         // zero, or a term that rounds to zero
+  Unreachable,  // a target that the largest deposit, the longest term or the highest rate does not reach
+  FeeOverRate,  // a fee above the rate it is taken from
+  // Of the inputs together: each within its limit, what they come to is not.
+  BalanceBeyondRange,   // a plan's balance beyond any amount
+  // NISA's limits (core/plan.h), with the plan year over them.
+  NisaYearLimit,        // a plan year's deposits over 3,600,000 yen
+  NisaGrowthYearLimit,  // a plan year's lump sums and monthly deposits above 1,200,000 over 2,400,000
+  NisaGrowthLimit,      // those over the plan, over 12,000,000
+};
+
+struct Rejected {
+  std::optional<Input> input;  // none exactly for a reason of the inputs together
+  Reason reason;
+  std::int32_t planYear = 0;   // for a NISA limit, the plan year over it
+
+  // A refusal of no one input.
+  static constexpr Rejected Together(Reason reason, std::int32_t planYear = 0) {
+    return {std::nullopt, reason, planYear};
+  }
+
+  friend bool operator==(const Rejected&, const Rejected&) = default;
+};
+
+}  // namespace core
