@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/convert.h"
+#include "core/search.h"
 
 namespace core::plan {
 namespace {
@@ -31,28 +32,6 @@ bool IsBonusMonth(const Plan& plan, std::int32_t k) {
              plan.terms.bonusMonths.end();
 }
 
-// The double the formula gives for m months of full deposits.
-double RawBalance(const Plan& plan, std::int32_t months) {
-  const double m = months;
-  const double p0 = plan.initial.ToDouble();
-  const double d = plan.monthly.ToDouble();
-  const double b = plan.terms.bonus.ToDouble();
-  if (plan.i == 0) return p0 + d * m + b * BonusesWithin(plan, months);
-  const double h = 1.0 + plan.i;
-  const double a = plan.terms.atStart() ? h : 1.0;
-  const double g = std::pow(h, m);
-  double balance = p0 * g + d * (g - 1.0) / plan.i * a;
-  if (b == 0) return balance;
-  const double year = std::pow(h, 12.0);
-  for (const std::int32_t month : plan.terms.bonusMonths) {
-    const std::int32_t n = BonusCount(month, months);
-    if (n == 0) continue;
-    const std::int32_t last = month + 12 * (n - 1);
-    balance += b * std::pow(h, m - last) * (std::pow(h, 12.0 * n) - 1.0) / (year - 1.0) * a;
-  }
-  return balance;
-}
-
 }  // namespace
 
 std::int32_t BonusCount(std::int32_t bonusMonth, std::int32_t months) {
@@ -64,18 +43,10 @@ std::optional<Stop> NisaStop(const Plan& plan, std::int32_t months) {
   if (!plan.terms.nisa()) return std::nullopt;
   const Currency limit = Yen(kNisaLifetimeYen);
   if (DepositsThrough(plan, months) < limit) return std::nullopt;
-  // What is put in only grows month by month: the first month that reaches
-  // the limit is found by halving.
-  std::int32_t low = 0, high = months;
-  while (low < high) {
-    const std::int32_t middle = low + (high - low) / 2;
-    if (DepositsThrough(plan, middle) >= limit) {
-      high = middle;
-    } else {
-      low = middle + 1;
-    }
-  }
-  return Stop{low, DepositsThrough(plan, low) - limit};
+  // What is put in only grows month by month, every deposit being 0 or more.
+  const auto month = static_cast<std::int32_t>(
+      search::Smallest(0, months, [&](std::int64_t k) { return DepositsThrough(plan, static_cast<std::int32_t>(k)) >= limit; }));
+  return Stop{month, DepositsThrough(plan, month) - limit};
 }
 
 Currency Deposited(const Plan& plan, std::int32_t months, const std::optional<Stop>& stop) {
@@ -131,19 +102,33 @@ std::optional<Rejected> NisaRefusal(const Plan& plan, std::int32_t months, const
   return std::nullopt;
 }
 
-Converted<Currency> Balance(const Plan& plan, std::int32_t months, const std::optional<Stop>& stop) {
-  double balance = 0;
-  if (stop) {
-    const double h = 1.0 + plan.i;
-    const double a = plan.terms.atStart() && stop->month > 0 ? h : 1.0;
-    balance = RawBalance(plan, stop->month) - stop->cut.ToDouble() * a;
-    if (plan.i != 0) balance *= std::pow(h, static_cast<double>(months - stop->month));
-  } else {
-    balance = RawBalance(plan, months);
+void Flows(const Plan& plan, std::int32_t months, const std::optional<Stop>& stop, stream::Stream& flows) {
+  const bool atStart = plan.terms.atStart();
+  const auto add = [&](stream::Run run) {
+    if (run.amount != Currency{} && run.count > 0) flows.AddRun(run);
+  };
+  if (stop && stop->month == 0) {
+    // The initial sum alone reaches the limit: the rest of it stays out.
+    flows.Clear(plan.initial - stop->cut);
+    flows.AddPiece(months, plan.i);
+    return;
   }
-  const Converted<Currency> shown = ToCurrency(balance);
-  if (!shown) return shown;
-  return shown->RoundedToUnits();
+  const std::int32_t through = stop ? stop->month : months;
+  flows.Clear(plan.initial);
+  flows.AddPiece(through, plan.i);
+  add({plan.monthly, 1, 1, through, atStart});
+  for (const std::int32_t month : plan.terms.bonusMonths)
+    if (month != 0) add({plan.terms.bonus, month, 12, BonusCount(month, through), atStart});
+  if (!stop) return;
+  // What the month of the stop did not put in, and the interest alone after.
+  add({Currency{} - stop->cut, stop->month, 1, 1, atStart});
+  flows.AddPiece(months - stop->month, plan.i);
+}
+
+Converted<Currency> Balance(const Plan& plan, std::int32_t months, const std::optional<Stop>& stop) {
+  stream::Stream flows;
+  Flows(plan, months, stop, flows);
+  return stream::Shown(flows);
 }
 
 double Deflator(const ConventionTerms& terms, std::int32_t months) {

@@ -2,19 +2,21 @@
 #pragma once
 
 // A savings plan's arithmetic, month by month where the rules ask for it:
-// the deposits of each month, NISA's limits and its stop, and the balance
-// after any number of months. Internal to the core.
+// the deposits of each month, NISA's limits and its stop, and the stream of
+// flows they make (core/stream.h), whose balance the plan shows. Internal
+// to the core.
 //
-// The balance after m months, in doubles, with h = 1 + i, g = h^m and the
-// factor a = h at the start of the month (1 at its end):
-//   P0 × g + D × (g − 1) / i × a
+// The flows over m months, with the factor a = h = 1 + i at the start of the
+// month (1 at its end): the initial sum P0 at the outset; the monthly deposit
+// D, m times; each bonus month's B, n_b times, a year apart. The balance in
+// doubles is then
+//   P0 × h^m + D × (h^m − 1) / i × a
 //   + Σ over each bonus month b: B × h^(m − t_b) × (h^(12 n_b) − 1) / (h^12 − 1) × a,
-// n_b the bonus deposits of month b within m months and t_b the month of the
-// last; P0 + D × m + B × Σ n_b at no interest. Where NISA stops the deposits
-// at month s, c yen short of the month's deposits:
-//   (balance(s) − c × a) × h^(m − s).
-// Taken to four decimals by ToCurrency, then to whole yen, halves away
-// from zero.
+// t_b the month of the last; P0 + D × m + B × Σ n_b at no interest. Where
+// NISA stops the deposits at month s, c yen short of the month's deposits,
+// the flows end there with −c at month s, and a second piece of interest
+// alone follows: (balance(s) − c × a) × h^(m − s). Taken to four decimals by
+// ToCurrency, then to whole yen, halves away from zero.
 
 #include <cstdint>
 #include <optional>
@@ -24,6 +26,7 @@
 #include "core/convention.h"
 #include "core/converted.h"
 #include "core/currency.h"
+#include "core/stream.h"
 
 namespace core::plan {
 
@@ -54,6 +57,10 @@ Currency Deposited(const Plan& plan, std::int32_t months, const std::optional<St
 // A NISA plan over a yearly or lifetime limit over m months, naming the
 // first plan year over it.
 std::optional<Rejected> NisaRefusal(const Plan& plan, std::int32_t months, const std::optional<Stop>& stop);
+
+// The plan's flows over m months, NISA's stop counted, into `flows`, whose
+// storage is reused.
+void Flows(const Plan& plan, std::int32_t months, const std::optional<Stop>& stop, stream::Stream& flows);
 
 // The balance after m months as shown, in whole yen; Overflow beyond the
 // amount range.

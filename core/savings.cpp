@@ -4,6 +4,7 @@
 #include "core/format.h"
 #include "core/plan.h"
 #include "core/reading.h"
+#include "core/search.h"
 #include "core/tax.h"
 
 namespace core {
@@ -70,30 +71,60 @@ std::variant<SavingsFigures, Rejected> FiguresOf(const plan::Plan& plan, std::in
   return figures;
 }
 
+// What a plan comes to over m months: its balance as shown and what was
+// deposited; no balance beyond the amount range.
+struct Ending {
+  Converted<Currency> balance;
+  Currency deposited;
+};
+
+Ending EndingOf(const plan::Plan& plan, std::int32_t months) {
+  const std::optional<plan::Stop> stop = plan::NisaStop(plan, months);
+  return {plan::Balance(plan, months, stop), plan::Deposited(plan, months, stop)};
+}
+
 // Whether the plan's balance over m months, or its balance after tax,
 // reaches the target. Beyond the amount range is beyond any target.
 bool Reaches(const plan::Plan& plan, std::int32_t months, Currency target, Taxation taxation) {
-  const std::optional<plan::Stop> stop = plan::NisaStop(plan, months);
-  const Converted<Currency> balance = plan::Balance(plan, months, stop);
-  if (!balance) return true;
-  if (taxation == Taxation::BeforeTax) return *balance >= target;
-  return *balance - TaxFor(plan, *balance - plan::Deposited(plan, months, stop)) >= target;
+  const Ending end = EndingOf(plan, months);
+  if (!end.balance) return true;
+  if (taxation == Taxation::BeforeTax) return *end.balance >= target;
+  return *end.balance - TaxFor(plan, *end.balance - end.deposited) >= target;
 }
 
-// The smallest of low ... high for which `reaches` holds, it holding for
-// high and, as the caller argues, for every value above one that it holds
-// for.
-template <typename Reaches>
-std::int64_t Smallest(std::int64_t low, std::int64_t high, const Reaches& reaches) {
-  while (low < high) {
-    const std::int64_t middle = low + (high - low) / 2;
-    if (reaches(middle)) {
-      high = middle;
-    } else {
-      low = middle + 1;
-    }
-  }
-  return low;
+// Whether the balance after tax may reach the target: each part of the tax
+// is rounded down, so the tax on interest I is above 0.20315 I − 2 yen and
+// the balance B after it below L + 2, L = B − 0.20315 I = 0.79685 B +
+// 0.20315 × deposited; and the tax is 0 or more, so it is B at most. B and
+// L never fall where the balance and the deposits never fall: a monotone
+// test that every step reaching the target passes.
+bool MayReach(const Ending& end, Currency target) {
+  if (!end.balance) return true;
+  __extension__ using Wide = __int128;
+  constexpr Wide kWhole = 100'000;
+  const Wide balance = end.balance->WholeUnits(), interest = balance - end.deposited.WholeUnits();
+  const Wide wanted = target.count();  // to four decimals
+  const Wide kept = balance * kWhole - (kNationalTaxRate + kLocalTaxRate) * interest;
+  return balance * Currency::kScale >= wanted && (kept + 2 * kWhole) * Currency::kScale > wanted * kWhole;
+}
+
+// The first of low ... high whose plan reaches the target, `planAt` giving
+// the plan and its term for a step; high reaches. Before tax (and in NISA,
+// which takes none) the balance never falls as the step grows, as the
+// caller argues; after tax it may dip by a yen, and MayReach brackets it.
+template <typename PlanAt>
+std::int64_t FirstStep(std::int64_t low, std::int64_t high, Currency target, Taxation taxation,
+                       const PlanAt& planAt) {
+  const auto reaches = [&](std::int64_t step) {
+    const auto [plan, months] = planAt(step);
+    return Reaches(plan, months, target, taxation);
+  };
+  if (taxation == Taxation::BeforeTax || planAt(low).first.terms.nisa()) return search::Smallest(low, high, reaches);
+  const auto mayReach = [&](std::int64_t step) {
+    const auto [plan, months] = planAt(step);
+    return MayReach(EndingOf(plan, months), target);
+  };
+  return search::FirstReaching(low, high, mayReach, reaches);
 }
 
 // A search's answer with the plan it makes, or that plan's refusal (over
@@ -195,7 +226,7 @@ DepositOutcome DepositFor(std::string_view target, std::string_view initial, std
   if (!reaches(kMaxMonthlyYen)) return Rejected{Input::Target, Reason::Unreachable};
 
   DepositFigures deposit;
-  deposit.monthly = Currency::FromWhole(Smallest(0, kMaxMonthlyYen, reaches));
+  deposit.monthly = Currency::FromWhole(search::Smallest(0, kMaxMonthlyYen, reaches));
   FormatPatternInto(deposit.monthlyText, deposit.monthly, kPlanAmountPattern);
   plan::Plan plan = in.plan;
   plan.monthly = deposit.monthly;
@@ -204,10 +235,10 @@ DepositOutcome DepositFor(std::string_view target, std::string_view initial, std
 
 // The balance never falls as the term grows: every month adds its deposit
 // and interest at a rate of 0 or more (and after NISA's stop, interest
-// alone). After tax it may fall by a yen from one month to the next, where a
-// yen more of interest meets both parts of the tax rounding up at once; the
-// search halves on the balance so reckoned, and its answer reaches the
-// target while one month less does not, as the fuzz model checks.
+// alone), and what is deposited never falls either. After tax it may fall by
+// a yen from one month to the next, where a yen more of interest meets both
+// parts of the tax rounding up at once: FirstStep finds the first month that
+// reaches all the same.
 TermOutcome TermFor(std::string_view target, std::string_view initial, std::string_view monthly,
                     std::string_view rate, Taxation taxation, const Convention& convention) {
   const auto goal = ReadTarget(target);
@@ -216,20 +247,20 @@ TermOutcome TermFor(std::string_view target, std::string_view initial, std::stri
   if (const Rejected* rejected = RefusalOf(read)) return *rejected;
   const plan::Plan& plan = std::get<Read>(read).plan;
   const Currency wanted = std::get<Currency>(goal);
-  const auto reaches = [&](std::int64_t months) {
-    return Reaches(plan, static_cast<std::int32_t>(months), wanted, taxation);
-  };
-  if (!reaches(kMaxSavingsMonths)) return Rejected{Input::Target, Reason::Unreachable};
+  if (!Reaches(plan, kMaxSavingsMonths, wanted, taxation)) return Rejected{Input::Target, Reason::Unreachable};
 
   TermFigures term;
-  term.months = static_cast<std::int32_t>(Smallest(1, kMaxSavingsMonths, reaches));
+  term.months = static_cast<std::int32_t>(FirstStep(1, kMaxSavingsMonths, wanted, taxation, [&](std::int64_t months) {
+    return std::pair{plan, static_cast<std::int32_t>(months)};
+  }));
   term.termText = TermText(term.months);
   const std::int32_t months = term.months;
   return WithPlan(std::move(term), plan, months);
 }
 
 // The balance never falls as the rate grows, each deposit's growth being a
-// power of 1 + i; after tax, by the argument of TermFor, by a yen at most.
+// power of 1 + i, and what is deposited stays; after tax, by the argument of
+// TermFor, it may dip by a yen.
 RateOutcome RateFor(std::string_view target, std::string_view initial, std::string_view monthly,
                     std::string_view years, Taxation taxation, const Convention& convention) {
   const auto goal = ReadTarget(target);
@@ -249,11 +280,12 @@ RateOutcome RateFor(std::string_view target, std::string_view initial, std::stri
   const auto planAt = [&](std::int64_t step) {
     return std::get<plan::Plan>(PlanAt(base, in.monthly, Currency::FromCount(step * kCountsPerStep)));
   };
-  const auto reaches = [&](std::int64_t step) { return Reaches(planAt(step), months, wanted, taxation); };
-  if (!reaches(highest)) return Rejected{Input::Target, Reason::Unreachable};
+  if (!Reaches(planAt(highest), months, wanted, taxation)) return Rejected{Input::Target, Reason::Unreachable};
 
   RateFigures found;
-  found.rate = Currency::FromCount(Smallest(lowest, highest, reaches) * kCountsPerStep);
+  const std::int64_t step =
+      FirstStep(lowest, highest, wanted, taxation, [&](std::int64_t s) { return std::pair{planAt(s), months}; });
+  found.rate = Currency::FromCount(step * kCountsPerStep);
   FormatPatternInto(found.rateText, found.rate, kYieldPattern);
   const plan::Plan plan = planAt(found.rate.count() / kCountsPerStep);
   return WithPlan(std::move(found), plan, months);

@@ -7,15 +7,14 @@ namespace core {
 
 WithheldTax TaxOnInterest(std::int64_t interestYen) {
   if (interestYen <= 0) return {};
-  constexpr std::int64_t kNational = 15'315;  // in 100,000ths of the interest
   // In 64 bits while the product fits, which it does for any interest below
   // 600 million million yen; in 128 beyond.
-  if (interestYen <= std::numeric_limits<std::int64_t>::max() / kNational)
-    return {interestYen * kNational / 100'000, interestYen * 5 / 100};
+  if (interestYen <= std::numeric_limits<std::int64_t>::max() / kNationalTaxRate)
+    return {interestYen * kNationalTaxRate / 100'000, interestYen * kLocalTaxRate / 100'000};
   __extension__ using Wide = __int128;
   const Wide interest = interestYen;
-  return {static_cast<std::int64_t>(interest * kNational / 100'000),
-          static_cast<std::int64_t>(interest * 5 / 100)};
+  return {static_cast<std::int64_t>(interest * kNationalTaxRate / 100'000),
+          static_cast<std::int64_t>(interest * kLocalTaxRate / 100'000)};
 }
 
 }  // namespace core

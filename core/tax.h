@@ -19,6 +19,10 @@ namespace core {
 inline constexpr std::string_view kTaxRule =
     "満期に利息へ課税、税率20.315％（所得税15.315％、住民税5％、各円未満切捨て）";
 
+// Each part's rate, in 100,000ths of the interest.
+inline constexpr std::int64_t kNationalTaxRate = 15'315;
+inline constexpr std::int64_t kLocalTaxRate = 5'000;
+
 struct WithheldTax {
   std::int64_t national = 0;  // yen
   std::int64_t local = 0;     // yen

@@ -5,11 +5,19 @@
 
 #include "core/format.h"
 #include "core/reading.h"
+#include "core/search.h"
+#include "core/stream.h"
 
 namespace core {
 namespace {
 
 using reading::RefusalOf;
+
+// A closed form's answer as a first guess, none where it is not a number.
+std::optional<std::int64_t> Guess(double value) {
+  if (!(value >= 0 && value < 1e15)) return std::nullopt;
+  return static_cast<std::int64_t>(value);
+}
 
 struct Drawdown {
   Currency start;
@@ -17,28 +25,27 @@ struct Drawdown {
   bool atStart;
 };
 
-// The double the formula gives after k withdrawals of w yen.
-double RawBalance(const Drawdown& d, double w, std::int32_t k) {
-  const double b0 = d.start.ToDouble();
-  if (d.i == 0) return b0 - w * k;
-  const double h = 1.0 + d.i;
-  const double a = d.atStart ? h : 1.0;
-  const double hk = std::pow(h, static_cast<double>(k));
-  return b0 * hk - w * (hk - 1.0) / d.i * a;
-}
-
-// The balance as shown, or nothing beyond the amount range.
-Converted<Currency> Shown(const Drawdown& d, double w, std::int32_t k) {
-  const Converted<Currency> balance = ToCurrency(RawBalance(d, w, k));
-  if (!balance) return balance;
-  return balance->RoundedToUnits();
+// A withdrawal of w yen a month for k months: the start balance and k
+// outflows, worked out exactly (core/stream.h), into `flows`.
+const stream::Stream& Flows(const Drawdown& d, Currency w, std::int32_t k, stream::Stream& flows) {
+  flows.Clear(d.start);
+  flows.AddPiece(k, d.i);
+  flows.AddRun({Currency{} - w, 1, 1, k, d.atStart});
+  return flows;
 }
 
 // Whether the k-th withdrawal was paid in full: the balance after it, as
 // shown, is 0 or more (beyond the range, by its sign).
-bool Lasts(const Drawdown& d, double w, std::int32_t k) {
-  const Converted<Currency> shown = Shown(d, w, k);
-  return shown ? *shown >= Currency{} : RawBalance(d, w, k) >= 0;
+bool Lasts(const Drawdown& d, Currency w, std::int32_t k, stream::Stream& flows) {
+  Flows(d, w, k, flows);
+  const Converted<Currency> shown = stream::Shown(flows);
+  return shown ? *shown >= Currency{} : stream::Balance(flows) >= 0;
+}
+
+// The balance after k withdrawals as shown, or nothing beyond the range.
+Converted<Currency> Left(const Drawdown& d, Currency w, std::int32_t k) {
+  stream::Stream flows;
+  return stream::Shown(Flows(d, w, k, flows));
 }
 
 struct Read {
@@ -73,45 +80,43 @@ std::variant<Read, Rejected> ReadAll(std::string_view start, std::string_view ra
   return read;
 }
 
-// The most of low ... high for which `holds` does, it holding for low and,
-// as the caller argues, for every value below one it holds for.
-template <typename Holds>
-std::int64_t Largest(std::int64_t low, std::int64_t high, const Holds& holds) {
-  while (low < high) {
-    const std::int64_t middle = low + (high - low + 1) / 2;
-    if (holds(middle)) {
-      low = middle;
-    } else {
-      high = middle - 1;
-    }
-  }
-  return low;
-}
-
-// The balance after k withdrawals is (B0 − W a / i) h^k + W a / i: it moves
-// one way as k grows, falling where the withdrawal is more than the interest
-// and never otherwise, so the last withdrawal paid in full is found by
-// halving. A yen more a month takes (h^k − 1) / i × a ≥ k yen more from the
-// balance after k months, so the largest withdrawal a term allows is found by
-// halving too.
+// The balance after k withdrawals W is B0 + (B0 i − W a) (h^k − 1) / i: it
+// moves one way as k grows, falling where the withdrawal is more than the
+// interest and never otherwise, so "the k-th was paid" holds up to the last
+// paid and for none after. A yen more a month takes (h^k − 1) / i × a ≥ k
+// yen more from the balance after k months, so "W is paid every month of the
+// term" holds up to the largest W and for none above. Each search starts
+// from where the formula is 0, a step or two from its answer.
 WithdrawalFigures Solve(const Read& in) {
   const Drawdown& d = in.drawdown;
+  stream::Stream flows;
   WithdrawalFigures figures;
   figures.start = d.start;
+  const double b0 = d.start.ToDouble();
+  const double a = d.atStart ? 1 + d.i : 1;
   if (in.monthly) {
     figures.monthly = *in.monthly;
     const double w = in.monthly->ToDouble();
-    if (!Lasts(d, w, kLongestWithdrawalMonths + 1)) {
-      figures.months = static_cast<std::int32_t>(
-          Largest(0, kLongestWithdrawalMonths, [&](std::int64_t k) { return Lasts(d, w, static_cast<std::int32_t>(k)); }));
+    if (!Lasts(d, figures.monthly, kLongestWithdrawalMonths + 1, flows)) {
+      // h^k − 1 = B0 i / (W a − B0 i) where the balance reaches 0.
+      const double guess = d.i == 0 ? b0 / w : std::log1p(b0 * d.i / (w * a - b0 * d.i)) / std::log1p(d.i);
+      figures.months = static_cast<std::int32_t>(search::Largest(
+          0, kLongestWithdrawalMonths,
+          [&](std::int64_t k) { return Lasts(d, figures.monthly, static_cast<std::int32_t>(k), flows); },
+          Guess(guess)));
     }
   } else {
     const std::int32_t months = 12 * in.years;
-    // More than the balance grows to can never be paid every month.
-    const double grown = std::ceil(RawBalance(d, 0, months));
-    const std::int64_t above = grown < 1e15 ? static_cast<std::int64_t>(grown) + 1 : kMaxStartBalanceYen * 2;
-    figures.monthly =
-        Currency::FromWhole(Largest(0, above, [&](std::int64_t w) { return Lasts(d, static_cast<double>(w), months); }));
+    // More than the balance grows to can never be paid every month, nor, the
+    // term being a year or more, more than the start balance itself.
+    const double grown = std::ceil(b0 * std::pow(1 + d.i, static_cast<double>(months)));
+    const std::int64_t above =
+        grown < static_cast<double>(kMaxStartBalanceYen) ? static_cast<std::int64_t>(grown) + 1 : kMaxStartBalanceYen;
+    // W = B0 i h^k / ((h^k − 1) a) where the balance after k is 0.
+    const double e = std::expm1(months * std::log1p(d.i));
+    const double guess = d.i == 0 ? b0 / months : b0 * d.i * (1 + e) / (e * a);
+    figures.monthly = Currency::FromWhole(search::Largest(
+        0, above, [&](std::int64_t w) { return Lasts(d, Currency::FromWhole(w), months, flows); }, Guess(guess)));
     figures.months = months;
   }
   FormatPatternInto(figures.monthlyText, figures.monthly, kPlanAmountPattern);
@@ -120,7 +125,7 @@ WithdrawalFigures Solve(const Read& in) {
   figures.withdrawn = figures.monthly * paid;
   // Within the range: at most what the balance grows to, beyond which the
   // withdrawals would not have been paid; past 200 years, held at its end.
-  const Converted<Currency> left = Shown(d, figures.monthly.ToDouble(), paid);
+  const Converted<Currency> left = Left(d, figures.monthly, paid);
   figures.remainder = left ? *left : Currency::Max();
   return figures;
 }
@@ -144,7 +149,7 @@ WithdrawalSchedule WithdrawByYear(std::string_view start, std::string_view rate,
   std::vector<WithdrawalYear> years;
   for (std::int32_t year = 1; 12 * (year - 1) < paid || year == 1; ++year) {
     const std::int32_t months = std::min(12 * year, paid);
-    const Converted<Currency> balance = Shown(in.drawdown, figures.monthly.ToDouble(), months);
+    const Converted<Currency> balance = Left(in.drawdown, figures.monthly, months);
     years.push_back({year, months, figures.monthly * months, balance ? *balance : Currency::Max()});
   }
   return years;
