@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "cli/calculation.h"
+#include "cli/report_parts.h"
 #include "cli/strict_input.h"
 #include "cli/text.h"
+#include "cli/usage.h"
 #include "cli/work.h"
 #include "core/savings.h"
 
@@ -20,10 +22,11 @@ namespace cli {
 namespace {
 
 // Splits one line of CSV; a field may be quoted to hold commas ("1,000,000")
-// and doubled quotes, and blanks around a field are not part of it. Nothing
-// when a quote is left open or stands inside a field. Into `fields`, whose
-// strings are kept from line to line.
-bool SplitCsv(std::string_view line, std::vector<std::string>& fields) {
+// and doubled quotes, and blanks around a field are not part of it. What is
+// wrong when a quote is left open or stands inside a field. Into `fields`,
+// whose strings are kept from line to line.
+enum class CsvFault { OpenQuote, QuoteInField };
+std::optional<CsvFault> SplitCsv(std::string_view line, std::vector<std::string>& fields) {
   std::size_t count = 0;
   const auto next = [&fields, &count]() -> std::string& {
     if (count == fields.size()) fields.emplace_back();
@@ -35,7 +38,7 @@ bool SplitCsv(std::string_view line, std::vector<std::string>& fields) {
     std::size_t comma = line.find(',', at);
     const std::string_view field = Trimmed(line.substr(at, comma == std::string_view::npos ? comma : comma - at));
     if (!quotes || !field.starts_with('"')) {
-      if (quotes && field.find('"') != std::string_view::npos) return false;
+      if (quotes && field.find('"') != std::string_view::npos) return CsvFault::QuoteInField;
       next().assign(field);
     } else {
       // Quoted: up to the quote that is not doubled, commas and all.
@@ -44,7 +47,7 @@ bool SplitCsv(std::string_view line, std::vector<std::string>& fields) {
       std::size_t i = line.find('"', at) + 1;
       for (;; i += 2) {
         const std::size_t quote = line.find('"', i);
-        if (quote == std::string_view::npos) return false;
+        if (quote == std::string_view::npos) return CsvFault::OpenQuote;
         text.append(line.substr(i, quote - i));
         if (quote + 1 >= line.size() || line[quote + 1] != '"') {
           i = quote + 1;
@@ -55,11 +58,11 @@ bool SplitCsv(std::string_view line, std::vector<std::string>& fields) {
       }
       comma = line.find(',', i);
       if (!Trimmed(line.substr(i, comma == std::string_view::npos ? comma : comma - i)).empty())
-        return false;  // text after the closing quote
+        return CsvFault::QuoteInField;  // text after the closing quote
     }
     if (comma == std::string_view::npos) {
       fields.resize(count);
-      return true;
+      return std::nullopt;
     }
     at = comma;
   }
@@ -88,11 +91,12 @@ constexpr std::string_view kAfterTaxColumns =
     "simple_after_tax,yearly_after_tax,half_yearly_after_tax,monthly_after_tax";
 constexpr std::string_view kPlanColumns =
     "initial,monthly_deposit,target,deposited,balance,interest,tax,after_tax_balance,months,term_text,"
-    "found_rate,start_balance,monthly_withdrawal,withdrawn,remainder";
+    "found_rate,start_balance,monthly_withdrawal,withdrawn,remainder,real_balance,real_after_tax_balance,"
+    "nisa_stop_month,rate_basis,timing,fee,bonus,bonus_months,inflation,account";
 constexpr std::size_t kPageFigures = 7;
-constexpr std::size_t kPlanColumnCount = 15;
-// What ends a page's line: no plan, no error.
-constexpr std::string_view kNoPlan = ",,,,,,,,,,,,,,,,\n";
+constexpr std::size_t kPlanColumnCount = 25;
+// What ends a page's line: no plan, no convention, no error.
+constexpr std::string_view kNoPlan = ",,,,,,,,,,,,,,,,,,,,,,,,,,\n";
 static_assert(kNoPlan.size() == kPlanColumnCount + 2);
 
 // Where each column stands on a line.
@@ -107,6 +111,9 @@ struct Columns {
   std::size_t foundRate() const { return plan() + 10; }
   std::size_t withdrawn() const { return plan() + 13; }
   std::size_t remainder() const { return plan() + 14; }
+  std::size_t real() const { return plan() + 15; }  // real_balance, real_after_tax_balance
+  std::size_t nisaStop() const { return plan() + 17; }
+  std::size_t convention() const { return plan() + 18; }
   std::size_t error() const { return plan() + kPlanColumnCount; }
   std::size_t count() const { return error() + 1; }
 
@@ -183,33 +190,43 @@ void WritePageLine(std::ostream& out, const Case& c, const core::Results& result
   out.write(line.data(), static_cast<std::streamsize>(line.size()));
 }
 
-// A plan's figures in their columns.
-void PutPlan(std::vector<std::string>& cells, const Columns& columns, const core::SavingsFigures& plan) {
+// A plan's figures in their columns: in today's yen too under an
+// inflation, and where NISA stopped its deposits.
+void PutPlan(std::vector<std::string>& cells, const Columns& columns, const Case& c,
+             const core::SavingsFigures& plan) {
   std::size_t at = columns.figures();
   for (const core::Currency figure : {plan.deposited, plan.balance, plan.interest, plan.tax, plan.afterTax})
     cells[at++] = Yen(figure);
+  if (report_parts::TermsOf(c).inflation != core::Currency{}) {
+    cells[columns.real()] = Yen(plan.realBalance);
+    cells[columns.real() + 1] = Yen(plan.realAfterTax);
+  }
+  if (plan.nisaStopMonth) cells[columns.nisaStop()] = std::to_string(*plan.nisaStopMonth);
 }
 
 // Any other line: its inputs in their columns (a deposit or withdrawal found
 // where it would be given), and its figures.
 void WriteFoundLine(std::ostream& out, const Columns& columns, const Case& c, const Worked& worked) {
   std::vector<std::string> cells = CaseCells(columns, c);
+  // The convention's terms in the order of its columns, a withdrawal's the first three.
+  std::size_t at = columns.convention();
+  for (report_parts::ConventionField& field : report_parts::ConventionFields(c)) cells[at++] = std::move(field.value);
   std::visit(
       [&](const auto& figures) {
         using T = std::decay_t<decltype(figures)>;
-        if constexpr (std::is_same_v<T, core::SavingsFigures>) PutPlan(cells, columns, figures);
+        if constexpr (std::is_same_v<T, core::SavingsFigures>) PutPlan(cells, columns, c, figures);
         if constexpr (std::is_same_v<T, core::DepositFigures>) {
           cells[columns.of(core::Input::Monthly)] = Yen(figures.monthly);
-          PutPlan(cells, columns, figures.plan);
+          PutPlan(cells, columns, c, figures.plan);
         }
         if constexpr (std::is_same_v<T, core::TermFigures>) {
           cells[columns.months()] = std::to_string(figures.months);
           cells[columns.termText()] = figures.termText;
-          PutPlan(cells, columns, figures.plan);
+          PutPlan(cells, columns, c, figures.plan);
         }
         if constexpr (std::is_same_v<T, core::RateFigures>) {
           cells[columns.foundRate()] = figures.rateText;
-          PutPlan(cells, columns, figures.plan);
+          PutPlan(cells, columns, c, figures.plan);
         }
         if constexpr (std::is_same_v<T, core::WithdrawalFigures>) {
           cells[columns.of(core::Input::Withdrawal)] = Yen(figures.monthly);
@@ -252,8 +269,11 @@ void WriteError(std::ostream& out, const Columns& columns, long number, const st
 std::variant<std::monostate, Refusal> Answer(std::string_view line, long number, std::vector<std::string>& fields,
                                              std::ostream& out, Format format, const Columns& columns,
                                              const BatchOptions& options, Language language) {
-  if (!SplitCsv(line, fields)) {
-    return Refusal{{}, language == Language::Japanese ? "「\"」が閉じていません" : "a quote is left open"};
+  if (const auto fault = SplitCsv(line, fields)) {
+    const bool ja = language == Language::Japanese;
+    if (*fault == CsvFault::OpenQuote) return Refusal{{}, ja ? "「\"」が閉じていません" : "a quote is left open"};
+    return Refusal{{}, ja ? "「\"」が値の途中にあります。値全体を「\"」で囲みます"
+                          : "a quote stands inside a value: quote the whole value"};
   }
   const auto command = fields.empty() ? std::nullopt : CommandNamed(fields[0]);
   auto read = command ? Case::Of(*command, std::span(fields).subspan(1), options.taxation, options.convention)
@@ -261,6 +281,7 @@ std::variant<std::monostate, Refusal> Answer(std::string_view line, long number,
   if (!read) return Refusal{fields, ExpectedShape(language)};
   read->line = number;
   const Case& c = *read;
+  if (const auto misuse = CaseMisuse(c, true)) return Refusal{fields, UsageText(*misuse, language)};
   if (const auto fault = FirstFault(c)) return Refusal{fields, FaultText(c.command, *fault, language)};
 
   const auto refused = [&](const core::Rejected& rejected) {

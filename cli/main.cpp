@@ -18,6 +18,7 @@
 #include "cli/refusal_text.h"
 #include "cli/report.h"
 #include "cli/strict_input.h"
+#include "cli/usage.h"
 #include "cli/work.h"
 #include "core/calc.h"
 #include "core/convention.h"
@@ -29,107 +30,24 @@ namespace {
 constexpr int kRefused = 1;
 constexpr int kUsageError = 2;
 
-std::string Usage() {
-  const std::string principal = cli::GroupedYen(core::kMaxPrincipalYen);
-  const std::string total = cli::GroupedYen(core::kMaxTotalYen);
-  return "Usage: zarumina-calc [OPTION]... total|principal AMOUNT YEARS RATE\n"
-         "       zarumina-calc [OPTION]... savings INITIAL MONTHLY YEARS RATE\n"
-         "       zarumina-calc [OPTION]... deposit TARGET INITIAL YEARS RATE\n"
-         "       zarumina-calc [OPTION]... term TARGET INITIAL MONTHLY RATE\n"
-         "       zarumina-calc [OPTION]... rate TARGET INITIAL MONTHLY YEARS\n"
-         "       zarumina-calc [OPTION]... withdraw BALANCE RATE --monthly=YEN|--years=N\n"
-         "       zarumina-calc [OPTION]... -\n"
-         "\n"
-         "Savings under simple interest and under yearly, half-yearly and monthly\n"
-         "compounding, with the same figures as the window of zarumina; savings plans\n"
-         "of monthly deposits under the convention of each simulator, and a balance\n"
-         "drawn down.\n"
-         "\n"
-         "  total AMOUNT YEARS RATE\n"
-         "      the total a principal grows to (元本→元利合計)\n"
-         "  principal AMOUNT YEARS RATE\n"
-         "      the principal a total needs (元利合計→元本)\n"
-         "  savings INITIAL MONTHLY YEARS RATE\n"
-         "      what an initial sum and a deposit every month come to, before and\n"
-         "      after tax (積立)\n"
-         "  deposit TARGET INITIAL YEARS RATE\n"
-         "      the smallest monthly deposit that reaches a target\n"
-         "  term TARGET INITIAL MONTHLY RATE\n"
-         "      the shortest term, in months (at most 600), that reaches a target\n"
-         "  rate TARGET INITIAL MONTHLY YEARS\n"
-         "      the lowest rate, in steps of 0.01 % (at most 50), that reaches a target\n"
-         "  withdraw BALANCE RATE --monthly=YEN\n"
-         "      how long a monthly withdrawal lasts (up to 200 years), before tax\n"
-         "  withdraw BALANCE RATE --years=N\n"
-         "      the largest monthly withdrawal a term of N years (at most 100) allows\n"
-         "  -\n"
-         "      one case a line from standard input, such as total,1000000,10,3.5,\n"
-         "      savings,0,30000,20,5 or withdraw,50000000,1,,30\n"
-         "      (withdraw,BALANCE,RATE,MONTHLY,YEARS, one of the last two given)\n"
-         "\n"
-         "Amounts are whole yen, in digits, ungrouped or grouped in threes with commas:\n"
-         "AMOUNT at most " + principal + " for a principal, " + total + " for a total;\n"
-         "INITIAL at most " + cli::GroupedYen(core::kMaxInitialYen) + ", MONTHLY at most " +
-         cli::GroupedYen(core::kMaxMonthlyYen) + ". YEARS is whole years in\n"
-         "digits, at most " + std::to_string(core::kMaxYears) + " (" + std::to_string(core::kMaxSavingsYears) +
-         " for a plan). RATE is percent a year, digits with at most\n"
-         "one point and " + std::to_string(cli::kRateDecimals) + " decimals, at most " +
-         std::to_string(core::kMaxRatePercent) + ". Blanks around a value are allowed.\n"
-         "\n"
-         "Plans: by default deposits at the end of each month, the first earning\n"
-         "interest from the second month on; interest compounded monthly at RATE / 12.\n"
-         "Tax: 20.315 % of the interest (15.315 % national, 5 % local, each rounded down\n"
-         "to the yen), withheld once at the end of the term; none in NISA.\n"
-         "\n"
-         "Options:\n"
-         "  --format=FORMAT  table (the default for one case), csv or json; for\n"
-         "                   standard input csv (the default), or json as JSON Lines:\n"
-         "                   one object a line, {\"line\":N,\"error\":...} for a line\n"
-         "                   that could not be worked out\n"
-         "  --after-tax      total, principal: each row after tax as well (for\n"
-         "                   principal, the smallest principal whose total after tax\n"
-         "                   reaches AMOUNT); deposit, term, rate: the balance after tax\n"
-         "                   reaches TARGET; with -, for every line\n"
-         "  --by-year        the amounts at the end of each year of the term (total,\n"
-         "                   principal, savings, withdraw)\n"
-         "\n"
-         "Plan options, for savings, deposit, term, rate and withdraw:\n"
-         "  --rate-basis=nominal|effective\n"
-         "                   the monthly rate as RATE / 12 (nominal, the default) or the\n"
-         "                   12th root of 1 + RATE (effective)\n"
-         "  --timing=end|start  deposits (or withdrawals) at the end of each month or\n"
-         "                   at its start, earning a month more\n"
-         "  --bonus=YEN      a deposit more in each bonus month (at most " + cli::GroupedYen(core::kMaxBonusYen) + ")\n"
-         "  --bonus-months=M[,M]  the bonus months of each plan year (6,12)\n"
-         "  --fee=PERCENT    a yearly fee (at most " + std::to_string(core::kMaxFeePercent) + "), taken off the rate\n"
-         "  --inflation=PERCENT  the balances in today's yen as well (at most " +
-         std::to_string(core::kMaxInflationPercent) + ")\n"
-         "  --account=taxable|nisa  taxed, or NISA's limits and no tax\n"
-         "  --monthly=YEN, --years=N  withdraw's question\n"
-         "\n"
-         "  -h, --help       show this help and exit\n"
-         "  --version        show the version and exit\n"
-         "  --               end the options: what follows is the calculation\n"
-         "\n"
-         "Exit status: 0 on success, 1 when an input is refused, 2 on a usage error,\n"
-         "3 when the input cannot be read or the output cannot be written.\n";
-}
-
 struct Options {
   std::optional<cli::Format> format;
   bool byYear = false;
   bool afterTax = false;
   core::Convention convention;
   bool conventionGiven = false;  // any of the plan options
+  bool bonusMonthsGiven = false;
   std::string_view monthly, years;  // withdraw's
   std::vector<std::string_view> operands;
 };
 
-constexpr std::string_view kCalculations = "total, principal, savings, deposit, term, rate or withdraw";
-
-int UsageError(std::ostream& err, const std::string& message) {
-  err << "zarumina-calc: " << message << "\nTry 'zarumina-calc --help'.\n";
+int UsageError(std::ostream& err, const cli::Usage& usage) {
+  const cli::Language language = cli::MessageLanguage();
+  err << "zarumina-calc: " << cli::UsageText(usage, language) << '\n' << cli::TryHelp(language) << '\n';
   return kUsageError;
+}
+int UsageError(std::ostream& err, cli::Misuse misuse, std::string what = {}) {
+  return UsageError(err, {misuse, std::move(what), {}, {}});
 }
 
 std::optional<cli::Format> FormatNamed(std::string_view name) {
@@ -214,8 +132,8 @@ std::optional<bool> PlanOption(core::Convention& convention, const Value& value,
     const auto word = value(option.name);
     if (!word) continue;
     if (*word != option.first && *word != option.second) {
-      UsageError(err, std::string(option.name) + " takes " + std::string(option.first) + " or " +
-                                std::string(option.second));
+      UsageError(err, {cli::Misuse::NotAChoice, std::string(option.name), std::string(option.first),
+                       std::string(option.second)});
       return false;
     }
     option.choose(convention, *word == option.second);
@@ -226,20 +144,16 @@ std::optional<bool> PlanOption(core::Convention& convention, const Value& value,
 
 // The usage error for what is wrong with the options given for a command;
 // nothing when they fit it.
-std::optional<std::string> Misfit(const Options& options, cli::Command command) {
+std::optional<cli::Usage> Misfit(const Options& options, const cli::Case& c) {
   using cli::Command;
-  if (options.conventionGiven && !cli::TakesConvention(command))
-    return "the plan options (--rate-basis, --timing, --bonus, --fee, ...) take savings, deposit, term, rate or withdraw";
-  if (command == Command::Withdraw && options.monthly.empty() == options.years.empty())
-    return "withdraw takes --monthly=YEN or --years=N, one of them";
-  if (command != Command::Withdraw && (!options.monthly.empty() || !options.years.empty()))
-    return "--monthly and --years take withdraw";
-  if (options.afterTax && command == Command::Savings)
-    return "savings always gives its figures after tax: leave out --after-tax";
-  if (options.afterTax && command == Command::Withdraw)
-    return "withdraw gives its figures before tax: leave out --after-tax";
-  if (options.byYear && (command == Command::Deposit || command == Command::Term || command == Command::Rate))
-    return "--by-year takes total, principal, savings or withdraw";
+  using cli::Misuse;
+  const auto misuse = [](Misuse m) { return cli::Usage{m, {}, {}, {}}; };
+  if (options.conventionGiven && !cli::TakesConvention(c.command)) return misuse(Misuse::PlanOptionsOnAPage);
+  if (c.command != Command::Withdraw && (!options.monthly.empty() || !options.years.empty()))
+    return misuse(Misuse::QuestionWithoutWithdraw);
+  if (const auto misused = cli::CaseMisuse(c, false)) return misused;
+  if (options.byYear && (c.command == Command::Deposit || c.command == Command::Term || c.command == Command::Rate))
+    return misuse(Misuse::ByYearQuestion);
   return std::nullopt;
 }
 
@@ -272,7 +186,7 @@ int Run(int argc, char* argv[], std::ostream& out, std::ostream& err) {
     } else if (arg == "--") {
       optionsEnded = true;
     } else if (arg == "--help" || arg == "-h") {
-      out << Usage();
+      out << cli::HelpText(cli::MessageLanguage());
       return 0;
     } else if (arg == "--version") {
       out << "zarumina-calc " << build::kVersion << '\n';
@@ -282,44 +196,44 @@ int Run(int argc, char* argv[], std::ostream& out, std::ostream& err) {
     } else if (arg == "--after-tax") {
       options.afterTax = true;
     } else if (const auto name = value("--format")) {
-      if (missing) return UsageError(err, "--format takes a format");
+      if (missing) return UsageError(err, cli::Misuse::FormatWithoutValue);
       options.format = FormatNamed(*name);
-      if (!options.format) return UsageError(err, "unknown format '" + cli::Printable(*name) + "'");
+      if (!options.format) return UsageError(err, cli::Misuse::UnknownFormat, std::string(*name));
     } else if (const auto plan = PlanOption(options.convention, value, err)) {
       if (!*plan) return kUsageError;
       options.conventionGiven = true;
+      options.bonusMonthsGiven |= arg.starts_with("--bonus-months");
     } else if (const auto monthly = value("--monthly")) {
       options.monthly = *monthly;
     } else if (const auto years = value("--years")) {
       options.years = *years;
     } else {
-      return UsageError(err, "unknown option '" + cli::Printable(arg) + "'");
+      return UsageError(err, cli::Misuse::UnknownOption, std::string(arg));
     }
-    if (missing) return UsageError(err, cli::Printable(arg) + " takes a value");
+    if (missing) return UsageError(err, cli::Misuse::OptionWithoutValue, std::string(arg));
   }
 
+  // Months of a bonus that is not there would be read by nothing.
+  if (options.bonusMonthsGiven && options.convention.bonus.empty()) return UsageError(err, cli::Misuse::BonusMonthsAlone);
   const core::Taxation taxation = options.afterTax ? core::Taxation::AfterTax : core::Taxation::BeforeTax;
   if (options.operands.size() == 1 && options.operands[0] == "-") {
-    if (options.byYear) return UsageError(err, "--by-year takes one case, not standard input");
-    if (!options.monthly.empty() || !options.years.empty())
-      return UsageError(err, "standard input gives withdraw's monthly amount or years on each line");
-    if (options.format == cli::Format::Table)
-      return UsageError(err, "standard input gives one line a case: choose csv or json");
+    if (options.byYear) return UsageError(err, cli::Misuse::ByYearBatch);
+    if (!options.monthly.empty() || !options.years.empty()) return UsageError(err, cli::Misuse::BatchQuestion);
+    if (options.format == cli::Format::Table) return UsageError(err, cli::Misuse::BatchTable);
     cli::LineReader input(STDIN_FILENO, cli::kLongestBatchLine);
     return cli::RunBatch(input, out, err, options.format.value_or(cli::Format::Csv),
                          {taxation, options.convention}, cli::MessageLanguage());
   }
-  if (options.operands.empty()) return UsageError(err, "expected a calculation: " + std::string(kCalculations));
+  if (options.operands.empty()) return UsageError(err, cli::Misuse::NoCalculation);
   const auto command = cli::CommandNamed(options.operands[0]);
-  if (!command)
-    return UsageError(err, "unknown calculation '" + cli::Printable(options.operands[0]) + "' (" +
-                               std::string(kCalculations) + ")");
+  if (!command) return UsageError(err, cli::Misuse::UnknownCalculation, std::string(options.operands[0]));
   // withdraw's monthly amount and years come as options, after its operands.
   std::vector<std::string_view> texts(options.operands.begin() + 1, options.operands.end());
   if (*command == cli::Command::Withdraw && texts.size() == 2) texts.insert(texts.end(), {options.monthly, options.years});
   const auto c = cli::Case::Of(*command, texts, taxation, options.convention);
-  if (!c) return UsageError(err, "expected " + std::string(cli::NameOf(*command)) + " " + std::string(ShapeOf(*command)));
-  if (const auto misfit = Misfit(options, *command)) return UsageError(err, *misfit);
+  if (!c)
+    return UsageError(err, {cli::Misuse::Shape, std::string(cli::NameOf(*command)), std::string(ShapeOf(*command)), {}});
+  if (const auto misfit = Misfit(options, *c)) return UsageError(err, *misfit);
   return RunOne(out, err, *c, options.format.value_or(cli::Format::Table), options.byYear);
 }
 

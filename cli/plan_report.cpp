@@ -15,7 +15,10 @@ namespace cli {
 namespace {
 
 using report_parts::AfterTax;
+using report_parts::ConventionFields;
+using report_parts::JsonConvention;
 using report_parts::JsonInputs;
+using report_parts::TermsOf;
 
 // A plan's figures, as plain numbers, and as a terminal shows them: the
 // five always, in today's yen too at an inflation.
@@ -33,13 +36,6 @@ constexpr std::array<PlanFigure, 7> kPlanFigures{{
     {"real_balance", "実質残高（今日の円）", &core::SavingsFigures::realBalance},
     {"real_after_tax_balance", "実質税引後残高（今日の円）", &core::SavingsFigures::realAfterTax},
 }};
-
-// The case's convention, read as its calculation read it.
-core::ConventionTerms TermsOf(const Case& c) {
-  const auto terms = core::ReadConvention(c.convention);
-  const auto* read = std::get_if<core::ConventionTerms>(&terms);
-  return read ? *read : core::ConventionTerms{};
-}
 
 std::span<const PlanFigure> PlanFiguresOf(const Case& c) {
   const bool real = TermsOf(c).inflation != core::Currency{};
@@ -66,8 +62,7 @@ std::string JsonPlanFigures(const Case& c, const core::SavingsFigures& plan) {
 // The plan's figures and what it ends with, after the case's own keys.
 std::string JsonPlan(const Case& c, const core::SavingsFigures& plan) {
   return JsonPlanFigures(c, plan) + ",\"balance_text\":" + Quoted(plan.balanceText) +
-         ",\"after_tax_balance_text\":" + Quoted(plan.afterTaxText) + ",\"account\":" +
-         (TermsOf(c).nisa() ? "\"nisa\"" : "\"taxable\"") + ",\"nisa_stop_month\":" +
+         ",\"after_tax_balance_text\":" + Quoted(plan.afterTaxText) + JsonConvention(c) + ",\"nisa_stop_month\":" +
          (plan.nisaStopMonth ? std::to_string(*plan.nisaStopMonth) : "null");
 }
 
@@ -105,6 +100,31 @@ std::string CsvPlan(const Case& c, const core::SavingsFigures& plan) {
   return line;
 }
 
+// The convention's columns after a case's own, in one CSV line of each.
+std::string CsvConventionHeader(const Case& c) {
+  std::string header;
+  for (const auto& field : ConventionFields(c)) {
+    header += ',';
+    header += field.key;
+  }
+  return header;
+}
+std::string CsvConvention(const Case& c) {
+  std::string line;
+  for (const auto& field : ConventionFields(c)) {
+    line += ',';
+    AppendField(line, field.value);
+  }
+  return line;
+}
+
+// A term with its months beside it, 32年9ヶ月（393ヶ月）; a term under a
+// year is its months already.
+std::string TermWithMonths(std::string_view termText, std::int32_t months) {
+  if (months < 12) return std::string(termText);
+  return std::string(termText) + "（" + std::to_string(months) + "ヶ月）";
+}
+
 std::string TargetRule(const Case& c, std::string_view sought) {
   return ConventionLine(c) + (AfterTax(c) ? "、税引後で目標額に届く" : "、税引前で目標額に届く") + std::string(sought);
 }
@@ -117,7 +137,9 @@ void WriteSavings(std::ostream& out, const Case& c, const core::SavingsFigures& 
       out << ConventionLine(c) << '\n';
       WriteColumns(out, {}, PlanRows(c, plan));
       break;
-    case Format::Csv: out << CsvPlanHeader(c) << '\n' << CsvPlan(c, plan) << '\n'; break;
+    case Format::Csv:
+      out << CsvPlanHeader(c) << CsvConventionHeader(c) << '\n' << CsvPlan(c, plan) << CsvConvention(c) << '\n';
+      break;
     case Format::Json: out << JsonInputs(c) << JsonPlan(c, plan) << "}\n"; break;
   }
 }
@@ -166,16 +188,19 @@ struct Found {
 void WriteFound(std::ostream& out, const Case& c, const Found& found, const core::SavingsFigures& plan,
                 Format format) {
   switch (format) {
-    case Format::Table:
+    case Format::Table: {
+      std::vector<std::vector<std::string>> rows{found.row,
+                                                 {"払込額", core::PlanAmountText(plan.deposited), "円"},
+                                                 {"残高", plan.balanceText, "円"},
+                                                 {"税引後残高", plan.afterTaxText, "円"}};
+      if (plan.nisaStopMonth) rows.push_back({"積立の停止", StopText(plan), ""});
       out << TargetRule(c, found.sought) << '\n';
-      WriteColumns(out, {},
-                   {found.row,
-                    {"払込額", core::PlanAmountText(plan.deposited), "円"},
-                    {"残高", plan.balanceText, "円"},
-                    {"税引後残高", plan.afterTaxText, "円"}});
+      WriteColumns(out, {}, rows);
       break;
+    }
     case Format::Csv:
-      out << found.csvHeader << ',' << CsvPlanHeader(c) << '\n' << found.csvValues << ',' << CsvPlan(c, plan) << '\n';
+      out << found.csvHeader << ',' << CsvPlanHeader(c) << CsvConventionHeader(c) << '\n' << found.csvValues << ','
+          << CsvPlan(c, plan) << CsvConvention(c) << '\n';
       break;
     case Format::Json:
       out << JsonInputs(c) << ",\"after_tax\":" << (AfterTax(c) ? "true" : "false") << found.json
@@ -196,7 +221,7 @@ void WriteDeposit(std::ostream& out, const Case& c, const core::DepositFigures& 
 void WriteTerm(std::ostream& out, const Case& c, const core::TermFigures& term, Format format) {
   const std::string months = std::to_string(term.months);
   WriteFound(out, c,
-             {"期間", {"期間", term.termText + "（" + months + "ヶ月）", ""}, "months,term_text",
+             {"期間", {"期間", TermWithMonths(term.termText, term.months), ""}, "months,term_text",
               months + "," + term.termText, ",\"months\":" + months + ",\"term_text\":" + Quoted(term.termText)},
              term.plan, format);
 }
@@ -215,11 +240,11 @@ std::string MonthsJson(const core::WithdrawalFigures& figures) {
 }
 
 std::string WithdrawalTerm(const core::WithdrawalFigures& figures) {
-  return figures.months ? figures.termText + "（" + std::to_string(*figures.months) + "ヶ月）" : figures.termText;
+  return figures.months ? TermWithMonths(figures.termText, *figures.months) : figures.termText;
 }
 
 std::string JsonWithdrawal(const Case& c, const core::WithdrawalFigures& figures) {
-  return JsonInputs(c) + ",\"months\":" + MonthsJson(figures) + ",\"term_text\":" + Quoted(figures.termText) +
+  return JsonInputs(c) + JsonConvention(c) + ",\"months\":" + MonthsJson(figures) + ",\"term_text\":" + Quoted(figures.termText) +
          ",\"monthly\":" + Yen(figures.monthly) + ",\"monthly_text\":" + Quoted(figures.monthlyText) +
          ",\"withdrawn\":" + Yen(figures.withdrawn) + ",\"remainder\":" + Yen(figures.remainder);
 }
@@ -237,9 +262,10 @@ void WriteWithdrawal(std::ostream& out, const Case& c, const core::WithdrawalFig
                     {"残り", core::PlanAmountText(figures.remainder), "円"}});
       break;
     case Format::Csv:
-      out << "monthly,months,term_text,withdrawn,remainder\n"
+      out << "monthly,months,term_text,withdrawn,remainder" << CsvConventionHeader(c) << '\n'
           << Yen(figures.monthly) << ',' << (figures.months ? std::to_string(*figures.months) : "") << ','
-          << figures.termText << ',' << Yen(figures.withdrawn) << ',' << Yen(figures.remainder) << '\n';
+          << figures.termText << ',' << Yen(figures.withdrawn) << ',' << Yen(figures.remainder) << CsvConvention(c)
+          << '\n';
       break;
     case Format::Json: out << JsonWithdrawal(c, figures) << "}\n"; break;
   }

@@ -107,7 +107,9 @@ std::string JsonRows(const Case& c, const core::Results& results) {
       const core::AfterTaxRow& taxed = *row.afterTax;
       json += ",\"tax\":" + Yen(taxed.tax) + ",\"after_tax_amount\":" + Yen(taxed.amount) +
               ",\"after_tax_amount_text\":" + Quoted(taxed.amountText);
-      if (row.scheme->compounded()) json += ",\"after_tax_yield_text\":" + JsonText(taxed.yieldText);
+      // Every row has the same keys: a row without a yield has null, as before tax.
+      json += ",\"after_tax_yield_text\":" + JsonText(taxed.yieldText) + ",\"after_tax_yield\":" +
+              JsonYield(taxed.yieldText);
     }
     json += "}";
     separator = ",";

@@ -29,6 +29,40 @@ std::string_view KeyOf(Input input) {
 
 }  // namespace
 
+core::ConventionTerms TermsOf(const Case& c) {
+  const auto terms = core::ReadConvention(c.convention);
+  const auto* read = std::get_if<core::ConventionTerms>(&terms);
+  return read ? *read : core::ConventionTerms{};
+}
+
+std::vector<ConventionField> ConventionFields(const Case& c) {
+  if (!TakesConvention(c.command)) return {};
+  const core::ConventionTerms terms = TermsOf(c);
+  std::vector<ConventionField> fields{
+      {"rate_basis", terms.basis == core::RateBasis::Effective ? "effective" : "nominal", true},
+      {"timing", terms.atStart() ? "start" : "end", true},
+      {"fee", core::PercentText(terms.fee), false}};
+  if (c.command == Command::Withdraw) return fields;
+  std::string months;
+  if (terms.bonus != core::Currency{})
+    for (const std::int32_t month : terms.bonusMonths)
+      if (month != 0) months += (months.empty() ? "" : ",") + std::to_string(month);
+  fields.push_back({"bonus", Yen(terms.bonus), false});
+  fields.push_back({"bonus_months", months, true});
+  fields.push_back({"inflation", core::PercentText(terms.inflation), false});
+  fields.push_back({"account", terms.nisa() ? "nisa" : "taxable", true});
+  return fields;
+}
+
+std::string JsonConvention(const Case& c) {
+  std::string json;
+  for (const ConventionField& field : ConventionFields(c)) {
+    json += ",\"" + std::string(field.key) + "\":";
+    json += field.value.empty() ? "null" : field.word ? Quoted(field.value) : field.value;
+  }
+  return json;
+}
+
 std::string PlainAmount(std::string_view shown) {
   std::string plain;
   AppendPlain(plain, shown);
@@ -39,8 +73,11 @@ std::string JsonInputs(const Case& c) {
   std::string json = "{";
   if (c.line > 0) json += "\"line\":" + std::to_string(c.line) + ",";
   json += "\"calculation\":" + Quoted(NameOf(c.command));
-  for (const Input input : InputsOf(c.command))
-    json += ",\"" + std::string(KeyOf(input)) + "\":" + Quoted(c.Text(input));
+  // A value not given (withdraw's other question) is null, not an empty text.
+  for (const Input input : InputsOf(c.command)) {
+    const std::string_view text = c.Text(input);
+    json += ",\"" + std::string(KeyOf(input)) + "\":" + (Trimmed(text).empty() ? "null" : Quoted(text));
+  }
   return json;
 }
 

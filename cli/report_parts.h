@@ -6,8 +6,10 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/calculation.h"
+#include "core/convention.h"
 
 namespace cli::report_parts {
 
@@ -17,6 +19,23 @@ std::string PlainAmount(std::string_view shown);
 // The case's calculation and its input texts, as the start of a JSON object
 // (its line first, in a batch).
 std::string JsonInputs(const Case& c);
+
+// The case's convention, read as its calculation read it.
+core::ConventionTerms TermsOf(const Case& c);
+
+// What a case's figures follow, for machines: the terms that apply to its
+// command (all of them to a plan; the rate basis, the timing and the fee to
+// a withdrawal; none to a page), each under its key with its plain value:
+// a word, a number, or empty where it has none (the months of no bonus).
+struct ConventionField {
+  std::string_view key;
+  std::string value;
+  bool word;  // a JSON string rather than a number
+};
+std::vector<ConventionField> ConventionFields(const Case& c);
+
+// The same as JSON keys, each after a comma.
+std::string JsonConvention(const Case& c);
 
 inline bool AfterTax(const Case& c) { return c.taxation == core::Taxation::AfterTax; }
 

@@ -103,11 +103,14 @@ std::string Quoted(std::string_view text) {
 }
 
 void AppendField(std::string& line, std::string_view text) {
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+  // A spreadsheet runs a cell that begins with one of these as a formula:
+  // an apostrophe before it keeps it text, inside quotes.
+  const bool formula = !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
+  if (!formula && text.find_first_of(",\"\r\n") == std::string_view::npos) {
     line += text;
     return;
   }
-  line += '"';
+  line += formula ? "\"'" : "\"";
   for (const char c : text) line += c == '"' ? std::string_view("\"\"") : std::string_view(&c, 1);
   line += '"';
 }

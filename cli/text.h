@@ -30,7 +30,9 @@ std::string Padded(std::string_view text, std::size_t width, bool right);
 // A JSON string, control characters escaped.
 std::string Quoted(std::string_view text);
 
-// A CSV field: quoted when it holds a comma, a quote or a line break.
+// A CSV field: quoted when it holds a comma, a quote or a line break; a
+// text that a spreadsheet would run as a formula (=, +, -, @, a tab or a
+// carriage return first) quoted with an apostrophe before it.
 void AppendField(std::string& line, std::string_view text);
 std::string Field(std::string_view text);
 

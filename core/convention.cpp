@@ -2,6 +2,7 @@
 #include "core/convention.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/convert.h"
 #include "core/format.h"
@@ -30,20 +31,23 @@ std::variant<std::array<std::int32_t, 2>, Rejected> ReadMonths(std::string_view 
     if (*month < 1 || *month > 12) return Rejected{Input::BonusMonths, Reason::OverLimit};
     if (count == 1 && months[0] == *month) return Rejected{Input::BonusMonths, Reason::NotANumber};
     months[count++] = *month;
-    if (comma == std::string_view::npos) return months;
+    if (comma == std::string_view::npos) {
+      // In the order of the year, however given: 12,6 is 6月・12月.
+      if (count == 2 && months[1] < months[0]) std::swap(months[0], months[1]);
+      return months;
+    }
     text.remove_prefix(comma + 1);
   }
 }
 
-// 0.5 for 0.5000: the decimals given, no more.
+}  // namespace
+
 std::string PercentText(Currency percent) {
   std::string text = std::to_string(percent.WholeUnits());
   std::string fraction = std::to_string(Currency::kScale + percent.count() % Currency::kScale).substr(1);
   while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
   return fraction.empty() ? text : text + "." + fraction;
 }
-
-}  // namespace
 
 std::variant<ConventionTerms, Rejected> ReadConvention(const Convention& convention) {
   ConventionTerms terms;

@@ -81,6 +81,10 @@ std::variant<double, Rejected> MonthlyRate(Currency ratePercent, const Conventio
 enum class Flow { Saving, Withdrawing };
 std::string ConventionText(const ConventionTerms& terms, Flow flow);
 
+// A fee or an inflation as written for a reader: 0.5 for 0.5000, the
+// decimals it has and no more.
+std::string PercentText(Currency percent);
+
 // A number of months as years and months: 393 as 32年9ヶ月, 24 as 2年, 9 as 9ヶ月.
 std::string TermText(std::int32_t months);
 

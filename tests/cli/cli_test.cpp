@@ -121,7 +121,8 @@ const std::vector<std::string> kC{"LC_ALL=C"};
 const std::vector<std::string> kJapanese{"LC_ALL=ja_JP.UTF-8"};
 const std::string kPlanColumns =
     "initial,monthly_deposit,target,deposited,balance,interest,tax,after_tax_balance,months,term_text,found_rate,"
-    "start_balance,monthly_withdrawal,withdrawn,remainder,error\n";
+    "start_balance,monthly_withdrawal,withdrawn,remainder,real_balance,real_after_tax_balance,nisa_stop_month,"
+    "rate_basis,timing,fee,bonus,bonus_months,inflation,account,error\n";
 const std::string kBatchHeader =
     "line,calculation,amount,years,rate,simple,yearly,half_yearly,monthly,yearly_yield,half_yearly_yield,"
     "monthly_yield," + kPlanColumns;
@@ -130,30 +131,41 @@ const std::string kAfterTaxBatchHeader =
     "monthly_yield,simple_after_tax,yearly_after_tax,half_yearly_after_tax,monthly_after_tax," + kPlanColumns;
 const std::string kShape =
     "expected total|principal,AMOUNT,YEARS,RATE, savings|deposit|term|rate,... or withdraw,BALANCE,RATE,MONTHLY,YEARS";
-// A page's line leaves the plan's columns and the error empty.
-const std::string kNoPlan(16, ',');
+// A page's line leaves the plan's columns, its convention's and the error empty.
+const std::string kNoPlan(26, ',');
 
 // A batch line under a header: the named columns' values, each a CSV field,
 // the rest empty.
-std::string BatchLine(const std::string& header, std::initializer_list<std::pair<const char*, std::string>> cells) {
+using Cells = std::vector<std::pair<const char*, std::string>>;
+std::string BatchLine(const std::string& header, const Cells& cells, const Cells& more = {}) {
   std::vector<std::string> names;
   std::istringstream columns(header.substr(0, header.size() - 1));
   for (std::string name; std::getline(columns, name, ',');) names.push_back(name);
   std::vector<std::string> fields(names.size());
-  for (const auto& [name, value] : cells) {
-    const auto at = std::find(names.begin(), names.end(), name);
-    if (at == names.end()) ADD_FAILURE() << "no column " << name;
-    else fields[static_cast<std::size_t>(at - names.begin())] =
-        value.find_first_of(",\"") == std::string::npos
-            ? value
-            : "\"" + std::regex_replace(value, std::regex("\""), "\"\"") + "\"";
+  for (const Cells* part : {&cells, &more}) {
+    for (const auto& [name, value] : *part) {
+      const auto at = std::find(names.begin(), names.end(), name);
+      if (at == names.end()) ADD_FAILURE() << "no column " << name;
+      else fields[static_cast<std::size_t>(at - names.begin())] =
+          value.find_first_of(",\"") == std::string::npos
+              ? value
+              : "\"" + std::regex_replace(value, std::regex("\""), "\"\"") + "\"";
+    }
   }
   std::string line;
   for (std::size_t i = 0; i < fields.size(); ++i) line += (i > 0 ? "," : "") + fields[i];
   return line + "\n";
 }
-std::string BatchLine(std::initializer_list<std::pair<const char*, std::string>> cells) {
-  return BatchLine(kBatchHeader, cells);
+std::string BatchLine(const Cells& cells, const Cells& more = {}) { return BatchLine(kBatchHeader, cells, more); }
+
+// The convention a plan's line follows under the default options (a
+// withdrawal's takes the first three), deposits at `timing`.
+Cells PlanTerms(const char* timing = "end") {
+  return {{"rate_basis", "nominal"}, {"timing", timing}, {"fee", "0"}, {"bonus", "0"}, {"inflation", "0"},
+          {"account", "taxable"}};
+}
+Cells WithdrawalTerms(const char* timing = "end") {
+  return {{"rate_basis", "nominal"}, {"timing", timing}, {"fee", "0"}};
 }
 
 INSTANTIATE_TEST_SUITE_P(CommandLines, CliTest, testing::Values(
@@ -352,13 +364,13 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, CliTest, testing::Values(
     CliCase{"after_tax_json_keys", {"--format=json", "--after-tax", "total", "1000000", "10", "3.5"}, "", kC,
             "{\"calculation\":\"total\",\"amount\":\"1000000\",\"years\":\"10\",\"rate\":\"3.5\",\"after_tax\":true,\"rows\":["
             "{\"scheme\":\"simple\",\"name\":\"単利\",\"amount_text\":\"1,350,000\",\"amount\":1350000,\"yield_text\":null,\"yield\":null,"
-            "\"tax\":71102,\"after_tax_amount\":1278898,\"after_tax_amount_text\":\"1,278,898\"},"
+            "\"tax\":71102,\"after_tax_amount\":1278898,\"after_tax_amount_text\":\"1,278,898\",\"after_tax_yield_text\":null,\"after_tax_yield\":null},"
             "{\"scheme\":\"yearly\",\"name\":\"一年複利\",\"amount_text\":\"1,410,599\",\"amount\":1410599,\"yield_text\":\"4.11\",\"yield\":4.11,"
-            "\"tax\":83412,\"after_tax_amount\":1327187,\"after_tax_amount_text\":\"1,327,187\",\"after_tax_yield_text\":\"3.27\"},"
+            "\"tax\":83412,\"after_tax_amount\":1327187,\"after_tax_amount_text\":\"1,327,187\",\"after_tax_yield_text\":\"3.27\",\"after_tax_yield\":3.27},"
             "{\"scheme\":\"half_yearly\",\"name\":\"半年複利\",\"amount_text\":\"1,414,778\",\"amount\":1414778,\"yield_text\":\"4.15\",\"yield\":4.15,"
-            "\"tax\":84261,\"after_tax_amount\":1330517,\"after_tax_amount_text\":\"1,330,517\",\"after_tax_yield_text\":\"3.31\"},"
+            "\"tax\":84261,\"after_tax_amount\":1330517,\"after_tax_amount_text\":\"1,330,517\",\"after_tax_yield_text\":\"3.31\",\"after_tax_yield\":3.31},"
             "{\"scheme\":\"monthly\",\"name\":\"一ヶ月複利\",\"amount_text\":\"1,418,345\",\"amount\":1418345,\"yield_text\":\"4.18\",\"yield\":4.18,"
-            "\"tax\":84986,\"after_tax_amount\":1333359,\"after_tax_amount_text\":\"1,333,359\",\"after_tax_yield_text\":\"3.33\"}]}\n",
+            "\"tax\":84986,\"after_tax_amount\":1333359,\"after_tax_amount_text\":\"1,333,359\",\"after_tax_yield_text\":\"3.33\",\"after_tax_yield\":3.33}]}\n",
             "", 0},
     CliCase{"by_year_after_tax", {"--by-year", "--after-tax", "--format=csv", "total", "100", "2", "5"}, "", kC,
             "year,simple,yearly,half_yearly,monthly,simple_after_tax,yearly_after_tax,half_yearly_after_tax,monthly_after_tax\n"
@@ -374,7 +386,7 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, CliTest, testing::Values(
     CliCase{"plan_by_year_json_ends_on_its_last_year", {"--by-year", "--format=json", "savings", "0", "1000", "2", "5"}, "", kC,
             "{\"calculation\":\"savings\",\"initial\":\"0\",\"monthly\":\"1000\",\"years\":\"2\",\"rate\":\"5\","
             "\"deposited\":24000,\"balance\":25186,\"interest\":1186,\"tax\":240,\"after_tax_balance\":24946,"
-            "\"balance_text\":\"25,186\",\"after_tax_balance_text\":\"24,946\",\"account\":\"taxable\","
+            "\"balance_text\":\"25,186\",\"after_tax_balance_text\":\"24,946\",\"rate_basis\":\"nominal\",\"timing\":\"end\",\"fee\":0,\"bonus\":0,\"bonus_months\":null,\"inflation\":0,\"account\":\"taxable\","
             "\"nisa_stop_month\":null,\"by_year\":["
             "{\"year\":1,\"deposited\":12000,\"balance\":12279,\"interest\":279,\"tax\":55,\"after_tax_balance\":12224},"
             "{\"year\":2,\"deposited\":24000,\"balance\":25186,\"interest\":1186,\"tax\":240,\"after_tax_balance\":24946}]}\n",
@@ -384,7 +396,8 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, CliTest, testing::Values(
             kBatchHeader +
             BatchLine({{"line", "1"}, {"calculation", "deposit"}, {"years", "1"}, {"rate", "1"}, {"initial", "0"},
                        {"monthly_deposit", "82953"}, {"target", "1000000"}, {"deposited", "995436"},
-                       {"balance", "1000011"}, {"interest", "4575"}, {"tax", "928"}, {"after_tax_balance", "999083"}}) +
+                       {"balance", "1000011"}, {"interest", "4575"}, {"tax", "928"}, {"after_tax_balance", "999083"}},
+                      PlanTerms()) +
             BatchLine({{"line", "2"}, {"calculation", "savings"}, {"years", "1"}, {"rate", "1"}, {"initial", "a"},
                        {"monthly_deposit", "1"}, {"error", "the initial sum is not a number"}}) +
             BatchLine({{"line", "3"}, {"calculation", "deposit"}, {"target", "1"}, {"initial", "2"}, {"error", kShape}}),
@@ -396,7 +409,8 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, CliTest, testing::Values(
                           {{"line", "2"}, {"calculation", "deposit"}, {"years", "20"}, {"rate", "4"}, {"initial", "0"},
                            {"monthly_deposit", "58648"}, {"target", "20000000"}, {"deposited", "14075520"},
                            {"balance", "21510598"}, {"interest", "7435078"}, {"tax", "1510435"},
-                           {"after_tax_balance", "20000163"}}),
+                           {"after_tax_balance", "20000163"}},
+                          PlanTerms()),
             "", 0},
     CliCase{"batch_echoes_only_utf8", {"-"}, std::string("x\xff\0y,1\n", 7), kC,
             kBatchHeader + BatchLine({{"line", "1"}, {"calculation", "x\xEF\xBF\xBD\xEF\xBF\xBDy"}, {"amount", "1"},
@@ -408,7 +422,7 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, CliTest, testing::Values(
     CliCase{"batch_json_reads_past_a_byte_order_mark", {"--format=json", "-"}, "\xEF\xBB\xBFsavings,0,0,1,0\n", kC,
             "{\"line\":1,\"calculation\":\"savings\",\"initial\":\"0\",\"monthly\":\"0\",\"years\":\"1\",\"rate\":\"0\","
             "\"deposited\":0,\"balance\":0,\"interest\":0,\"tax\":0,\"after_tax_balance\":0,"
-            "\"balance_text\":\"0\",\"after_tax_balance_text\":\"0\",\"account\":\"taxable\",\"nisa_stop_month\":null}\n",
+            "\"balance_text\":\"0\",\"after_tax_balance_text\":\"0\",\"rate_basis\":\"nominal\",\"timing\":\"end\",\"fee\":0,\"bonus\":0,\"bonus_months\":null,\"inflation\":0,\"account\":\"taxable\",\"nisa_stop_month\":null}\n",
             "", 0},
     // The five questions under each convention, the convention said above the figures.
     CliCase{"savings_under_every_option", {"savings", "0", "30000", "20", "5", "--timing=start", "--rate-basis=effective",
@@ -421,8 +435,9 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, CliTest, testing::Values(
             "税引後残高  11,567,145  円\n",
             "", 0},
     CliCase{"savings_in_today_s_yen", {"--format=csv", "--inflation=2", "savings", "0", "30000", "20", "5"}, "", kC,
-            "deposited,balance,interest,tax,after_tax_balance,real_balance,real_after_tax_balance\n"
-            "7200000,12331010,5131010,1042364,11288646,8298416,7596935\n",
+            "deposited,balance,interest,tax,after_tax_balance,real_balance,real_after_tax_balance,"
+            "rate_basis,timing,fee,bonus,bonus_months,inflation,account\n"
+            "7200000,12331010,5131010,1042364,11288646,8298416,7596935,nominal,end,0,0,,2,taxable\n",
             "", 0},
     CliCase{"term_table", {"term", "20000000", "0", "30000", "3"}, "", kC,
             "毎月末に積立、月利＝年利÷12、税率20.315％、税引前で目標額に届く期間\n"
@@ -435,7 +450,7 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, CliTest, testing::Values(
             "{\"calculation\":\"rate\",\"target\":\"12331010\",\"initial\":\"0\",\"monthly\":\"30000\",\"years\":\"20\","
             "\"after_tax\":false,\"rate\":5.00,\"rate_text\":\"5.00\",\"deposited\":7200000,\"balance\":12331010,"
             "\"interest\":5131010,\"tax\":1042364,\"after_tax_balance\":11288646,\"balance_text\":\"12,331,010\","
-            "\"after_tax_balance_text\":\"11,288,646\",\"account\":\"taxable\",\"nisa_stop_month\":null}\n",
+            "\"after_tax_balance_text\":\"11,288,646\",\"rate_basis\":\"nominal\",\"timing\":\"end\",\"fee\":0,\"bonus\":0,\"bonus_months\":null,\"inflation\":0,\"account\":\"taxable\",\"nisa_stop_month\":null}\n",
             "", 0},
     CliCase{"withdraw_over_a_term", {"withdraw", "50000000", "1", "--years=30"}, "", kC,
             "毎月末に取り崩し、月利＝年利÷12、税引前\n"
@@ -446,11 +461,12 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, CliTest, testing::Values(
             "", 0},
     CliCase{"withdraw_how_long_json", {"withdraw", "50000000", "1", "--monthly=100000", "--format=json"}, "", kC,
             "{\"calculation\":\"withdraw\",\"balance\":\"50000000\",\"rate\":\"1\",\"monthly_withdrawal\":\"100000\","
-            "\"years\":\"\",\"months\":647,\"term_text\":\"53年11ヶ月\",\"monthly\":100000,\"monthly_text\":\"100,000\","
+            "\"years\":null,\"rate_basis\":\"nominal\",\"timing\":\"end\",\"fee\":0,\"months\":647,\"term_text\":\"53年11ヶ月\",\"monthly\":100000,\"monthly_text\":\"100,000\","
             "\"withdrawn\":64700000,\"remainder\":6523}\n",
             "", 0},
     CliCase{"withdraw_beyond_two_hundred_years", {"withdraw", "50000000", "3", "--monthly", "100000", "--format=csv"}, "", kC,
-            "monthly,months,term_text,withdrawn,remainder\n100000,,200年以上,240000000,4044193915\n", "", 0},
+            "monthly,months,term_text,withdrawn,remainder,rate_basis,timing,fee\n"
+            "100000,,200年以上,240000000,4044193915,nominal,end,0\n", "", 0},
     CliCase{"withdraw_by_year", {"withdraw", "1000000", "1", "--years=2", "--by-year", "--format=csv"}, "", kC,
             "year,months,withdrawn,balance\n1,12,505224,502500\n2,24,1010448,2\n", "", 0},
     CliCase{"nisa_year_limit", {"savings", "0", "300001", "1", "5", "--account=nisa"}, "", kC,
@@ -487,22 +503,122 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, CliTest, testing::Values(
                 BatchLine({{"line", "1"}, {"calculation", "term"}, {"rate", "3"}, {"initial", "0"},
                            {"monthly_deposit", "30000"}, {"target", "20000000"}, {"deposited", "11790000"},
                            {"balance", "20064268"}, {"interest", "8274268"}, {"tax", "1680917"},
-                           {"after_tax_balance", "18383351"}, {"months", "393"}, {"term_text", "32年9ヶ月"}}) +
+                           {"after_tax_balance", "18383351"}, {"months", "393"}, {"term_text", "32年9ヶ月"}},
+                          PlanTerms("start")) +
                 BatchLine({{"line", "2"}, {"calculation", "rate"}, {"years", "20"}, {"initial", "0"},
                            {"monthly_deposit", "30000"}, {"target", "12331010"}, {"deposited", "7200000"},
                            {"balance", "12339281"}, {"interest", "5139281"}, {"tax", "1044044"},
-                           {"after_tax_balance", "11295237"}, {"found_rate", "4.97"}}) +
+                           {"after_tax_balance", "11295237"}, {"found_rate", "4.97"}},
+                          PlanTerms("start")) +
                 BatchLine({{"line", "3"}, {"calculation", "withdraw"}, {"years", "30"}, {"rate", "1"}, {"months", "360"},
                            {"term_text", "30年"}, {"start_balance", "50000000"}, {"monthly_withdrawal", "160685"},
-                           {"withdrawn", "57846600"}, {"remainder", "359"}}) +
+                           {"withdrawn", "57846600"}, {"remainder", "359"}},
+                          WithdrawalTerms("start")) +
                 BatchLine({{"line", "4"}, {"calculation", "withdraw"}, {"rate", "1"}, {"months", "646"},
                            {"term_text", "53年10ヶ月"}, {"start_balance", "50000000"}, {"monthly_withdrawal", "100000"},
-                           {"withdrawn", "64600000"}, {"remainder", "35158"}}),
+                           {"withdrawn", "64600000"}, {"remainder", "35158"}},
+                          WithdrawalTerms("start")),
             "", 0},
     // The mark is no part of the line, and so no part of its length.
     CliCase{"batch_byte_order_mark_outside_the_line_limit", {"-"},
             "\xEF\xBB\xBFtotal,100,1,1" + std::string(4096 - 13, ' ') + "\n", kC,
             kBatchHeader + "1,total,100,1,1,101,101,101,101,1.00,1.00,1.00" + kNoPlan + "\n", "", 0}),
+    test::RowName());
+
+// What a command cannot use is said, never passed over: on the command line
+// as a usage error, on a batch line as that line's refusal.
+const std::string kTryHelpJa = "詳しくは 'zarumina-calc --help' を見てください。\n";
+INSTANTIATE_TEST_SUITE_P(Misuses, CliTest, testing::Values(
+    CliCase{"withdraw_without_a_bonus", {"withdraw", "1000", "1", "--years=1", "--bonus=1000"}, "", kC,
+            "", "zarumina-calc: withdraw has no use for --bonus: leave it out\n" + kTryHelp, 2},
+    CliCase{"withdraw_without_inflation", {"withdraw", "1000", "1", "--years=1", "--inflation=2"}, "", kC,
+            "", "zarumina-calc: withdraw has no use for --inflation: leave it out\n" + kTryHelp, 2},
+    CliCase{"withdraw_without_nisa", {"withdraw", "1000", "1", "--monthly=10", "--account=nisa"}, "", kC,
+            "", "zarumina-calc: withdraw has no use for --account=nisa: leave it out\n" + kTryHelp, 2},
+    CliCase{"bonus_months_without_a_bonus", {"savings", "0", "1", "1", "1", "--bonus-months=13"}, "", kC,
+            "", "zarumina-calc: --bonus-months takes --bonus\n" + kTryHelp, 2},
+    CliCase{"usage_error_in_japanese", {"--verbose"}, "", kJapanese,
+            "", "zarumina-calc: '--verbose'というオプションはありません\n" + kTryHelpJa, 2},
+    CliCase{"usage_error_under_lc_messages", {"withdraw", "1", "1"}, "", {"LC_MESSAGES=ja_JP.UTF-8"},
+            "", "zarumina-calc: withdraw には --monthly=円 か --years=年数 のどちらか一方を指定します\n" + kTryHelpJa, 2},
+    CliCase{"batch_withdraw_with_both_questions_or_neither", {"-"},
+            "withdraw,50000000,1,100000,30\nwithdraw,50000000,1,,\n", kC,
+            kBatchHeader +
+                BatchLine({{"line", "1"}, {"calculation", "withdraw"}, {"years", "30"}, {"rate", "1"},
+                           {"start_balance", "50000000"}, {"monthly_withdrawal", "100000"},
+                           {"error", "withdraw takes MONTHLY or YEARS, one of them"}}) +
+                BatchLine({{"line", "2"}, {"calculation", "withdraw"}, {"rate", "1"}, {"start_balance", "50000000"},
+                           {"error", "withdraw takes MONTHLY or YEARS, one of them"}}),
+            "zarumina-calc: line 1: withdraw takes MONTHLY or YEARS, one of them\n"
+            "zarumina-calc: line 2: withdraw takes MONTHLY or YEARS, one of them\n", 1},
+    CliCase{"batch_savings_and_withdraw_lines_refuse_after_tax", {"--after-tax", "-"},
+            "savings,0,1,1,1\nwithdraw,1000,1,,1\n", kC,
+            kAfterTaxBatchHeader +
+                BatchLine(kAfterTaxBatchHeader,
+                          {{"line", "1"}, {"calculation", "savings"}, {"years", "1"}, {"rate", "1"}, {"initial", "0"},
+                           {"monthly_deposit", "1"},
+                           {"error", "savings always gives its figures after tax: leave out --after-tax"}}) +
+                BatchLine(kAfterTaxBatchHeader,
+                          {{"line", "2"}, {"calculation", "withdraw"}, {"years", "1"}, {"rate", "1"},
+                           {"start_balance", "1000"},
+                           {"error", "withdraw gives its figures before tax: leave out --after-tax"}}),
+            "zarumina-calc: line 1: savings always gives its figures after tax: leave out --after-tax\n"
+            "zarumina-calc: line 2: withdraw gives its figures before tax: leave out --after-tax\n", 1},
+    CliCase{"batch_withdraw_line_refuses_an_inflation", {"--inflation=2", "-"}, "withdraw,1000,1,,1\n", kC,
+            kBatchHeader + BatchLine({{"line", "1"}, {"calculation", "withdraw"}, {"years", "1"}, {"rate", "1"},
+                                      {"start_balance", "1000"},
+                                      {"error", "withdraw has no use for --inflation: leave it out"}}),
+            "zarumina-calc: line 1: withdraw has no use for --inflation: leave it out\n", 1},
+    // Every figure a plan has, and the convention it followed, in its columns.
+    CliCase{"batch_plan_in_nisa_and_today_s_yen", {"--account=nisa", "--inflation=2", "--bonus=0", "-"},
+            "savings,0,300000,6,1\n", kC,
+            kBatchHeader + BatchLine({{"line", "1"}, {"calculation", "savings"}, {"years", "6"}, {"rate", "1"},
+                                      {"initial", "0"}, {"monthly_deposit", "300000"}, {"deposited", "18000000"},
+                                      {"balance", "18635060"}, {"interest", "635060"}, {"tax", "0"},
+                                      {"after_tax_balance", "18635060"}, {"real_balance", "16547400"},
+                                      {"real_after_tax_balance", "16547400"}, {"nisa_stop_month", "60"},
+                                      {"rate_basis", "nominal"}, {"timing", "end"}, {"fee", "0"}, {"bonus", "0"},
+                                      {"inflation", "2"}, {"account", "nisa"}}),
+            "", 0},
+    CliCase{"plan_json_names_its_convention", {"--format=json", "--bonus=5", "--bonus-months=12,6", "--fee=0.25",
+                                               "--rate-basis=effective", "--timing=start", "savings", "0", "0", "1", "1"},
+            "", kC,
+            "{\"calculation\":\"savings\",\"initial\":\"0\",\"monthly\":\"0\",\"years\":\"1\",\"rate\":\"1\","
+            "\"deposited\":10,\"balance\":10,\"interest\":0,\"tax\":0,\"after_tax_balance\":10,"
+            "\"balance_text\":\"10\",\"after_tax_balance_text\":\"10\",\"rate_basis\":\"effective\",\"timing\":\"start\","
+            "\"fee\":0.25,\"bonus\":5,\"bonus_months\":\"6,12\",\"inflation\":0,\"account\":\"taxable\","
+            "\"nisa_stop_month\":null}\n",
+            "", 0},
+    // A quote is either around a whole value or refused where it stands.
+    CliCase{"batch_quote_inside_a_value", {"-"}, "total,1\"00,1,1\n", kC,
+            kBatchHeader + BatchLine({{"line", "1"}, {"error", "a quote stands inside a value: quote the whole value"}}),
+            "zarumina-calc: line 1: a quote stands inside a value: quote the whole value\n", 1},
+    // What a spreadsheet would run as a formula is echoed as text.
+    CliCase{"batch_echoes_a_formula_as_text", {"-"}, "total,=1+1,1,1\ntotal,-5,1,1\ntotal,1,@A1,+1\n", kC,
+            kBatchHeader +
+                "1,total,\"'=1+1\",1,1" + std::string(33, ',') + "the principal is not a number\n"
+                "2,total,\"'-5\",1,1" + std::string(33, ',') + "the principal cannot be negative\n"
+                "3,total,1,\"'@A1\",\"'+1\"" + std::string(33, ',') + "the term is not a number\n",
+            "zarumina-calc: line 1: the principal is not a number\n"
+            "zarumina-calc: line 2: the principal cannot be negative\n"
+            "zarumina-calc: line 3: the term is not a number\n", 1},
+    // The searches say where NISA stopped the deposits, as savings does.
+    CliCase{"term_in_nisa_names_its_stop", {"term", "30000000", "0", "100000", "5", "--account=nisa"}, "", kC,
+            "毎月末に積立、月利＝年利÷12、NISA、税引前で目標額に届く期間\n"
+            "期間        17年4ヶ月（208ヶ月）\n"
+            "払込額                18,000,000  円\n"
+            "残高                  30,029,176  円\n"
+            "税引後残高            30,029,176  円\n"
+            "積立の停止             180ヶ月目\n",
+            "", 0},
+    // A term under a year is its months once, not twice.
+    CliCase{"withdrawal_of_three_months", {"withdraw", "1000", "0", "--monthly=300"}, "", kC,
+            "毎月末に取り崩し、月利＝年利÷12、税引前\n"
+            "毎月の取り崩し額    300  円\n"
+            "期間              3ヶ月\n"
+            "取り崩し累計        900  円\n"
+            "残り                100  円\n",
+            "", 0}),
     test::RowName());
 
 // A failed write or read is said in one line and ends the program with 3; a
@@ -534,8 +650,8 @@ std::size_t Columns(const std::string& line) {
 }
 
 TEST(CliHelp, NamesEveryCalculationAndFitsATerminal) {
-  for (const char* flag : {"--help", "-h"}) {
-    const Ran ran = RunCalc({flag}, "", kC);
+  for (const auto& [flag, environment] : {std::pair{"--help", kC}, {"-h", kC}, {"--help", kJapanese}}) {
+    const Ran ran = RunCalc({flag}, "", environment);
     EXPECT_EQ(ran.status, 0);
     for (const char* named : {"total AMOUNT YEARS RATE", "principal AMOUNT YEARS RATE",
                               "savings INITIAL MONTHLY YEARS RATE", "deposit TARGET INITIAL YEARS RATE",
@@ -546,6 +662,9 @@ TEST(CliHelp, NamesEveryCalculationAndFitsATerminal) {
     std::istringstream lines(ran.out);
     for (std::string line; std::getline(lines, line);) EXPECT_LE(Columns(line), 80u) << line;
   }
+  // In the user's language, as the refusals are.
+  EXPECT_TRUE(RunCalc({"--help"}, "", kJapanese).out.starts_with("使い方：zarumina-calc"));
+  EXPECT_TRUE(RunCalc({"--help"}, "", kC).out.starts_with("Usage: zarumina-calc"));
 }
 
 }  // namespace

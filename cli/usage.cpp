@@ -1,0 +1,280 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/usage.h"
+
+#include "cli/text.h"
+#include "core/calc.h"
+#include "core/convention.h"
+#include "core/savings.h"
+
+namespace cli {
+namespace {
+
+constexpr std::string_view kCalculations = "total, principal, savings, deposit, term, rate or withdraw";
+constexpr std::string_view kCalculationsJa = "total、principal、savings、deposit、term、rate、withdraw";
+
+std::string Quote(std::string_view text) { return "'" + Printable(text) + "'"; }
+
+std::string English(const Usage& u) {
+  switch (u.misuse) {
+    case Misuse::FormatWithoutValue: return "--format takes a format";
+    case Misuse::UnknownFormat: return "unknown format " + Quote(u.what);
+    case Misuse::OptionWithoutValue: return Printable(u.what) + " takes a value";
+    case Misuse::UnknownOption: return "unknown option " + Quote(u.what);
+    case Misuse::NotAChoice: return u.what + " takes " + u.first + " or " + u.second;
+    case Misuse::PlanOptionsOnAPage:
+      return "the plan options (--rate-basis, --timing, --bonus, --fee, ...) take savings, deposit, term, rate or "
+             "withdraw";
+    case Misuse::WithdrawQuestion: return "withdraw takes --monthly=YEN or --years=N, one of them";
+    case Misuse::WithdrawQuestionField: return "withdraw takes MONTHLY or YEARS, one of them";
+    case Misuse::QuestionWithoutWithdraw: return "--monthly and --years take withdraw";
+    case Misuse::SavingsAfterTax: return "savings always gives its figures after tax: leave out --after-tax";
+    case Misuse::WithdrawAfterTax: return "withdraw gives its figures before tax: leave out --after-tax";
+    case Misuse::WithdrawPlanOption: return "withdraw has no use for " + u.what + ": leave it out";
+    case Misuse::BonusMonthsAlone: return "--bonus-months takes --bonus";
+    case Misuse::ByYearQuestion: return "--by-year takes total, principal, savings or withdraw";
+    case Misuse::ByYearBatch: return "--by-year takes one case, not standard input";
+    case Misuse::BatchQuestion: return "standard input gives withdraw's monthly amount or years on each line";
+    case Misuse::BatchTable: return "standard input gives one line a case: choose csv or json";
+    case Misuse::NoCalculation: return "expected a calculation: " + std::string(kCalculations);
+    case Misuse::UnknownCalculation:
+      return "unknown calculation " + Quote(u.what) + " (" + std::string(kCalculations) + ")";
+    case Misuse::Shape: return "expected " + u.what + " " + u.first;
+  }
+  return {};
+}
+
+std::string Japanese(const Usage& u) {
+  switch (u.misuse) {
+    case Misuse::FormatWithoutValue: return "--format には形式（table、csv、json）を指定します";
+    case Misuse::UnknownFormat: return Quote(u.what) + "という形式はありません";
+    case Misuse::OptionWithoutValue: return Printable(u.what) + " には値を指定します";
+    case Misuse::UnknownOption: return Quote(u.what) + "というオプションはありません";
+    case Misuse::NotAChoice: return u.what + " は " + u.first + " か " + u.second + " です";
+    case Misuse::PlanOptionsOnAPage:
+      return "計画のオプション（--rate-basis、--timing、--bonus、--fee など）は savings、deposit、term、rate、"
+             "withdraw に使います";
+    case Misuse::WithdrawQuestion: return "withdraw には --monthly=円 か --years=年数 のどちらか一方を指定します";
+    case Misuse::WithdrawQuestionField: return "withdraw の行には毎月の額か年数のどちらか一方を書きます";
+    case Misuse::QuestionWithoutWithdraw: return "--monthly と --years は withdraw に使います";
+    case Misuse::SavingsAfterTax: return "savings はいつも税引後の額も示します。--after-tax は外してください";
+    case Misuse::WithdrawAfterTax: return "withdraw は税引前の額を示します。--after-tax は外してください";
+    case Misuse::WithdrawPlanOption: return "withdraw に " + u.what + " は使えません。外してください";
+    case Misuse::BonusMonthsAlone: return "--bonus-months は --bonus と共に使います";
+    case Misuse::ByYearQuestion: return "--by-year は total、principal、savings、withdraw に使います";
+    case Misuse::ByYearBatch: return "--by-year は一件の計算に使います。標準入力には使えません";
+    case Misuse::BatchQuestion: return "標準入力では withdraw の毎月の額か年数を各行に書きます";
+    case Misuse::BatchTable: return "標準入力は一行に一件です。csv か json を選んでください";
+    case Misuse::NoCalculation: return "計算を指定してください：" + std::string(kCalculationsJa);
+    case Misuse::UnknownCalculation:
+      return Quote(u.what) + "という計算はありません（" + std::string(kCalculationsJa) + "）";
+    case Misuse::Shape: return u.what + " " + u.first + " の形で指定します";
+  }
+  return {};
+}
+
+bool Given(std::string_view text) { return !Trimmed(text).empty(); }
+
+std::string Limits(Language language) {
+  const bool ja = language == Language::Japanese;
+  const std::string principal = GroupedYen(core::kMaxPrincipalYen), total = GroupedYen(core::kMaxTotalYen),
+                    initial = GroupedYen(core::kMaxInitialYen), monthly = GroupedYen(core::kMaxMonthlyYen),
+                    years = std::to_string(core::kMaxYears), planYears = std::to_string(core::kMaxSavingsYears),
+                    decimals = std::to_string(kRateDecimals), rate = std::to_string(core::kMaxRatePercent);
+  if (ja)
+    return "金額は円単位の整数で、数字を区切らずに、または3桁ごとに「,」で区切って\n"
+           "書きます。AMOUNT は元本なら" + principal + "円まで、元利合計なら\n" +
+           total + "円まで。INITIAL は" + initial + "円まで、\n"
+           "MONTHLY は" + monthly + "円まで。YEARS は年単位の整数で" + years + "年まで（計画は" + planYears +
+           "年まで）。\nRATE は年利率（％）で、数字に小数点を一つまで、小数は" + decimals + "桁まで、" + rate +
+           "％まで。\n値の前後の空白は構いません。\n";
+  return "Amounts are whole yen, in digits, ungrouped or grouped in threes with commas:\n"
+         "AMOUNT at most " + principal + " for a principal, " + total + " for a total;\n"
+         "INITIAL at most " + initial + ", MONTHLY at most " + monthly + ". YEARS is whole years in\n"
+         "digits, at most " + years + " (" + planYears + " for a plan). RATE is percent a year, digits with at most\n"
+         "one point and " + decimals + " decimals, at most " + rate + ". Blanks around a value are allowed.\n";
+}
+
+// The forms of the command, under a heading as wide as its indent.
+std::string Synopsis(std::string_view heading, std::string_view indent) {
+  std::string synopsis;
+  for (const std::string_view form :
+       {"total|principal AMOUNT YEARS RATE", "savings INITIAL MONTHLY YEARS RATE", "deposit TARGET INITIAL YEARS RATE",
+        "term TARGET INITIAL MONTHLY RATE", "rate TARGET INITIAL MONTHLY YEARS",
+        "withdraw BALANCE RATE --monthly=YEN|--years=N", "-"}) {
+    synopsis += synopsis.empty() ? heading : indent;
+    synopsis += "zarumina-calc [OPTION]... ";
+    synopsis += form;
+    synopsis += '\n';
+  }
+  return synopsis;
+}
+
+std::string EnglishHelp() {
+  const std::string bonus = GroupedYen(core::kMaxBonusYen);
+  return Synopsis("Usage: ", "       ") +
+         "\n"
+         "Savings under simple interest and under yearly, half-yearly and monthly\n"
+         "compounding, with the same figures as the window of zarumina; savings plans\n"
+         "of monthly deposits under the convention of each simulator, and a balance\n"
+         "drawn down.\n"
+         "\n"
+         "  total AMOUNT YEARS RATE\n"
+         "      the total a principal grows to (元本→元利合計)\n"
+         "  principal AMOUNT YEARS RATE\n"
+         "      the principal a total needs (元利合計→元本)\n"
+         "  savings INITIAL MONTHLY YEARS RATE\n"
+         "      what an initial sum and a deposit every month come to, before and\n"
+         "      after tax (積立)\n"
+         "  deposit TARGET INITIAL YEARS RATE\n"
+         "      the smallest monthly deposit that reaches a target\n"
+         "  term TARGET INITIAL MONTHLY RATE\n"
+         "      the shortest term, in months (at most 600), that reaches a target\n"
+         "  rate TARGET INITIAL MONTHLY YEARS\n"
+         "      the lowest rate, in steps of 0.01 % (at most 50), that reaches a target\n"
+         "  withdraw BALANCE RATE --monthly=YEN\n"
+         "      how long a monthly withdrawal lasts (up to 200 years), before tax\n"
+         "  withdraw BALANCE RATE --years=N\n"
+         "      the largest monthly withdrawal a term of N years (at most 100) allows\n"
+         "  -\n"
+         "      one case a line from standard input, such as total,1000000,10,3.5,\n"
+         "      savings,0,30000,20,5 or withdraw,50000000,1,,30\n"
+         "      (withdraw,BALANCE,RATE,MONTHLY,YEARS, one of the last two given)\n"
+         "\n" +
+         Limits(Language::English) +
+         "\n"
+         "Plans: by default deposits at the end of each month, the first earning\n"
+         "interest from the second month on; interest compounded monthly at RATE / 12.\n"
+         "Tax: 20.315 % of the interest (15.315 % national, 5 % local, each rounded down\n"
+         "to the yen), withheld once at the end of the term; none in NISA.\n"
+         "\n"
+         "Options:\n"
+         "  --format=FORMAT  table (the default for one case), csv or json; for\n"
+         "                   standard input csv (the default), or json as JSON Lines:\n"
+         "                   one object a line, {\"line\":N,\"error\":...} for a line\n"
+         "                   that could not be worked out\n"
+         "  --after-tax      total, principal: each row after tax as well (for\n"
+         "                   principal, the smallest principal whose total after tax\n"
+         "                   reaches AMOUNT); deposit, term, rate: the balance after tax\n"
+         "                   reaches TARGET; with -, for every line\n"
+         "  --by-year        the amounts at the end of each year of the term (total,\n"
+         "                   principal, savings, withdraw)\n"
+         "\n"
+         "Plan options, for savings, deposit, term, rate and withdraw (withdraw takes\n"
+         "only --rate-basis, --timing and --fee):\n"
+         "  --rate-basis=nominal|effective\n"
+         "                   the monthly rate as RATE / 12 (nominal, the default) or the\n"
+         "                   12th root of 1 + RATE (effective)\n"
+         "  --timing=end|start  deposits (or withdrawals) at the end of each month or\n"
+         "                   at its start, earning a month more\n"
+         "  --bonus=YEN      a deposit more in each bonus month (at most " + bonus + ")\n"
+         "  --bonus-months=M[,M]  the bonus months of each plan year (6,12)\n"
+         "  --fee=PERCENT    a yearly fee (at most " + std::to_string(core::kMaxFeePercent) + "), taken off the rate\n"
+         "  --inflation=PERCENT  the balances in today's yen as well (at most " +
+         std::to_string(core::kMaxInflationPercent) + ")\n"
+         "  --account=taxable|nisa  taxed, or NISA's limits and no tax\n"
+         "  --monthly=YEN, --years=N  withdraw's question\n"
+         "\n"
+         "  -h, --help       show this help and exit\n"
+         "  --version        show the version and exit\n"
+         "  --               end the options: what follows is the calculation\n"
+         "\n"
+         "Exit status: 0 on success, 1 when an input is refused, 2 on a usage error,\n"
+         "3 when the input cannot be read or the output cannot be written.\n";
+}
+
+std::string JapaneseHelp() {
+  const std::string bonus = GroupedYen(core::kMaxBonusYen);
+  return Synopsis("使い方：", "        ") +
+         "\n"
+         "単利と一年・半年・一ヶ月複利の元利合計を、zarumina のウィンドウと同じ額で\n"
+         "求めます。毎月の積立を各シミュレーターの方式で計画し、残高の取り崩しも\n"
+         "求めます。\n"
+         "\n"
+         "  total AMOUNT YEARS RATE\n"
+         "      元本が育つ元利合計（元本→元利合計）\n"
+         "  principal AMOUNT YEARS RATE\n"
+         "      元利合計に要る元本（元利合計→元本）\n"
+         "  savings INITIAL MONTHLY YEARS RATE\n"
+         "      初期元本と毎月の積立が届く額、税引前と税引後（積立）\n"
+         "  deposit TARGET INITIAL YEARS RATE\n"
+         "      目標額に届く最も少ない毎月の積立額\n"
+         "  term TARGET INITIAL MONTHLY RATE\n"
+         "      目標額に届く最も短い期間（月単位、600ヶ月まで）\n"
+         "  rate TARGET INITIAL MONTHLY YEARS\n"
+         "      目標額に届く最も低い年利率（0.01％刻み、50％まで）\n"
+         "  withdraw BALANCE RATE --monthly=YEN\n"
+         "      毎月の取り崩しが続く期間（200年まで）、税引前\n"
+         "  withdraw BALANCE RATE --years=N\n"
+         "      N年（100年まで）続く最も多い毎月の取り崩し額\n"
+         "  -\n"
+         "      標準入力から一行に一件：total,1000000,10,3.5、savings,0,30000,20,5、\n"
+         "      withdraw,50000000,1,,30 など\n"
+         "      （withdraw,BALANCE,RATE,MONTHLY,YEARS、後の二つはどちらか一方）\n"
+         "\n" +
+         Limits(Language::Japanese) +
+         "\n"
+         "計画：積立は既定で毎月末、最初の積立は翌月から利息がつきます。利息は\n"
+         "毎月 RATE÷12 で複利。税：利息の20.315％（所得税15.315％、住民税5％、\n"
+         "各円未満切捨て）を満期に一度源泉徴収。NISAでは非課税。\n"
+         "\n"
+         "オプション：\n"
+         "  --format=FORMAT  table（一件の既定）、csv、json。標準入力では csv（既定）か\n"
+         "                   JSON Lines の json：一行に一つのオブジェクト、計算できない\n"
+         "                   行は {\"line\":N,\"error\":...}\n"
+         "  --after-tax      total、principal：各行の税引後も（principal では、税引後の\n"
+         "                   元利合計が AMOUNT に届く最も少ない元本）。deposit、term、\n"
+         "                   rate：税引後の残高が TARGET に届く。- では全ての行に\n"
+         "  --by-year        期間の各年末の額（total、principal、savings、withdraw）\n"
+         "\n"
+         "計画のオプション、savings、deposit、term、rate、withdraw に（withdraw には\n"
+         "--rate-basis、--timing、--fee だけ）：\n"
+         "  --rate-basis=nominal|effective\n"
+         "                   月利を RATE÷12（nominal、既定）か 1＋RATE の12乗根\n"
+         "                   （effective）に\n"
+         "  --timing=end|start  積立（取り崩し）を毎月末か、一ヶ月多く利息のつく月初に\n"
+         "  --bonus=YEN      ボーナス月ごとの積立（" + bonus + "円まで）\n"
+         "  --bonus-months=M[,M]  計画年のボーナス月（6,12）\n"
+         "  --fee=PERCENT    年利率から引く年の手数料（" + std::to_string(core::kMaxFeePercent) + "％まで）\n"
+         "  --inflation=PERCENT  残高を今日の円でも（" + std::to_string(core::kMaxInflationPercent) + "％まで）\n"
+         "  --account=taxable|nisa  課税口座か、NISAの上限で非課税\n"
+         "  --monthly=YEN, --years=N  withdraw の問い\n"
+         "\n"
+         "  -h, --help       このヘルプを示して終了\n"
+         "  --version        版を示して終了\n"
+         "  --               オプションの終わり：後は計算\n"
+         "\n"
+         "終了コード：成功は0、入力を受け付けないときは1、使い方の誤りは2、\n"
+         "入力を読めないか出力を書けないときは3。\n";
+}
+
+}  // namespace
+
+std::string UsageText(const Usage& usage, Language language) {
+  return language == Language::Japanese ? Japanese(usage) : English(usage);
+}
+
+std::string_view TryHelp(Language language) {
+  return language == Language::Japanese ? "詳しくは 'zarumina-calc --help' を見てください。"
+                                        : "Try 'zarumina-calc --help'.";
+}
+
+std::optional<Usage> CaseMisuse(const Case& c, bool batchLine) {
+  const bool afterTax = c.taxation == core::Taxation::AfterTax;
+  if (c.command == Command::Savings && afterTax) return Usage{Misuse::SavingsAfterTax, {}, {}, {}};
+  if (c.command != Command::Withdraw) return std::nullopt;
+  if (Given(c.Text(core::Input::Withdrawal)) == Given(c.Text(core::Input::Years)))
+    return Usage{batchLine ? Misuse::WithdrawQuestionField : Misuse::WithdrawQuestion, {}, {}, {}};
+  if (afterTax) return Usage{Misuse::WithdrawAfterTax, {}, {}, {}};
+  // A drawdown deposits nothing, is given in no today's yen, and is before tax.
+  if (Given(c.convention.bonus)) return Usage{Misuse::WithdrawPlanOption, "--bonus", {}, {}};
+  if (Given(c.convention.inflation)) return Usage{Misuse::WithdrawPlanOption, "--inflation", {}, {}};
+  if (c.convention.account == core::Account::Nisa)
+    return Usage{Misuse::WithdrawPlanOption, "--account=nisa", {}, {}};
+  return std::nullopt;
+}
+
+std::string HelpText(Language language) {
+  return language == Language::Japanese ? JapaneseHelp() : EnglishHelp();
+}
+
+}  // namespace cli

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// How zarumina-calc is used: its --help, and every usage error, in the
+// user's language, as the refusals are.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "cli/calculation.h"
+#include "cli/refusal_text.h"
+
+namespace cli {
+
+enum class Misuse {
+  FormatWithoutValue,    // --format alone
+  UnknownFormat,         // `what`: the name given
+  OptionWithoutValue,    // `what`: the option
+  UnknownOption,         // `what`: the argument
+  NotAChoice,            // `what`: the option, `first` and `second` its words
+  PlanOptionsOnAPage,    // a plan option with total or principal
+  WithdrawQuestion,      // withdraw without --monthly or --years, or with both
+  WithdrawQuestionField, // the same on a batch line: MONTHLY and YEARS
+  QuestionWithoutWithdraw,
+  SavingsAfterTax,       // savings gives its figures after tax already
+  WithdrawAfterTax,      // withdraw's figures are before tax
+  WithdrawPlanOption,    // `what`: the option a withdrawal has no use for
+  BonusMonthsAlone,      // --bonus-months without --bonus
+  ByYearQuestion,        // --by-year with deposit, term or rate
+  ByYearBatch,
+  BatchQuestion,         // --monthly or --years with standard input
+  BatchTable,
+  NoCalculation,
+  UnknownCalculation,    // `what`: the name given
+  Shape,                 // `what`: the command, `first` its operands
+};
+
+struct Usage {
+  Misuse misuse;
+  std::string what, first, second;
+};
+
+// The one line that says what is wrong, without the program's name.
+std::string UsageText(const Usage& usage, Language language);
+
+// The line that follows a usage error.
+std::string_view TryHelp(Language language);
+
+// What a case asks of its command that the command does not do: --after-tax
+// on a plan that always gives its figures after tax, or on a withdrawal; a
+// plan option a withdrawal has no use for; a withdrawal asked both or neither
+// of its questions. The same on the command line and on a batch line.
+std::optional<Usage> CaseMisuse(const Case& c, bool batchLine);
+
+// --help.
+std::string HelpText(Language language);
+
+}  // namespace cli
