@@ -7,6 +7,7 @@
 #include "cli/text.h"
 #include "core/currency.h"
 #include "core/format.h"
+#include "core/risk.h"
 #include "core/savings.h"
 #include "core/withdrawal.h"
 
@@ -33,6 +34,10 @@ std::string InputName(Command command, Input input, Language language) {
     case Input::Inflation: return ja ? "インフレ率" : "the inflation";
     case Input::StartBalance: return ja ? "取り崩し開始額" : "the starting balance";
     case Input::Withdrawal: return ja ? "毎月の取り崩し額" : "the monthly withdrawal";
+    case Input::Return: return ja ? "想定リターン" : "the expected return";
+    case Input::Risk: return ja ? "リスク" : "the risk";
+    case Input::Runs: return ja ? "試行回数" : "the number of runs";
+    case Input::Seed: return ja ? "乱数の種" : "the seed";
   }
   return {};
 }
@@ -67,6 +72,10 @@ std::string Limit(Command command, Input input, Language language) {
     case Input::Inflation: return Percent(core::kMaxInflationPercent, language);
     case Input::StartBalance: return Yen(core::kMaxStartBalanceYen, language);
     case Input::Withdrawal: return Yen(core::kMaxWithdrawalYen, language);
+    case Input::Return: return Percent(core::kMaxRatePercent, language);
+    case Input::Risk: return Percent(core::kMaxRiskPercent, language);
+    case Input::Runs: return GroupedYen(core::kMaxRuns) + (ja ? "回" : " runs");
+    case Input::Seed: return "18,446,744,073,709,551,615";
   }
   return {};
 }

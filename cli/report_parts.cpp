@@ -19,6 +19,10 @@ std::string_view KeyOf(Input input) {
     case Input::Target: return "target";
     case Input::StartBalance: return "balance";
     case Input::Withdrawal: return "monthly_withdrawal";
+    case Input::Return: return "return";
+    case Input::Risk: return "risk";
+    case Input::Runs: return "runs";
+    case Input::Seed: return "seed";
     case Input::Bonus:
     case Input::BonusMonths:
     case Input::Fee:

@@ -25,6 +25,11 @@ enum class Input {
   // Drawing a sum down (core/withdrawal.h).
   StartBalance,
   Withdrawal,   // the monthly withdrawal
+  // Ranges of outcomes (core/risk.h).
+  Return,  // the expected return
+  Risk,    // its standard deviation
+  Runs,    // how many paths
+  Seed,
 };
 
 enum class Reason {

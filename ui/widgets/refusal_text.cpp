@@ -3,6 +3,7 @@
 
 #include "core/convention.h"
 #include "core/format.h"
+#include "core/risk.h"
 #include "core/savings.h"
 #include "core/withdrawal.h"
 
@@ -28,6 +29,10 @@ QString Named(core::Input input, core::Page page) {
     case core::Input::Inflation: return QStringLiteral("インフレ率");
     case core::Input::StartBalance: return QStringLiteral("取り崩し開始額");
     case core::Input::Withdrawal: return QStringLiteral("毎月の取り崩し額");
+    case core::Input::Return: return QStringLiteral("想定リターン");
+    case core::Input::Risk: return QStringLiteral("リスク");
+    case core::Input::Runs: return QStringLiteral("試行回数");
+    case core::Input::Seed: return QStringLiteral("乱数の種");
   }
   return {};
 }
@@ -49,6 +54,10 @@ QString InputLimit(core::Input input, core::Page page, bool plan) {
     case core::Input::Inflation: return Percent(core::kMaxInflationPercent);
     case core::Input::StartBalance: return Yen(core::kMaxStartBalanceYen);
     case core::Input::Withdrawal: return Yen(core::kMaxWithdrawalYen);
+    case core::Input::Return: return Percent(core::kMaxRatePercent);
+    case core::Input::Risk: return Percent(core::kMaxRiskPercent);
+    case core::Input::Runs: return QString::number(core::kMaxRuns) + QStringLiteral("回");
+    case core::Input::Seed:
     case core::Input::Target: return {};
   }
   return {};

@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/paths.h"
+
+#include <algorithm>
+
+#include "core/convert.h"
+#include "core/parallel.h"
+
+namespace core::paths {
+namespace {
+
+// Whether a withdrawal was paid in full: the balance after it, as shown, is
+// 0 or more. Only a balance near 0 needs the exact rounding.
+bool Paid(double balance) {
+  if (balance >= 1) return true;
+  if (balance < -1) return false;
+  return Shown(balance) >= Currency{};
+}
+
+template <bool atStart, bool drawing>
+std::int32_t WalkAs(const Flows& flows, const MonthlyReturns& returns, NormalDraws& draws,
+                    std::span<Currency> yearEnds) {
+  const std::int32_t months = static_cast<std::int32_t>(flows.month.size());
+  const double* flow = flows.month.data();
+  double balance = flows.start;
+  std::int32_t k = 0;
+  for (std::size_t year = 0; year < yearEnds.size(); ++year) {
+    const std::int32_t end = std::min(months, k + 12);
+    for (; k < end; ++k) {
+      const double g = returns.Growth(draws.Next());
+      balance = atStart ? (balance + flow[k]) * g : balance * g + flow[k];
+      if (drawing && balance < 1 && !Paid(balance)) {
+        std::fill(yearEnds.begin() + static_cast<std::ptrdiff_t>(year), yearEnds.end(), Currency{});
+        return k + 1;
+      }
+    }
+    yearEnds[year] = Shown(balance);
+  }
+  return 0;
+}
+
+// Small enough to share the work evenly, large enough that neighbouring
+// threads seldom write one cache line.
+constexpr std::int64_t kPathsPerChunk = 64;
+
+}  // namespace
+
+Currency Shown(double balance) {
+  const Converted<Currency> four = ToCurrency(balance);
+  if (!four) return Currency::Max();
+  const Converted<Currency> whole = four->RoundedToUnits();
+  return whole ? *whole : Currency::Max();
+}
+
+std::int32_t Walk(const Flows& flows, const MonthlyReturns& returns, NormalDraws& draws,
+                  std::span<Currency> yearEnds) {
+  if (flows.atStart) {
+    return flows.drawing ? WalkAs<true, true>(flows, returns, draws, yearEnds)
+                         : WalkAs<true, false>(flows, returns, draws, yearEnds);
+  }
+  return flows.drawing ? WalkAs<false, true>(flows, returns, draws, yearEnds)
+                       : WalkAs<false, false>(flows, returns, draws, yearEnds);
+}
+
+bool WalkAll(const Flows& flows, const MonthlyReturns& returns, const Draws& draws,
+             std::span<const Currency> riskless, std::stop_token stop, Columns& columns) {
+  columns.runs = draws.runs;
+  columns.yearEnds = YearEnds(static_cast<std::int32_t>(flows.month.size()));
+  const auto runs = static_cast<std::size_t>(columns.runs);
+  columns.figures.assign(runs * static_cast<std::size_t>(columns.yearEnds), Currency{});
+  columns.runOut.assign(runs, 0);
+  if (returns.riskless()) {
+    for (std::int32_t y = 0; y < columns.yearEnds; ++y) {
+      const std::span<Currency> year = columns.Year(y);
+      std::fill(year.begin(), year.end(), riskless[static_cast<std::size_t>(y)]);
+    }
+    return true;
+  }
+  return InParallel(draws.runs, kPathsPerChunk, draws.threads, stop, [&](std::int64_t begin, std::int64_t end) {
+    std::vector<Currency> yearEnds(static_cast<std::size_t>(columns.yearEnds));
+    for (std::int64_t p = begin; p < end; ++p) {
+      NormalDraws normals(draws.seed, static_cast<std::uint64_t>(p));
+      const auto path = static_cast<std::size_t>(p);
+      columns.runOut[path] = Walk(flows, returns, normals, yearEnds);
+      for (std::size_t y = 0; y < yearEnds.size(); ++y) columns.figures[y * runs + path] = yearEnds[y];
+    }
+  });
+}
+
+SavingsMoney SavingsMoneyOf(const plan::Plan& plan, std::int32_t months) {
+  const std::optional<plan::Stop> stop = plan::NisaStop(plan, months);
+  // NISA's stop, once a part of the months so far.
+  const auto stopBy = [&](std::int32_t k) { return stop && k >= stop->month ? stop : std::nullopt; };
+  SavingsMoney money;
+  money.flows.start = plan.initial.ToDouble();
+  money.flows.atStart = plan.terms.atStart();
+  money.flows.month.reserve(static_cast<std::size_t>(months));
+  Currency before = plan.initial;
+  for (std::int32_t k = 1; k <= months; ++k) {
+    const Currency through = plan::Deposited(plan, k, stopBy(k));
+    money.flows.month.push_back((through - before).ToDouble());
+    before = through;
+  }
+  for (std::int32_t y = 0; y < YearEnds(months); ++y) {
+    const std::int32_t end = MonthsTo(y, months);
+    money.deposited.push_back(plan::Deposited(plan, end, stopBy(end)));
+    const Converted<Currency> balance = plan::Balance(plan, end, stopBy(end));
+    money.riskless.push_back(balance ? *balance : Currency::Max());
+  }
+  return money;
+}
+
+}  // namespace core::paths

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Paths of returns over a stream of money: each month the balance grows by
+// the month's drawn growth g and takes the month's flow f (a deposit, or a
+// withdrawal as a negative flow), b ← b g + f, or b ← (b + f) g where the
+// money moves at the start of the month and earns that month. The flows are
+// the plan's own, the same on every path; only the growth is drawn. Internal
+// to the core.
+
+#include <cstdint>
+#include <span>
+#include <stop_token>
+#include <vector>
+
+#include "core/currency.h"
+#include "core/normal.h"
+#include "core/plan.h"
+#include "core/returns.h"
+
+namespace core::paths {
+
+struct Flows {
+  double start = 0;           // the balance before the first month
+  std::vector<double> month;  // month k's flow at k − 1
+  bool atStart = false;
+  bool drawing = false;  // withdrawals: a path runs out at the first not paid in full
+};
+
+// The number of year ends of a run of m months, the last perhaps a part year's.
+constexpr std::int32_t YearEnds(std::int32_t months) { return (months + 11) / 12; }
+// The months from the start to the end of year y + 1.
+constexpr std::int32_t MonthsTo(std::int32_t y, std::int32_t months) {
+  return 12 * (y + 1) < months ? 12 * (y + 1) : months;
+}
+
+// The balance as shown: to four decimals and whole yen, halves away from
+// zero; Currency::Max() beyond the range.
+Currency Shown(double balance);
+
+// Walks one path, writing its balance as shown at each year's end into
+// `yearEnds` (0 once run out); gives the month it ran out, 0 when it did not.
+std::int32_t Walk(const Flows& flows, const MonthlyReturns& returns, NormalDraws& draws,
+                  std::span<Currency> yearEnds);
+
+// How many paths, from which seed, on how many threads.
+struct Draws {
+  std::int32_t runs = 0;
+  std::uint64_t seed = 0;
+  int threads = 1;
+};
+
+// Every path's figure at each year's end, a year's figures side by side.
+struct Columns {
+  std::int32_t runs = 0;
+  std::int32_t yearEnds = 0;
+  std::vector<Currency> figures;     // year y's of path p at y × runs + p
+  std::vector<std::int32_t> runOut;  // the month each path ran out, 0 for none
+
+  std::span<Currency> Year(std::int32_t y) {
+    return {figures.data() + static_cast<std::ptrdiff_t>(y) * runs, static_cast<std::size_t>(runs)};
+  }
+};
+
+// Walks every path, path p drawing from its own stream; false when stopped.
+// At σ = 0 there is nothing to draw: every path is the plan's own figures,
+// `riskless`, one a year's end.
+bool WalkAll(const Flows& flows, const MonthlyReturns& returns, const Draws& draws,
+             std::span<const Currency> riskless, std::stop_token stop, Columns& columns);
+
+// A savings plan's money: the initial sum, then each month what the plan
+// puts in, NISA's stop counted.
+struct SavingsMoney {
+  Flows flows;
+  std::vector<Currency> deposited;  // by each year's end
+  std::vector<Currency> riskless;   // the plan's balance at each year's end
+};
+
+SavingsMoney SavingsMoneyOf(const plan::Plan& plan, std::int32_t months);
+
+}  // namespace core::paths

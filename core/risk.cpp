@@ -1,0 +1,219 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/risk.h"
+
+#include <algorithm>
+#include <limits>
+#include <span>
+
+#include "core/parallel.h"
+#include "core/paths.h"
+#include "core/portable_math.h"
+#include "core/reading.h"
+#include "core/savings.h"
+#include "core/tax.h"
+
+namespace core {
+namespace {
+
+using reading::RefusalOf;
+
+// A run's own terms, read.
+struct RunTerms {
+  Currency expectedReturn;
+  double sigma = 0;  // a fraction a year
+  ReturnModel model = ReturnModel::Lognormal;
+  paths::Draws draws{kDefaultRuns, kDefaultSeed, 1};
+};
+
+// Digits only, up to 2^64 − 1.
+std::variant<std::uint64_t, Rejected> ReadSeed(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  if (text.empty()) return Rejected{Input::Seed, Reason::Empty};
+  std::uint64_t seed = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return Rejected{Input::Seed, Reason::NotANumber};
+    const auto digit = static_cast<std::uint64_t>(c - '0');
+    if (seed > (std::numeric_limits<std::uint64_t>::max() - digit) / 10) return Rejected{Input::Seed, Reason::OverLimit};
+    seed = seed * 10 + digit;
+  }
+  return seed;
+}
+
+std::variant<std::int32_t, Rejected> ReadRuns(std::string_view text) {
+  const auto runs = reading::ReadYen(text, Input::Runs, kMaxRuns);
+  if (const Rejected* rejected = RefusalOf(runs)) return *rejected;
+  const std::int64_t n = std::get<Currency>(runs).WholeUnits();
+  if (n == 0) return Rejected{Input::Runs, Reason::Zero};
+  return static_cast<std::int32_t>(n);
+}
+
+std::variant<RunTerms, Rejected> ReadRun(const RiskOptions& options) {
+  RunTerms run;
+  const auto mu = reading::ReadRatePercent(options.expectedReturn);
+  if (const Rejected* rejected = RefusalOf(mu)) return Rejected{Input::Return, rejected->reason};
+  run.expectedReturn = std::get<Currency>(mu);
+  const auto sigma = reading::ReadPercent(options.risk, Input::Risk, kMaxRiskPercent);
+  if (const Rejected* rejected = RefusalOf(sigma)) return *rejected;
+  run.sigma = std::get<Currency>(sigma).ToDouble() / 100;
+  run.model = options.model;
+  if (!options.runs.empty()) {
+    const auto runs = ReadRuns(options.runs);
+    if (const Rejected* rejected = RefusalOf(runs)) return *rejected;
+    run.draws.runs = std::get<std::int32_t>(runs);
+  }
+  if (!options.seed.empty()) {
+    const auto seed = ReadSeed(options.seed);
+    if (const Rejected* rejected = RefusalOf(seed)) return *rejected;
+    run.draws.seed = std::get<std::uint64_t>(seed);
+  }
+  run.draws.threads = options.threads > 0 ? options.threads : MachineThreads();
+  return run;
+}
+
+// ln h for the rate the convention makes of the expected return, from the
+// annual rate r, worked out portably: ln(1 + r / 12), or ln(1 + r) / 12 for
+// the 12th root (whose h the plan works out by the C library's pow).
+double LogGrowth(Currency ratePercent, const ConventionTerms& terms) {
+  const double r = (ratePercent - terms.fee).ToDouble() / 100;
+  if (terms.basis == RateBasis::Nominal) return portable::Log(1 + r / 12);
+  return portable::Log(1 + r) / 12;
+}
+
+struct SavingsRead {
+  plan::Plan plan;
+  std::int32_t months = 0;
+  std::optional<Currency> target;
+  RunTerms run;
+};
+
+std::variant<SavingsRead, Rejected> ReadSavings(std::string_view initial, std::string_view monthly,
+                                                std::string_view years, const Convention& convention,
+                                                const RiskOptions& options, std::string_view target) {
+  // The plan at the expected return, refused as Savings refuses it.
+  const SavingsOutcome plan = Savings(initial, monthly, years, options.expectedReturn, convention);
+  if (const Rejected* rejected = RefusalOf(plan)) {
+    if (rejected->input == Input::Rate) return Rejected{Input::Return, rejected->reason};
+    return *rejected;
+  }
+  SavingsRead read;
+  read.months = std::get<SavingsFigures>(plan).months;
+  read.plan.initial = std::get<Currency>(reading::ReadYen(initial, Input::Initial, kMaxInitialYen));
+  read.plan.monthly = std::get<Currency>(reading::ReadYen(monthly, Input::Monthly, kMaxMonthlyYen));
+  read.plan.terms = std::get<ConventionTerms>(ReadConvention(convention));
+  if (!target.empty()) {
+    const auto goal = reading::ReadYen(target, Input::Target, Currency::Max().WholeUnits());
+    if (const Rejected* rejected = RefusalOf(goal)) return *rejected;
+    read.target = std::get<Currency>(goal);
+  }
+  const auto run = ReadRun(options);
+  if (const Rejected* rejected = RefusalOf(run)) return *rejected;
+  read.run = std::get<RunTerms>(run);
+  read.plan.i = std::get<double>(MonthlyRate(read.run.expectedReturn, read.plan.terms));
+  return read;
+}
+
+// Each year's spread from its column; the columns are reordered.
+template <typename Year>
+bool Summarise(paths::Columns& columns, int threads, std::stop_token stop, std::vector<YearRange>& years,
+               const Year& year) {
+  years.assign(static_cast<std::size_t>(columns.yearEnds), YearRange{});
+  return InParallel(columns.yearEnds, 1, threads, stop, [&](std::int64_t begin, std::int64_t end) {
+    for (std::int64_t y = begin; y < end; ++y) year(static_cast<std::int32_t>(y), years[static_cast<std::size_t>(y)]);
+  });
+}
+
+}  // namespace
+
+SavingsRisk SavingsRanges(std::string_view initial, std::string_view monthly, std::string_view years,
+                          const Convention& convention, const RiskOptions& options, std::string_view target,
+                          Taxation taxation, std::stop_token stop) {
+  const auto read = ReadSavings(initial, monthly, years, convention, options, target);
+  if (const Rejected* rejected = RefusalOf(read)) return *rejected;
+  const SavingsRead& in = std::get<SavingsRead>(read);
+  const paths::SavingsMoney money = paths::SavingsMoneyOf(in.plan, in.months);
+  const MonthlyReturns returns(in.run.model, 1 + in.plan.i, LogGrowth(in.run.expectedReturn, in.plan.terms),
+                               in.run.sigma);
+  paths::Columns columns;
+  if (!paths::WalkAll(money.flows, returns, in.run.draws, money.riskless, stop, columns)) return std::nullopt;
+
+  SavingsRange range;
+  range.runs = in.run.draws.runs;
+  const bool taxed = !in.plan.terms.nisa();
+  const bool done = Summarise(columns, in.run.draws.threads, stop, range.years, [&](std::int32_t y, YearRange& out) {
+    const std::span<Currency> balances = columns.Year(y);
+    const Currency deposited = money.deposited[static_cast<std::size_t>(y)];
+    std::vector<Currency> afterTax(balances.begin(), balances.end());
+    if (taxed) {
+      for (Currency& figure : afterTax)
+        if (figure != Currency::Max()) figure = figure - TaxOn(figure - deposited);
+    }
+    out.year = y + 1;
+    out.months = paths::MonthsTo(y, in.months);
+    if (in.target) {
+      const std::span<const Currency> judged = taxation == Taxation::AfterTax ? afterTax : balances;
+      const auto reached = std::count_if(judged.begin(), judged.end(), [&](Currency c) { return c >= *in.target; });
+      out.chanceTenths = ChanceTenths(reached, columns.runs);
+    }
+    out.afterTax = SpreadOf(afterTax);
+    out.balance = SpreadOf(balances);
+  });
+  if (!done) return std::nullopt;
+  return range;
+}
+
+DrawdownRisk DrawdownRanges(std::string_view start, const WithdrawalGoal& goal, const Convention& convention,
+                            const RiskOptions& options, std::stop_token stop) {
+  const WithdrawalOutcome plan = Withdraw(start, options.expectedReturn, goal, convention);
+  if (const Rejected* rejected = RefusalOf(plan)) {
+    if (rejected->input == Input::Rate) return Rejected{Input::Return, rejected->reason};
+    return *rejected;
+  }
+  const auto read = ReadRun(options);
+  if (const Rejected* rejected = RefusalOf(read)) return *rejected;
+  const RunTerms& run = std::get<RunTerms>(read);
+  const WithdrawalFigures& figures = std::get<WithdrawalFigures>(plan);
+  const ConventionTerms terms = std::get<ConventionTerms>(ReadConvention(convention));
+  const double i = std::get<double>(MonthlyRate(run.expectedReturn, terms));
+
+  DrawdownRange range;
+  range.runs = run.draws.runs;
+  range.months = figures.months.value_or(kLongestWithdrawalMonths);
+  paths::Flows flows;
+  flows.start = figures.start.ToDouble();
+  flows.month.assign(static_cast<std::size_t>(range.months), -figures.monthly.ToDouble());
+  flows.atStart = terms.atStart();
+  flows.drawing = true;
+  // At σ = 0, the withdrawal's own year ends.
+  std::vector<Currency> riskless;
+  const WithdrawalSchedule schedule = WithdrawByYear(start, options.expectedReturn, goal, convention);
+  for (const WithdrawalYear& year : std::get<std::vector<WithdrawalYear>>(schedule)) riskless.push_back(year.balance);
+  riskless.resize(static_cast<std::size_t>(paths::YearEnds(range.months)), Currency{});
+
+  const MonthlyReturns returns(run.model, 1 + i, LogGrowth(run.expectedReturn, terms), run.sigma);
+  paths::Columns columns;
+  if (!paths::WalkAll(flows, returns, run.draws, riskless, stop, columns)) return std::nullopt;
+
+  // The months the paths ran out in, rising, those that did not last.
+  std::vector<std::int32_t> runOut;
+  for (const std::int32_t month : columns.runOut)
+    if (month != 0) runOut.push_back(month);
+  std::sort(runOut.begin(), runOut.end());
+  range.lastingTenths = ChanceTenths(columns.runs - static_cast<std::int64_t>(runOut.size()), columns.runs);
+  for (std::size_t q = 0; q < kRunOutPercents.size(); ++q) {
+    const std::int64_t rank = PercentileRank(kRunOutPercents[q], columns.runs);
+    if (rank <= static_cast<std::int64_t>(runOut.size()))
+      range.runOutYears[q] = paths::YearEnds(runOut[static_cast<std::size_t>(rank - 1)]);
+  }
+  const bool done = Summarise(columns, run.draws.threads, stop, range.years, [&](std::int32_t y, YearRange& out) {
+    out.year = y + 1;
+    out.months = paths::MonthsTo(y, range.months);
+    const auto outBy = std::upper_bound(runOut.begin(), runOut.end(), out.months) - runOut.begin();
+    out.chanceTenths = ChanceTenths(columns.runs - outBy, columns.runs);
+    out.balance = SpreadOf(columns.Year(y));
+  });
+  if (!done) return std::nullopt;
+  return range;
+}
+
+}  // namespace core
