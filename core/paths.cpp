@@ -17,18 +17,19 @@ bool Paid(double balance) {
   return Shown(balance) >= Currency{};
 }
 
-template <bool atStart, bool drawing>
+template <bool drawing>
 std::int32_t WalkAs(const Flows& flows, const MonthlyReturns& returns, NormalDraws& draws,
                     std::span<Currency> yearEnds) {
-  const std::int32_t months = static_cast<std::int32_t>(flows.month.size());
-  const double* flow = flows.month.data();
-  double balance = flows.start;
+  const std::int32_t months = flows.months();
+  const double* atStart = flows.atStart.data();
+  const double* atEnd = flows.atEnd.data();
+  double balance = flows.opening;
   std::int32_t k = 0;
   for (std::size_t year = 0; year < yearEnds.size(); ++year) {
     const std::int32_t end = std::min(months, k + 12);
     for (; k < end; ++k) {
       const double g = returns.Growth(draws.Next());
-      balance = atStart ? (balance + flow[k]) * g : balance * g + flow[k];
+      balance = (balance + atStart[k]) * g + atEnd[k];
       if (drawing && balance < 1 && !Paid(balance)) {
         std::fill(yearEnds.begin() + static_cast<std::ptrdiff_t>(year), yearEnds.end(), Currency{});
         return k + 1;
@@ -54,18 +55,13 @@ Currency Shown(double balance) {
 
 std::int32_t Walk(const Flows& flows, const MonthlyReturns& returns, NormalDraws& draws,
                   std::span<Currency> yearEnds) {
-  if (flows.atStart) {
-    return flows.drawing ? WalkAs<true, true>(flows, returns, draws, yearEnds)
-                         : WalkAs<true, false>(flows, returns, draws, yearEnds);
-  }
-  return flows.drawing ? WalkAs<false, true>(flows, returns, draws, yearEnds)
-                       : WalkAs<false, false>(flows, returns, draws, yearEnds);
+  return flows.drawing ? WalkAs<true>(flows, returns, draws, yearEnds) : WalkAs<false>(flows, returns, draws, yearEnds);
 }
 
 bool WalkAll(const Flows& flows, const MonthlyReturns& returns, const Draws& draws,
              std::span<const Currency> riskless, std::stop_token stop, Columns& columns) {
   columns.runs = draws.runs;
-  columns.yearEnds = YearEnds(static_cast<std::int32_t>(flows.month.size()));
+  columns.yearEnds = YearEnds(flows.months());
   const auto runs = static_cast<std::size_t>(columns.runs);
   columns.figures.assign(runs * static_cast<std::size_t>(columns.yearEnds), Currency{});
   columns.runOut.assign(runs, 0);
@@ -87,24 +83,35 @@ bool WalkAll(const Flows& flows, const MonthlyReturns& returns, const Draws& dra
   });
 }
 
-SavingsMoney SavingsMoneyOf(const plan::Plan& plan, std::int32_t months) {
-  const std::optional<plan::Stop> stop = plan::NisaStop(plan, months);
-  // NISA's stop, once a part of the months so far.
-  const auto stopBy = [&](std::int32_t k) { return stop && k >= stop->month ? stop : std::nullopt; };
-  SavingsMoney money;
-  money.flows.start = plan.initial.ToDouble();
-  money.flows.atStart = plan.terms.atStart();
-  money.flows.month.reserve(static_cast<std::size_t>(months));
-  Currency before = plan.initial;
-  for (std::int32_t k = 1; k <= months; ++k) {
-    const Currency through = plan::Deposited(plan, k, stopBy(k));
-    money.flows.month.push_back((through - before).ToDouble());
-    before = through;
+Flows FlowsOf(const stream::Stream& stream, bool drawing) {
+  Flows flows;
+  flows.opening = stream.opening().ToDouble();
+  flows.drawing = drawing;
+  const auto months = static_cast<std::size_t>(stream.steps());
+  flows.atStart.assign(months, 0);
+  flows.atEnd.assign(months, 0);
+  // Whole yen in doubles: flows falling in one month add exactly.
+  std::size_t offset = 0;
+  for (const stream::Piece& piece : stream.pieces()) {
+    const stream::Run* runs = stream.runs(piece);
+    for (std::size_t r = 0; r < piece.runCount; ++r) {
+      std::vector<double>& into = runs[r].atStart ? flows.atStart : flows.atEnd;
+      for (std::int32_t j = 0; j < runs[r].count; ++j)
+        into[offset + static_cast<std::size_t>(runs[r].first + runs[r].every * j - 1)] += runs[r].amount.ToDouble();
+    }
+    offset += static_cast<std::size_t>(piece.steps);
   }
+  return flows;
+}
+
+SavingsMoney SavingsMoneyOf(const plan::Plan& plan, std::int32_t months) {
+  stream::Stream stream;
+  plan::Flows(plan, months, plan::NisaStop(plan, months), stream);
+  SavingsMoney money{FlowsOf(stream, false), {}, {}};
   for (std::int32_t y = 0; y < YearEnds(months); ++y) {
     const std::int32_t end = MonthsTo(y, months);
-    money.deposited.push_back(plan::Deposited(plan, end, stopBy(end)));
-    const Converted<Currency> balance = plan::Balance(plan, end, stopBy(end));
+    money.deposited.push_back(stream::Paid(stream, end));
+    const Converted<Currency> balance = stream::Shown(stream, end);
     money.riskless.push_back(balance ? *balance : Currency::Max());
   }
   return money;

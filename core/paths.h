@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Paths of returns over a stream of money: each month the balance grows by
-// the month's drawn growth g and takes the month's flow f (a deposit, or a
-// withdrawal as a negative flow), b ← b g + f, or b ← (b + f) g where the
-// money moves at the start of the month and earns that month. The flows are
-// the plan's own, the same on every path; only the growth is drawn. Internal
-// to the core.
+// Paths of returns over a stream of money (core/stream.h): a path is the
+// stream with a rate of its own each month, the flows the plan's own and the
+// same on every path. Each month the balance takes the flows at its start
+// (s, which earn the month), grows by the month's drawn growth g, and takes
+// the flows at its end (e): b ← (b + s) g + e. A withdrawal is a negative
+// flow. Internal to the core.
 
 #include <cstdint>
 #include <span>
@@ -17,15 +17,21 @@
 #include "core/normal.h"
 #include "core/plan.h"
 #include "core/returns.h"
+#include "core/stream.h"
 
 namespace core::paths {
 
 struct Flows {
-  double start = 0;           // the balance before the first month
-  std::vector<double> month;  // month k's flow at k − 1
-  bool atStart = false;
+  double opening = 0;           // the balance before the first month
+  std::vector<double> atStart;  // month k's flows at its start, at k − 1
+  std::vector<double> atEnd;    // and at its end
   bool drawing = false;  // withdrawals: a path runs out at the first not paid in full
+
+  std::int32_t months() const { return static_cast<std::int32_t>(atEnd.size()); }
 };
+
+// A stream's flows month by month, its pieces' rates left to the path.
+Flows FlowsOf(const stream::Stream& stream, bool drawing);
 
 // The number of year ends of a run of m months, the last perhaps a part year's.
 constexpr std::int32_t YearEnds(std::int32_t months) { return (months + 11) / 12; }
@@ -68,8 +74,8 @@ struct Columns {
 bool WalkAll(const Flows& flows, const MonthlyReturns& returns, const Draws& draws,
              std::span<const Currency> riskless, std::stop_token stop, Columns& columns);
 
-// A savings plan's money: the initial sum, then each month what the plan
-// puts in, NISA's stop counted.
+// A savings plan's money: its stream's flows (core/plan.h), NISA's stop
+// counted.
 struct SavingsMoney {
   Flows flows;
   std::vector<Currency> deposited;  // by each year's end

@@ -179,11 +179,11 @@ DrawdownRisk DrawdownRanges(std::string_view start, const WithdrawalGoal& goal, 
   DrawdownRange range;
   range.runs = run.draws.runs;
   range.months = figures.months.value_or(kLongestWithdrawalMonths);
-  paths::Flows flows;
-  flows.start = figures.start.ToDouble();
-  flows.month.assign(static_cast<std::size_t>(range.months), -figures.monthly.ToDouble());
-  flows.atStart = terms.atStart();
-  flows.drawing = true;
+  // The withdrawal's stream: the start, then the same sum out every month.
+  stream::Stream flows;
+  flows.Clear(figures.start, stream::Arithmetic::Exact);
+  flows.AddPiece(range.months, i);
+  flows.AddRun({Currency{} - figures.monthly, 1, 1, range.months, terms.atStart()});
   // At σ = 0, the withdrawal's own year ends.
   std::vector<Currency> riskless;
   const WithdrawalSchedule schedule = WithdrawByYear(start, options.expectedReturn, goal, convention);
@@ -192,7 +192,7 @@ DrawdownRisk DrawdownRanges(std::string_view start, const WithdrawalGoal& goal, 
 
   const MonthlyReturns returns(run.model, 1 + i, LogGrowth(run.expectedReturn, terms), run.sigma);
   paths::Columns columns;
-  if (!paths::WalkAll(flows, returns, run.draws, riskless, stop, columns)) return std::nullopt;
+  if (!paths::WalkAll(paths::FlowsOf(flows, true), returns, run.draws, riskless, stop, columns)) return std::nullopt;
 
   // The months the paths ran out in, rising, those that did not last.
   std::vector<std::int32_t> runOut;

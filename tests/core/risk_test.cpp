@@ -320,10 +320,10 @@ TEST(NormalModel, AYearSpreadsBySigma) {
 
 // The paths' own draws: no two paths of a run alike.
 TEST(Runs, EveryPathItsOwn) {
-  const paths::SavingsMoney money{{1e8, std::vector<double>(12, 0.0), false, false}, {}, {}};
+  const paths::Flows flows{1e8, std::vector<double>(12, 0.0), std::vector<double>(12, 0.0), false};
   const MonthlyReturns returns(ReturnModel::Lognormal, 1.004, std::log(1.004), 0.2);
   paths::Columns columns;
-  ASSERT_TRUE(paths::WalkAll(money.flows, returns, {5'000, kDefaultSeed, 4}, {}, {}, columns));
+  ASSERT_TRUE(paths::WalkAll(flows, returns, {5'000, kDefaultSeed, 4}, {}, {}, columns));
   const std::span<Currency> ends = columns.Year(0);
   const std::set<Currency> distinct(ends.begin(), ends.end());
   EXPECT_EQ(distinct.size(), ends.size());
