@@ -137,6 +137,8 @@ INSTANTIATE_TEST_SUITE_P(Figures, SpreadTest, testing::Values(
     // The p-th of n is the ⌈p n / 100⌉-th from the bottom.
     SpreadCase{"twenty", Shuffled(20), {1, 2, 5, 10, 15, 18, 19}, 11},
     SpreadCase{"hundred", Shuffled(100), {5, 10, 25, 50, 75, 90, 95}, 51},
+    // Between ranks, the one above: 1.5 is the 2nd, 28.5 the 29th.
+    SpreadCase{"thirty", Shuffled(30), {2, 3, 8, 15, 23, 27, 29}, 16},
     SpreadCase{"three", {30, 10, 20}, {10, 10, 10, 20, 30, 30, 30}, 20},
     SpreadCase{"one", {7}, {7, 7, 7, 7, 7, 7, 7}, 7},
     // 1.5 rounds up, 0.25 and 4/3 down.
