@@ -48,10 +48,10 @@ inline constexpr std::int32_t kMaxInflationPercent = 20;
 struct Convention {
   RateBasis basis = RateBasis::Nominal;
   Timing timing = Timing::End;
-  std::string_view bonus;                 // yen each bonus month, 0 ... 10,000,000
+  std::string_view bonus{};               // yen each bonus month, 0 ... 10,000,000
   std::string_view bonusMonths = "6,12";  // one or two months of the plan year, 1 ... 12
-  std::string_view fee;                   // percent a year, 0 ... 5, to four decimals
-  std::string_view inflation;             // percent a year, 0 ... 20, to four decimals
+  std::string_view fee{};                 // percent a year, 0 ... 5, to four decimals
+  std::string_view inflation{};           // percent a year, 0 ... 20, to four decimals
   Account account = Account::Taxable;
 };
 

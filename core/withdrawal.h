@@ -35,8 +35,8 @@ inline constexpr std::int32_t kLongestWithdrawalMonths = 2'400;
 // What is given: the monthly withdrawal (how long it lasts) or the years
 // (how much a month); the other empty.
 struct WithdrawalGoal {
-  std::string_view monthly;
-  std::string_view years;
+  std::string_view monthly{};
+  std::string_view years{};
 };
 
 struct WithdrawalFigures {

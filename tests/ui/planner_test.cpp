@@ -85,9 +85,10 @@ struct Planner {
     QTest::keyClick(window, static_cast<Qt::Key>(key), Qt::AltModifier);
     // A button's key clicks it as a mouse would, a moment later.
     const QList<QAbstractButton*> buttons = window->findChildren<QAbstractButton*>();
-    QTest::qWaitFor([&buttons] {
+    const bool released = QTest::qWaitFor([&buttons] {
       return std::none_of(buttons.begin(), buttons.end(), [](const QAbstractButton* b) { return b->isDown(); });
     });
+    if (!released) qFatal("a button the key pressed stays down");
   }
   void Close() const { window->close(); }
 };
