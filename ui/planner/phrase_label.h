@@ -5,7 +5,7 @@
 // phrase, so that 元本 10,000,000円 or 年利率 5％ is read whole on one line.
 // Its text stays whole for a screen reader and a test.
 
-#include <QHash>
+#include <QMap>
 #include <QLabel>
 
 namespace ui {
@@ -32,7 +32,7 @@ class PhraseLabel : public QLabel {
 
   // Layouts ask for the height at a width many times over: the lines for
   // each width asked, for the text and font they were made of.
-  mutable QHash<int, QStringList> lines_;
+  mutable QMap<int, QStringList> lines_;
   mutable QString linesText_;
   mutable QFont linesFont_;
 };
