@@ -198,6 +198,20 @@ std::string RefusalText(Command command, core::Rejected refusal, Language langua
   const std::string limit = Limit(command, *refusal.input, language);
   switch (refusal.reason) {
     case Reason::Unreachable: return input + Beyond(command, language);
+    case Reason::NisaUnreachable: {
+      const std::string limits = ja ? "年" + Yen(core::kNisaYearYen, language) + "、生涯" +
+                                          Yen(core::kNisaLifetimeYen, language)
+                                    : Yen(core::kNisaYearYen, language) + " a year, " +
+                                          Yen(core::kNisaLifetimeYen, language) + " in all";
+      return ja ? input + "には、NISAの上限（" + limits + "）まで積み立てても届きません"
+                : input + " is beyond what NISA's limits (" + limits + ") reach";
+    }
+    // The bonus months' own faults.
+    case Reason::NotWhole:
+      return ja ? input + "は月の数で、小数点は使えません" : input + " are whole months: no decimal point";
+    case Reason::MonthOutOfRange: return ja ? input + "は1〜12月です" : input + " are months 1 to 12";
+    case Reason::RepeatedMonth: return ja ? input + "に同じ月が二度あります" : input + " name one month twice";
+    case Reason::TooManyMonths: return ja ? input + "は一つか二つです" : input + " are one or two months";
     default: break;
   }
   if (ja) {
@@ -211,8 +225,9 @@ std::string RefusalText(Command command, core::Rejected refusal, Language langua
     }
   }
   switch (refusal.reason) {
-    case Reason::Empty: return input + " is empty";
-    case Reason::NotANumber: return input + " is not a number";
+    case Reason::Empty: return input + (refusal.input == Input::BonusMonths ? " are empty" : " is empty");
+    case Reason::NotANumber:
+      return input + (refusal.input == Input::BonusMonths ? " are not a number" : " is not a number");
     case Reason::OverLimit: return input + " is over " + limit;
     case Reason::Zero: return input + " is zero";
     case Reason::FeeOverRate: return "the fee is over the rate";

@@ -47,10 +47,7 @@ std::vector<ConventionField> ConventionFields(const Case& c) {
       {"timing", terms.atStart() ? "start" : "end", true},
       {"fee", core::PercentText(terms.fee), false}};
   if (c.command == Command::Withdraw) return fields;
-  std::string months;
-  if (terms.bonus != core::Currency{})
-    for (const std::int32_t month : terms.bonusMonths)
-      if (month != 0) months += (months.empty() ? "" : ",") + std::to_string(month);
+  const std::string months = core::BonusMonthsList(terms.bonusMonths);
   fields.push_back({"bonus", Yen(terms.bonus), false});
   fields.push_back({"bonus_months", months, true});
   fields.push_back({"inflation", core::PercentText(terms.inflation), false});

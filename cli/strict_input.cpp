@@ -83,8 +83,6 @@ std::optional<InputFault> FirstFault(const Case& c) {
       case core::Input::Rate:
       case core::Input::Fee:
       case core::Input::Inflation: return RateFault(text);
-      // Months such as 6,12: digits, and a comma between two.
-      case core::Input::BonusMonths: return OtherThanDigits(Trimmed(text), false, true);
       default: return AmountFault(text);
     }
   };
@@ -94,8 +92,8 @@ std::optional<InputFault> FirstFault(const Case& c) {
     if (const std::optional<Fault> fault = faultOf(input, text)) return InputFault{input, *fault};
   }
   if (!TakesConvention(c.command)) return std::nullopt;
+  // The bonus months are read by their own grammar (core/bonus_months.h).
   const std::pair<core::Input, std::string_view> options[] = {{core::Input::Bonus, c.convention.bonus},
-                                                              {core::Input::BonusMonths, c.convention.bonusMonths},
                                                               {core::Input::Fee, c.convention.fee},
                                                               {core::Input::Inflation, c.convention.inflation}};
   for (const auto& [input, text] : options) {

@@ -2,8 +2,8 @@
 #include "core/convention.h"
 
 #include <cmath>
-#include <utility>
 
+#include "core/bonus_months.h"
 #include "core/convert.h"
 #include "core/format.h"
 #include "core/reading.h"
@@ -16,28 +16,6 @@ template <typename Read>
 std::variant<Currency, Rejected> Optional(std::string_view text, const Read& read) {
   if (text.empty()) return Currency{};
   return read(text);
-}
-
-// "6,12", "6" or "12,6": one or two months, 1 ... 12, not the same twice.
-std::variant<std::array<std::int32_t, 2>, Rejected> ReadMonths(std::string_view text) {
-  std::array<std::int32_t, 2> months{};
-  std::size_t count = 0;
-  while (true) {
-    const std::size_t comma = text.find(',');
-    const std::string_view part = text.substr(0, comma);
-    const Converted<std::int32_t> month = ParseLong(part);
-    if (part.empty() || !month || part.find('.') != std::string_view::npos || count == months.size())
-      return Rejected{Input::BonusMonths, Reason::NotANumber};
-    if (*month < 1 || *month > 12) return Rejected{Input::BonusMonths, Reason::OverLimit};
-    if (count == 1 && months[0] == *month) return Rejected{Input::BonusMonths, Reason::NotANumber};
-    months[count++] = *month;
-    if (comma == std::string_view::npos) {
-      // In the order of the year, however given: 12,6 is 6月・12月.
-      if (count == 2 && months[1] < months[0]) std::swap(months[0], months[1]);
-      return months;
-    }
-    text.remove_prefix(comma + 1);
-  }
 }
 
 }  // namespace
@@ -59,10 +37,12 @@ std::variant<ConventionTerms, Rejected> ReadConvention(const Convention& convent
   });
   if (const Rejected* rejected = std::get_if<Rejected>(&bonus)) return *rejected;
   terms.bonus = std::get<Currency>(bonus);
-  if (terms.bonus != Currency{}) {
-    const auto months = ReadMonths(convention.bonusMonths);
+  // The months of a bonus given are read even for a bonus of 0, so that
+  // what is typed is never passed over; they count only for a bonus.
+  if (!convention.bonus.empty()) {
+    const auto months = ReadBonusMonths(convention.bonusMonths);
     if (const Rejected* rejected = std::get_if<Rejected>(&months)) return *rejected;
-    terms.bonusMonths = std::get<std::array<std::int32_t, 2>>(months);
+    if (terms.bonus != Currency{}) terms.bonusMonths = std::get<BonusMonths>(months);
   }
   const auto fee = Optional(convention.fee, [](std::string_view text) {
     return reading::ReadPercent(text, Input::Fee, kMaxFeePercent);
@@ -92,14 +72,7 @@ std::string ConventionText(const ConventionTerms& terms, Flow flow) {
   text += saving ? "積立" : "取り崩し";
   text += terms.basis == RateBasis::Nominal ? "、月利＝年利÷12" : "、月利＝年利の12乗根";
   if (saving && terms.bonus != Currency{}) {
-    text += "、ボーナス月";
-    const char* separator = "";
-    for (const std::int32_t month : terms.bonusMonths) {
-      if (month == 0) continue;
-      text += separator + std::to_string(month) + "月";
-      separator = "・";
-    }
-    text += "に" + FormatPattern(terms.bonus, kAmountPattern) + "円";
+    text += "、ボーナス月" + BonusMonthsText(terms.bonusMonths) + "に" + FormatPattern(terms.bonus, kAmountPattern) + "円";
   }
   if (terms.fee != Currency{}) text += "、手数料年" + PercentText(terms.fee) + "％";
   if (saving && terms.inflation != Currency{}) text += "、インフレ率年" + PercentText(terms.inflation) + "％";

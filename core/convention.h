@@ -19,6 +19,7 @@
 #include <string_view>
 #include <variant>
 
+#include "core/bonus_months.h"
 #include "core/calc.h"
 #include "core/currency.h"
 
@@ -60,7 +61,7 @@ struct ConventionTerms {
   RateBasis basis = RateBasis::Nominal;
   Timing timing = Timing::End;
   Currency bonus;
-  std::array<std::int32_t, 2> bonusMonths{};  // 0 where there is none
+  BonusMonths bonusMonths{};  // when there is a bonus
   Currency fee;        // percent
   Currency inflation;  // percent
   Account account = Account::Taxable;

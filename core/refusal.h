@@ -39,7 +39,13 @@ enum class Reason {
   OverLimit,    // over the input's limit, or beyond any amount at all
   Zero,         // zero, or a term that rounds to zero
   Unreachable,  // a target that the largest deposit, the longest term or the highest rate does not reach
+  NisaUnreachable,  // a target that no deposit within NISA's yearly and lifetime limits reaches
   FeeOverRate,  // a fee above the rate it is taken from
+  // Of the bonus months (core/bonus_months.h).
+  NotWhole,         // a decimal point in a whole number of months
+  MonthOutOfRange,  // 0, or over 12
+  RepeatedMonth,    // the same month twice
+  TooManyMonths,    // more than two
   // Of the inputs together: each within its limit, what they come to is not.
   BalanceBeyondRange,   // a plan's balance beyond any amount
   // NISA's limits (core/plan.h), with the plan year over them.

@@ -223,7 +223,9 @@ DepositOutcome DepositFor(std::string_view target, std::string_view initial, std
     plan.monthly = Currency::FromWhole(yen);
     return Reaches(plan, in.months, wanted, taxation);
   };
-  if (!reaches(kMaxMonthlyYen)) return Rejected{Input::Target, Reason::Unreachable};
+  // In NISA it is its limits, not the largest deposit, that the target is beyond.
+  if (!reaches(kMaxMonthlyYen))
+    return Rejected{Input::Target, in.plan.terms.nisa() ? Reason::NisaUnreachable : Reason::Unreachable};
 
   DepositFigures deposit;
   deposit.monthly = Currency::FromWhole(search::Smallest(0, kMaxMonthlyYen, reaches));

@@ -611,6 +611,32 @@ INSTANTIATE_TEST_SUITE_P(Misuses, CliTest, testing::Values(
             "税引後残高            30,029,176  円\n"
             "積立の停止             180ヶ月目\n",
             "", 0},
+    // The bonus months: each fault named, blanks allowed, read in the order of the year.
+    CliCase{"bonus_months_twice_in_japanese", {"savings", "0", "1", "1", "1", "--bonus=1", "--bonus-months=6,6"}, "",
+            kJapanese, "", "zarumina-calc: ボーナス月に同じ月が二度あります\n", 1},
+    CliCase{"bonus_months_three", {"savings", "0", "1", "1", "1", "--bonus=1", "--bonus-months=1,2,3"}, "", kC,
+            "", "zarumina-calc: the bonus months are one or two months\n", 1},
+    CliCase{"bonus_month_zero", {"savings", "0", "1", "1", "1", "--bonus=1", "--bonus-months=0"}, "", kC,
+            "", "zarumina-calc: the bonus months are months 1 to 12\n", 1},
+    CliCase{"bonus_month_with_a_decimal", {"savings", "0", "1", "1", "1", "--bonus=1", "--bonus-months=6.0"}, "", kC,
+            "", "zarumina-calc: the bonus months are whole months: no decimal point\n", 1},
+    CliCase{"bonus_months_empty_in_japanese", {"savings", "0", "1", "1", "1", "--bonus=1", "--bonus-months="}, "",
+            kJapanese, "", "zarumina-calc: ボーナス月が入力されていません\n", 1},
+    CliCase{"bonus_months_blanks_and_order", {"savings", "0", "1000", "1", "0", "--bonus=5000", "--bonus-months= 12 , 6 "},
+            "", kC,
+            "毎月末に積立、月利＝年利÷12、ボーナス月6月・12月に5,000円、税率20.315％\n"
+            "払込額      22,000  円\n"
+            "残高        22,000  円\n"
+            "利息             0  円\n"
+            "税額             0  円\n"
+            "税引後残高  22,000  円\n",
+            "", 0},
+    // In NISA a deposit is bounded by its limits, not by the largest deposit.
+    CliCase{"deposit_beyond_nisa", {"deposit", "50000000", "0", "20", "5", "--account=nisa"}, "", kC,
+            "", "zarumina-calc: the target is beyond what NISA's limits (3,600,000 yen a year, 18,000,000 yen in all) "
+                "reach\n", 1},
+    CliCase{"deposit_beyond_nisa_in_japanese", {"deposit", "50000000", "0", "20", "5", "--account=nisa"}, "", kJapanese,
+            "", "zarumina-calc: 目標額には、NISAの上限（年3,600,000円、生涯18,000,000円）まで積み立てても届きません\n", 1},
     // A term under a year is its months once, not twice.
     CliCase{"withdrawal_of_three_months", {"withdraw", "1000", "0", "--monthly=300"}, "", kC,
             "毎月末に取り崩し、月利＝年利÷12、税引前\n"

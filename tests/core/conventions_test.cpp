@@ -82,9 +82,12 @@ INSTANTIATE_TEST_SUITE_P(Plans, ConventionTest, testing::Values(
              Rejected{Input::Inflation, Reason::OverLimit}},
     PlanCase{"bonus_over_its_limit", "0", "1", "1", "1", {.bonus = "10000001"}, Rejected{Input::Bonus, Reason::OverLimit}},
     PlanCase{"bonus_month_thirteen", "0", "1", "1", "1", {.bonus = "1", .bonusMonths = "6,13"},
-             Rejected{Input::BonusMonths, Reason::OverLimit}},
+             Rejected{Input::BonusMonths, Reason::MonthOutOfRange}},
     PlanCase{"bonus_month_twice", "0", "1", "1", "1", {.bonus = "1", .bonusMonths = "6,6"},
-             Rejected{Input::BonusMonths, Reason::NotANumber}}),
+             Rejected{Input::BonusMonths, Reason::RepeatedMonth}},
+    // Months typed for a bonus of 0 are still read, never passed over.
+    PlanCase{"bonus_months_of_no_bonus", "0", "1", "1", "1", {.bonus = "0", .bonusMonths = "13"},
+             Rejected{Input::BonusMonths, Reason::MonthOutOfRange}}),
     test::RowName());
 
 TEST(Convention, TextStatesEveryOption) {

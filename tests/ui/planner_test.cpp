@@ -474,6 +474,35 @@ class PlannerTest : public QObject {
     planner.Close();
   }
 
+  // In NISA a deposit is bounded by NISA's limits, said so; a bonus month
+  // refused names its fault and leaves the rest of the convention standing,
+  // and 12 is a month like any other.
+  void nisa_names_its_limits_and_a_refused_month_keeps_the_convention() {
+    test::Window window;
+    const Planner planner = Open(window);
+    planner.Find("PlannerTabs")->findChild<QTabBar*>()->setCurrentIndex(1);
+    planner.Find<QComboBox>("cmbAccount")->setCurrentIndex(1);
+    planner.Alt('D');
+    planner.Enter("txtInitial", "0");
+    planner.Enter("txtTarget", "50000000");
+    planner.Enter("txtYears", "20");
+    planner.Enter("txtRate", "5");
+    QCOMPARE(planner.Find<QLabel>("lblSavings")->text(),
+             QStringLiteral("NISAの上限（年3,600,000円、生涯18,000,000円）まで積み立てても目標額に届きません。"));
+    planner.Enter("txtTarget", "1000000");
+    planner.Enter("txtBonus", "100000");
+    planner.Enter("txtBonusMonths", "6,6");
+    QCOMPARE(planner.Rows("savingsTable"), 0);
+    QCOMPARE(planner.Find<QLabel>("lblSavings")->text(), QStringLiteral("ボーナス月に同じ月が二度あります。"));
+    QCOMPARE(planner.Find<QLabel>("lblConvention")->text(), QStringLiteral("毎月末に積立、月利＝年利÷12、NISA"));
+    planner.Enter("txtBonusMonths", "12");
+    QCOMPARE(planner.Find<QLineEdit>("txtBonusMonths")->text(), QStringLiteral("12"));
+    QCOMPARE(planner.Find<QLabel>("lblConvention")->text(),
+             QStringLiteral("毎月末に積立、月利＝年利÷12、ボーナス月12月に100,000円、NISA"));
+    QVERIFY(planner.Rows("savingsTable") > 0);
+    planner.Close();
+  }
+
   // 取り崩し: how long a withdrawal lasts, or how much a month for a term;
   // the start can be the savings page's result.
   void a_drawdown_lasts_or_pays_as_the_core_says_data() {

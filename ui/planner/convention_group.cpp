@@ -63,8 +63,9 @@ ConventionGroup::ConventionGroup(const Beep& beep, QWidget* parent)
   auto* months = new QLineEdit(QStringLiteral("6,12"), this);
   months->setObjectName(QStringLiteral("txtBonusMonths"));
   months->setToolTip(QStringLiteral("ボーナスの月、1〜12をひとつかふたつ（6,12）"));
-  months->setValidator(new QRegularExpressionValidator(
-      QRegularExpression(QStringLiteral("(1[0-2]|[1-9])(,(1[0-2]|[1-9])?)?")), months));
+  // Only what months are written with; whether they are months is for
+  // their grammar to say, with its reason (core/bonus_months.h).
+  months->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9, ]*")), months));
   connect(months, &QLineEdit::textChanged, this, &ConventionGroup::changed);
   place(QStringLiteral("ボーナス月(&O)"), months, QStringLiteral("月"));
   texts_[1] = months;

@@ -69,7 +69,12 @@ QString Convention(const ConventionInputs& convention, core::Flow flow) {
   const ConventionTexts texts(convention);
   const auto terms = core::ReadConvention(texts.get());
   const auto* read = std::get_if<core::ConventionTerms>(&terms);
-  return CoreText(core::ConventionText(read ? *read : core::ConventionTerms{}, flow));
+  // While a text of it is refused, what was chosen still stands: NISA stays NISA.
+  core::ConventionTerms chosen;
+  chosen.basis = convention.basis;
+  chosen.timing = convention.timing;
+  chosen.account = convention.account;
+  return CoreText(core::ConventionText(read ? *read : chosen, flow));
 }
 
 PlanOutcome GrowthView(const PageInputs& inputs, core::Taxation taxation) {

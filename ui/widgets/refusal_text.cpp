@@ -72,6 +72,13 @@ QString RefusalText(core::Rejected refusal, core::Page page, bool plan) {
       return name + (refusal.input == core::Input::Years ? QStringLiteral("は1年以上です。") : QStringLiteral("は1円以上です。"));
     case core::Reason::Unreachable:
       return QStringLiteral("毎月%1を積み立てても目標額に届きません。").arg(InputLimit(core::Input::Monthly, page, plan));
+    case core::Reason::NisaUnreachable:
+      return QStringLiteral("NISAの上限（年%1、生涯%2）まで積み立てても目標額に届きません。")
+          .arg(Yen(core::kNisaYearYen), Yen(core::kNisaLifetimeYen));
+    case core::Reason::NotWhole: return name + QStringLiteral("は月の数で、小数点は使えません。");
+    case core::Reason::MonthOutOfRange: return name + QStringLiteral("は1〜12月です。");
+    case core::Reason::RepeatedMonth: return name + QStringLiteral("に同じ月が二度あります。");
+    case core::Reason::TooManyMonths: return name + QStringLiteral("は一つか二つです。");
     case core::Reason::OverLimit:
       if (const QString limit = InputLimit(*refusal.input, page, plan); !limit.isEmpty())
         return name + QStringLiteral("は%1までです。").arg(limit);
