@@ -10,7 +10,7 @@ FUZZ_SECONDS ?= 30
 # A bare make only says what there is to make.
 help:
 	@echo "make run         build and start the program"
-	@echo "make test        build and run every test, under ASan and UBSan too, and replay the fuzzers"
+	@echo "make test        build and run every test, under ASan and UBSan too, replay the fuzzers, build the benchmarks"
 	@echo "make bench       Google Benchmark of the core, and of the planner's recalculation"
 	@echo "make startup     the window's first paint, and the planner's, against bare Qt windows', on Xvfb"
 	@echo "make fuzz        each fuzz target for FUZZ_SECONDS (30) seconds"
@@ -24,11 +24,13 @@ run:
 	@cmake --build --preset release
 	@build/release/ui/zarumina
 
+# The benchmarks are built, not run, so that they cannot break unseen.
 test:
-	@tools/install-deps build test fuzz
+	@tools/install-deps build test fuzz bench
 	cmake --workflow --preset default
 	cmake --workflow --preset sanitize
 	cmake --workflow --preset fuzz
+	cmake --workflow --preset bench
 
 bench:
 	@tools/install-deps build bench
