@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/drawdown.h"
+
+#include "core/convert.h"
+#include "core/sale.h"
+
+namespace core {
+namespace {
+
+// A whole-yen balance after a period's growth, or nothing past the range.
+std::optional<std::int64_t> Grown(std::int64_t balance, double growth) {
+  if (growth == 1.0) return balance;
+  const Converted<Currency> grown = ToCurrency(static_cast<double>(balance) * growth);
+  if (!grown) return std::nullopt;
+  const Converted<Currency> shown = grown->RoundedToUnits();
+  if (!shown) return std::nullopt;
+  return shown->WholeUnits();
+}
+
+}  // namespace
+
+DrawdownRun RunDrawdown(const Drawdown& d, bool byYear) {
+  DrawdownRun run;
+  run.balance = d.start;
+  run.cost = d.cost;
+  const std::int32_t period = PeriodMonths(d.rule);
+  const bool sells = d.taxed || d.net;
+  DrawdownYear year;
+  std::int64_t yearAmount = 0;
+  const auto grow = [&] {
+    const std::optional<std::int64_t> grown = Grown(run.balance, d.growth);
+    if (!grown) run.beyondRange = true;
+    run.balance = grown.value_or(0);
+    return grown.has_value();
+  };
+  const auto closeYear = [&] {
+    year.paid = run.paid;
+    year.balance = run.balance;
+    year.cost = run.cost;
+    if (byYear) run.years.push_back(year);
+  };
+  for (std::int32_t k = 0; k < d.count; ++k) {
+    if (k % d.rule.perYear == 0) {
+      year = DrawdownYear{k / d.rule.perYear + 1};
+      yearAmount = YearAmount(d.rule, year.year);
+    }
+    if (!d.atStart && !grow()) return run;
+    const std::int64_t due = Due(d.rule, yearAmount, run.balance, d.count - k);
+    const Holding holding{run.balance, run.cost};
+    const std::optional<std::int64_t> sold =
+        d.net ? SaleForNet(due, holding, d.taxed) : (due <= run.balance ? std::optional(due) : std::nullopt);
+    if (!sold) {
+      run.runsOutMonth = d.atStart ? k * period + 1 : (k + 1) * period;
+      closeYear();
+      return run;
+    }
+    const Sale sale = sells ? SaleOf(*sold, holding, d.taxed) : Sale{*sold, 0, 0, run.cost};
+    run.balance -= sale.sold;
+    run.cost = sale.costAfter;
+    ++run.paid;
+    run.sold += sale.sold;
+    run.tax += sale.tax;
+    run.received += sale.received();
+    year.sold += sale.sold;
+    year.tax += sale.tax;
+    year.received += sale.received();
+    if (d.atStart && !grow()) return run;
+    if ((k + 1) % d.rule.perYear == 0 || k + 1 == d.count) closeYear();
+  }
+  return run;
+}
+
+}  // namespace core
