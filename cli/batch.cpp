@@ -12,6 +12,7 @@
 
 #include "cli/calculation.h"
 #include "cli/report_parts.h"
+#include "cli/risk_report.h"
 #include "cli/strict_input.h"
 #include "cli/text.h"
 #include "cli/usage.h"
@@ -102,6 +103,7 @@ static_assert(kNoPlan.size() == kPlanColumnCount + 2);
 // Where each column stands on a line.
 struct Columns {
   bool afterTax;
+  bool risk;  // the ranges' columns, before the error
 
   static constexpr std::size_t kLine = 0, kCalculation = 1, kAmount = 2, kYears = 3, kRate = 4;
   std::size_t plan() const { return kRate + 1 + kPageFigures + (afterTax ? core::kSchemes.size() : 0); }
@@ -114,7 +116,8 @@ struct Columns {
   std::size_t real() const { return plan() + 15; }  // real_balance, real_after_tax_balance
   std::size_t nisaStop() const { return plan() + 17; }
   std::size_t convention() const { return plan() + 18; }
-  std::size_t error() const { return plan() + kPlanColumnCount; }
+  std::size_t ranges() const { return plan() + kPlanColumnCount; }
+  std::size_t error() const { return ranges() + (risk ? risk_report::kBatchColumns : 0); }
   std::size_t count() const { return error() + 1; }
 
   // The column a case's input is echoed in.
@@ -138,7 +141,9 @@ void WriteHeader(std::ostream& out, Format format, const Columns& columns) {
   if (format != Format::Csv) return;
   out << kPageColumns << ',';
   if (columns.afterTax) out << kAfterTaxColumns << ',';
-  out << kPlanColumns << ",error\n";
+  out << kPlanColumns;
+  if (columns.risk) out << ',' << risk_report::BatchHeader();
+  out << ",error\n";
 }
 
 // A line of cells, each a CSV field.
@@ -162,7 +167,7 @@ std::vector<std::string> CaseCells(const Columns& columns, const Case& c) {
 }
 
 // A page's line: the case, its figures as plain numbers, no plan, no error.
-void WritePageLine(std::ostream& out, const Case& c, const core::Results& results) {
+void WritePageLine(std::ostream& out, const Case& c, const core::Results& results, const Columns& columns) {
   // Built whole and written at once, in a buffer kept from line to line: a
   // batch writes millions of these.
   static thread_local std::string line;
@@ -186,6 +191,7 @@ void WritePageLine(std::ostream& out, const Case& c, const core::Results& result
   }
   if (c.taxation == core::Taxation::AfterTax)
     for (const core::Row& row : results.rows) appendAmount(row.afterTax->amountText);
+  if (columns.risk) line.append(risk_report::kBatchColumns, ',');
   line += kNoPlan;
   out.write(line.data(), static_cast<std::streamsize>(line.size()));
 }
@@ -206,7 +212,8 @@ void PutPlan(std::vector<std::string>& cells, const Columns& columns, const Case
 
 // Any other line: its inputs in their columns (a deposit or withdrawal found
 // where it would be given), and its figures.
-void WriteFoundLine(std::ostream& out, const Columns& columns, const Case& c, const Worked& worked) {
+void WriteFoundLine(std::ostream& out, const Columns& columns, const Case& c, const Worked& worked,
+                    const Ranges* ranges) {
   std::vector<std::string> cells = CaseCells(columns, c);
   // The convention's terms in the order of its columns, a withdrawal's the first three.
   std::size_t at = columns.convention();
@@ -237,6 +244,10 @@ void WriteFoundLine(std::ostream& out, const Columns& columns, const Case& c, co
         }
       },
       worked);
+  if (ranges) {
+    std::size_t at = columns.ranges();
+    for (std::string& cell : risk_report::BatchCells(c, *ranges)) cells[at++] = std::move(cell);
+  }
   WriteCells(out, cells);
 }
 
@@ -280,6 +291,7 @@ std::variant<std::monostate, Refusal> Answer(std::string_view line, long number,
                       : std::nullopt;
   if (!read) return Refusal{fields, ExpectedShape(language)};
   read->line = number;
+  if (read->command == Command::Savings || read->command == Command::Withdraw) read->risk = options.risk;
   const Case& c = *read;
   if (const auto misuse = CaseMisuse(c, true)) return Refusal{fields, UsageText(*misuse, language)};
   if (const auto fault = FirstFault(c)) return Refusal{fields, FaultText(c.command, *fault, language)};
@@ -293,15 +305,22 @@ std::variant<std::monostate, Refusal> Answer(std::string_view line, long number,
     const core::Outcome outcome = core::Calculate(*page, c.Text(core::Input::Amount), c.Text(core::Input::Years),
                                                   c.Text(core::Input::Rate), c.taxation);
     if (const auto* rejected = std::get_if<core::Rejected>(&outcome)) return refused(*rejected);
-    WritePageLine(out, c, std::get<core::Results>(outcome));
+    WritePageLine(out, c, std::get<core::Results>(outcome), columns);
     return {};
   }
   const auto worked = Work(c);
   if (const auto* rejected = std::get_if<core::Rejected>(&worked)) return refused(*rejected);
+  std::optional<Ranges> ranges;
+  if (c.risk) {
+    auto risk = WorkRisk(c);
+    if (const auto* rejected = std::get_if<core::Rejected>(&risk)) return refused(*rejected);
+    ranges = std::move(std::get<Ranges>(risk));
+  }
+  const Ranges* shown = ranges ? &*ranges : nullptr;
   if (format == Format::Json) {
-    Write(out, c, std::get<Worked>(worked), format);
+    Write(out, c, std::get<Worked>(worked), format, shown);
   } else {
-    WriteFoundLine(out, columns, c, std::get<Worked>(worked));
+    WriteFoundLine(out, columns, c, std::get<Worked>(worked), shown);
   }
   return {};
 }
@@ -310,7 +329,7 @@ std::variant<std::monostate, Refusal> Answer(std::string_view line, long number,
 
 int RunBatch(LineReader& input, std::ostream& out, std::ostream& err, Format format, const BatchOptions& options,
              Language language) {
-  const Columns columns{options.taxation == core::Taxation::AfterTax};
+  const Columns columns{options.taxation == core::Taxation::AfterTax, options.risk.has_value()};
   WriteHeader(out, format, columns);
   int status = 0;
   std::string line;

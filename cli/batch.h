@@ -8,6 +8,7 @@
 // standard error with its number. CSV output has one header for every
 // command: each line fills the columns its command has.
 
+#include <optional>
 #include <ostream>
 
 #include "cli/io.h"
@@ -28,6 +29,7 @@ inline constexpr std::size_t kLongestBatchLine = 4096;
 struct BatchOptions {
   core::Taxation taxation = core::Taxation::BeforeTax;
   core::Convention convention;
+  std::optional<RiskRequest> risk;  // each savings and withdraw line's ranges
 };
 
 int RunBatch(LineReader& input, std::ostream& out, std::ostream& err, Format format, const BatchOptions& options,

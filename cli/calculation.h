@@ -14,6 +14,7 @@
 
 #include "core/calc.h"
 #include "core/convention.h"
+#include "core/risk.h"
 
 namespace cli {
 
@@ -45,6 +46,14 @@ std::span<const core::Input> InputsOf(Command command);
 // The most inputs a command takes.
 inline constexpr std::size_t kMostInputs = 4;
 
+// What --risk and its options ask of savings or withdraw: the paths' terms
+// as given (no expected return: the case's rate), and the target whose
+// chance savings gives (empty for none).
+struct RiskRequest {
+  core::RiskOptions options;
+  std::string_view target;
+};
+
 struct Case {
   // The texts given, in the order of InputsOf; nothing when there are not
   // as many as the command takes.
@@ -53,7 +62,7 @@ struct Case {
                                 core::Taxation taxation = core::Taxation::BeforeTax,
                                 const core::Convention& convention = {}) {
     if (std::size(texts) != InputsOf(command).size()) return std::nullopt;
-    Case c{command, {}, taxation, convention};
+    Case c{command, {}, taxation, convention, std::nullopt};
     std::copy(std::begin(texts), std::end(texts), c.texts.begin());
     return c;
   }
@@ -66,6 +75,7 @@ struct Case {
   std::array<std::string_view, kMostInputs> texts;  // in a batch, views of its line's fields
   core::Taxation taxation;
   core::Convention convention;  // views of the options' values
+  std::optional<RiskRequest> risk;
   long line = 0;  // in a batch, the input line it was read from
 };
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <charconv>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -38,6 +39,9 @@ struct Options {
   bool conventionGiven = false;  // any of the plan options
   bool bonusMonthsGiven = false;
   std::string_view monthly, years;  // withdraw's
+  cli::RiskRequest risk;            // --risk and the options of its ranges
+  bool riskGiven = false;
+  std::string_view rangesOption;    // the first of those others given
   std::vector<std::string_view> operands;
 };
 
@@ -65,14 +69,22 @@ int RunOne(std::ostream& out, std::ostream& err, const cli::Case& c, cli::Format
     return kRefused;
   };
   if (const auto fault = cli::FirstFault(c)) return refused(cli::FaultText(c.command, *fault, language));
-  if (byYear) {
-    const std::optional<core::Rejected> rejected = cli::WorkByYear(out, c, format);
-    return rejected ? refused(cli::RefusalText(c.command, *rejected, language)) : 0;
-  }
   const auto worked = cli::Work(c);
   if (const auto* rejected = std::get_if<core::Rejected>(&worked))
     return refused(cli::RefusalText(c.command, *rejected, language));
-  cli::Write(out, c, std::get<cli::Worked>(worked), format);
+  std::optional<cli::Ranges> ranges;
+  if (c.risk) {
+    auto risk = cli::WorkRisk(c);
+    if (const auto* rejected = std::get_if<core::Rejected>(&risk))
+      return refused(cli::RefusalText(c.command, *rejected, language));
+    ranges = std::move(std::get<cli::Ranges>(risk));
+  }
+  const cli::Ranges* shown = ranges ? &*ranges : nullptr;
+  if (byYear) {
+    const std::optional<core::Rejected> rejected = cli::WorkByYear(out, c, format, shown);
+    return rejected ? refused(cli::RefusalText(c.command, *rejected, language)) : 0;
+  }
+  cli::Write(out, c, std::get<cli::Worked>(worked), format, shown);
   return 0;
 }
 
@@ -142,6 +154,61 @@ std::optional<bool> PlanOption(core::Convention& convention, const Value& value,
   return std::nullopt;
 }
 
+// The options of the ranges: those whose text the core reads, --target, and
+// the two that take a word or a count of threads.
+struct RiskTextOption {
+  std::string_view name;
+  std::string_view core::RiskOptions::*text;
+};
+constexpr RiskTextOption kRiskTextOptions[] = {{"--return", &core::RiskOptions::expectedReturn},
+                                               {"--runs", &core::RiskOptions::runs},
+                                               {"--seed", &core::RiskOptions::seed}};
+
+// Whether the argument is an option of the ranges, then whether its value
+// was taken; a value it cannot take is said as a usage error.
+template <typename Value>
+std::optional<bool> RangesOption(Options& options, const Value& value, std::ostream& err) {
+  core::RiskOptions& risk = options.risk.options;
+  const auto given = [&](std::string_view name) {
+    if (name != "--risk" && options.rangesOption.empty()) options.rangesOption = name;
+    return true;
+  };
+  if (const auto text = value("--risk")) {
+    risk.risk = *text;
+    options.riskGiven = true;
+    return given("--risk");
+  }
+  for (const RiskTextOption& option : kRiskTextOptions) {
+    if (const auto text = value(option.name)) {
+      risk.*option.text = *text;
+      return given(option.name);
+    }
+  }
+  if (const auto target = value("--target")) {
+    options.risk.target = *target;
+    return given("--target");
+  }
+  if (const auto word = value("--model")) {
+    if (*word != "lognormal" && *word != "normal") {
+      UsageError(err, {cli::Misuse::NotAChoice, "--model", "lognormal", "normal"});
+      return false;
+    }
+    risk.model = *word == "normal" ? core::ReturnModel::Normal : core::ReturnModel::Lognormal;
+    return given("--model");
+  }
+  if (const auto count = value("--threads")) {
+    int threads = 0;
+    const auto [end, error] = std::from_chars(count->data(), count->data() + count->size(), threads);
+    if (error != std::errc() || end != count->data() + count->size() || threads < 1 || threads > cli::kMostThreads) {
+      UsageError(err, cli::Misuse::Threads);
+      return false;
+    }
+    risk.threads = threads;
+    return given("--threads");
+  }
+  return std::nullopt;
+}
+
 // The usage error for what is wrong with the options given for a command;
 // nothing when they fit it.
 std::optional<cli::Usage> Misfit(const Options& options, const cli::Case& c) {
@@ -154,6 +221,9 @@ std::optional<cli::Usage> Misfit(const Options& options, const cli::Case& c) {
   if (const auto misused = cli::CaseMisuse(c, false)) return misused;
   if (options.byYear && (c.command == Command::Deposit || c.command == Command::Term || c.command == Command::Rate))
     return misuse(Misuse::ByYearQuestion);
+  if (options.riskGiven && c.command != Command::Savings && c.command != Command::Withdraw)
+    return misuse(Misuse::RiskCommand);
+  if (!options.risk.target.empty() && c.command != Command::Savings) return misuse(Misuse::TargetWithoutSavings);
   return std::nullopt;
 }
 
@@ -203,6 +273,8 @@ int Run(int argc, char* argv[], std::ostream& out, std::ostream& err) {
       if (!*plan) return kUsageError;
       options.conventionGiven = true;
       options.bonusMonthsGiven |= arg.starts_with("--bonus-months");
+    } else if (const auto ranges = RangesOption(options, value, err)) {
+      if (!*ranges) return kUsageError;
     } else if (const auto monthly = value("--monthly")) {
       options.monthly = *monthly;
     } else if (const auto years = value("--years")) {
@@ -215,6 +287,10 @@ int Run(int argc, char* argv[], std::ostream& out, std::ostream& err) {
 
   // Months of a bonus that is not there would be read by nothing.
   if (options.bonusMonthsGiven && options.convention.bonus.empty()) return UsageError(err, cli::Misuse::BonusMonthsAlone);
+  if (!options.riskGiven && !options.rangesOption.empty())
+    return UsageError(err, cli::Misuse::RiskOptionAlone, std::string(options.rangesOption));
+  const std::optional<cli::RiskRequest> risk =
+      options.riskGiven ? std::optional<cli::RiskRequest>(options.risk) : std::nullopt;
   const core::Taxation taxation = options.afterTax ? core::Taxation::AfterTax : core::Taxation::BeforeTax;
   if (options.operands.size() == 1 && options.operands[0] == "-") {
     if (options.byYear) return UsageError(err, cli::Misuse::ByYearBatch);
@@ -222,7 +298,7 @@ int Run(int argc, char* argv[], std::ostream& out, std::ostream& err) {
     if (options.format == cli::Format::Table) return UsageError(err, cli::Misuse::BatchTable);
     cli::LineReader input(STDIN_FILENO, cli::kLongestBatchLine);
     return cli::RunBatch(input, out, err, options.format.value_or(cli::Format::Csv),
-                         {taxation, options.convention}, cli::MessageLanguage());
+                         {taxation, options.convention, risk}, cli::MessageLanguage());
   }
   if (options.operands.empty()) return UsageError(err, cli::Misuse::NoCalculation);
   const auto command = cli::CommandNamed(options.operands[0]);
@@ -230,9 +306,10 @@ int Run(int argc, char* argv[], std::ostream& out, std::ostream& err) {
   // withdraw's monthly amount and years come as options, after its operands.
   std::vector<std::string_view> texts(options.operands.begin() + 1, options.operands.end());
   if (*command == cli::Command::Withdraw && texts.size() == 2) texts.insert(texts.end(), {options.monthly, options.years});
-  const auto c = cli::Case::Of(*command, texts, taxation, options.convention);
+  auto c = cli::Case::Of(*command, texts, taxation, options.convention);
   if (!c)
     return UsageError(err, {cli::Misuse::Shape, std::string(cli::NameOf(*command)), std::string(ShapeOf(*command)), {}});
+  c->risk = risk;
   if (const auto misfit = Misfit(options, *c)) return UsageError(err, *misfit);
   return RunOne(out, err, *c, options.format.value_or(cli::Format::Table), options.byYear);
 }

@@ -129,45 +129,77 @@ std::string TargetRule(const Case& c, std::string_view sought) {
   return ConventionLine(c) + (AfterTax(c) ? "、税引後で目標額に届く" : "、税引前で目標額に届く") + std::string(sought);
 }
 
+// The ranges beside a plan's or a withdrawal's figures, where there are any.
+void WriteRiskRows(std::ostream& out, const Case& c, const Ranges* ranges) {
+  if (!ranges) return;
+  out << risk_report::ModelLine(c, *ranges) << '\n';
+  WriteColumns(out, {}, risk_report::Rows(c, *ranges));
+}
+std::string RiskCsvHeader(const Ranges* ranges) { return ranges ? risk_report::CsvHeader(*ranges) : std::string(); }
+std::string RiskCsv(const Case& c, const Ranges* ranges) { return ranges ? risk_report::Csv(c, *ranges) : std::string(); }
+std::string RiskCsv(const Case& c, const Ranges* ranges, std::size_t year) {
+  return ranges ? risk_report::Csv(c, *ranges, year) : std::string();
+}
+std::string RiskJson(const Case& c, const Ranges* ranges) { return ranges ? risk_report::Json(c, *ranges) : std::string(); }
+std::string RiskJson(const Case& c, const Ranges* ranges, std::size_t year) {
+  return ranges ? risk_report::Json(c, *ranges, year) : std::string();
+}
+void AddRiskHeadings(std::vector<std::string>& heading, const Ranges* ranges) {
+  if (!ranges) return;
+  for (std::string& name : risk_report::Headings(*ranges)) heading.push_back(std::move(name));
+}
+void AddRiskCells(std::vector<std::string>& row, const Case& c, const Ranges* ranges, std::size_t year) {
+  if (!ranges) return;
+  for (std::string& cell : risk_report::Cells(c, *ranges, year)) row.push_back(std::move(cell));
+}
+
 }  // namespace
 
-void WriteSavings(std::ostream& out, const Case& c, const core::SavingsFigures& plan, Format format) {
+void WriteSavings(std::ostream& out, const Case& c, const core::SavingsFigures& plan, Format format,
+                  const Ranges* ranges) {
   switch (format) {
     case Format::Table:
       out << ConventionLine(c) << '\n';
       WriteColumns(out, {}, PlanRows(c, plan));
+      WriteRiskRows(out, c, ranges);
       break;
     case Format::Csv:
-      out << CsvPlanHeader(c) << CsvConventionHeader(c) << '\n' << CsvPlan(c, plan) << CsvConvention(c) << '\n';
+      out << CsvPlanHeader(c) << CsvConventionHeader(c) << RiskCsvHeader(ranges) << '\n' << CsvPlan(c, plan)
+          << CsvConvention(c) << RiskCsv(c, ranges) << '\n';
       break;
-    case Format::Json: out << JsonInputs(c) << JsonPlan(c, plan) << "}\n"; break;
+    case Format::Json: out << JsonInputs(c) << JsonPlan(c, plan) << RiskJson(c, ranges) << "}\n"; break;
   }
 }
 
 void WriteSavingsByYear(std::ostream& out, const Case& c, const std::vector<core::SavingsFigures>& years,
-                        Format format) {
+                        Format format, const Ranges* ranges) {
   switch (format) {
     case Format::Table: {
       std::vector<std::string> heading{"年"};
       for (const PlanFigure& figure : PlanFiguresOf(c)) heading.push_back(std::string(figure.name) + "(円)");
+      AddRiskHeadings(heading, ranges);
       std::vector<std::vector<std::string>> rows;
       for (const core::SavingsFigures& plan : years) {
         rows.push_back({std::to_string(plan.years)});
         for (const PlanFigure& figure : PlanFiguresOf(c)) rows.back().push_back(core::PlanAmountText(plan.*figure.figure));
+        AddRiskCells(rows.back(), c, ranges, rows.size() - 1);
       }
       out << ConventionLine(c) << '\n';
+      if (ranges) out << risk_report::ModelLine(c, *ranges) << '\n';
       WriteColumns(out, heading, rows);
       if (years.back().nisaStopMonth) out << "積立の停止：" << StopText(years.back()) << '\n';
       break;
     }
     case Format::Csv:
-      out << "year," << CsvPlanHeader(c) << '\n';
-      for (const core::SavingsFigures& plan : years) out << plan.years << ',' << CsvPlan(c, plan) << '\n';
+      out << "year," << CsvPlanHeader(c) << RiskCsvHeader(ranges) << '\n';
+      for (std::size_t i = 0; i < years.size(); ++i)
+        out << years[i].years << ',' << CsvPlan(c, years[i]) << RiskCsv(c, ranges, i) << '\n';
       break;
     case Format::Json: {
-      out << JsonInputs(c) << JsonPlan(c, years.back()) << ",\"by_year\":[";
+      out << JsonInputs(c) << JsonPlan(c, years.back()) << RiskJson(c, ranges) << ",\"by_year\":[";
       for (std::size_t i = 0; i < years.size(); ++i)
-        out << (i > 0 ? "," : "") << "{\"year\":" << years[i].years << JsonPlanFigures(c, years[i]) << '}';
+        out << (i > 0 ? "," : "") << "{\"year\":" << years[i].years << JsonPlanFigures(c, years[i])
+            << RiskJson(c, ranges, i) << '}';
       out << "]}\n";
       break;
     }
@@ -251,7 +283,8 @@ std::string JsonWithdrawal(const Case& c, const core::WithdrawalFigures& figures
 
 }  // namespace
 
-void WriteWithdrawal(std::ostream& out, const Case& c, const core::WithdrawalFigures& figures, Format format) {
+void WriteWithdrawal(std::ostream& out, const Case& c, const core::WithdrawalFigures& figures, Format format,
+                     const Ranges* ranges) {
   switch (format) {
     case Format::Table:
       out << ConventionLine(c) << '\n';
@@ -260,40 +293,48 @@ void WriteWithdrawal(std::ostream& out, const Case& c, const core::WithdrawalFig
                     {"期間", WithdrawalTerm(figures), ""},
                     {"取り崩し累計", core::PlanAmountText(figures.withdrawn), "円"},
                     {"残り", core::PlanAmountText(figures.remainder), "円"}});
+      WriteRiskRows(out, c, ranges);
       break;
     case Format::Csv:
-      out << "monthly,months,term_text,withdrawn,remainder" << CsvConventionHeader(c) << '\n'
+      out << "monthly,months,term_text,withdrawn,remainder" << CsvConventionHeader(c) << RiskCsvHeader(ranges) << '\n'
           << Yen(figures.monthly) << ',' << (figures.months ? std::to_string(*figures.months) : "") << ','
           << figures.termText << ',' << Yen(figures.withdrawn) << ',' << Yen(figures.remainder) << CsvConvention(c)
-          << '\n';
+          << RiskCsv(c, ranges) << '\n';
       break;
-    case Format::Json: out << JsonWithdrawal(c, figures) << "}\n"; break;
+    case Format::Json: out << JsonWithdrawal(c, figures) << RiskJson(c, ranges) << "}\n"; break;
   }
 }
 
 void WriteWithdrawalByYear(std::ostream& out, const Case& c, const core::WithdrawalFigures& figures,
-                           const std::vector<core::WithdrawalYear>& years, Format format) {
+                           const std::vector<core::WithdrawalYear>& years, Format format, const Ranges* ranges) {
   switch (format) {
     case Format::Table: {
+      std::vector<std::string> heading{"年", "回数", "取り崩し累計(円)", "残高(円)"};
+      AddRiskHeadings(heading, ranges);
       std::vector<std::vector<std::string>> rows;
-      for (const core::WithdrawalYear& year : years)
+      for (const core::WithdrawalYear& year : years) {
         rows.push_back({std::to_string(year.year), std::to_string(year.months), core::PlanAmountText(year.withdrawn),
                         core::PlanAmountText(year.balance)});
+        AddRiskCells(rows.back(), c, ranges, rows.size() - 1);
+      }
       out << ConventionLine(c) << '\n' << "毎月の取り崩し額 " << figures.monthlyText << "円、期間 "
           << WithdrawalTerm(figures) << '\n';
-      WriteColumns(out, {"年", "回数", "取り崩し累計(円)", "残高(円)"}, rows);
+      if (ranges) out << risk_report::ModelLine(c, *ranges) << '\n';
+      WriteColumns(out, heading, rows);
       break;
     }
     case Format::Csv:
-      out << "year,months,withdrawn,balance\n";
-      for (const core::WithdrawalYear& year : years)
-        out << year.year << ',' << year.months << ',' << Yen(year.withdrawn) << ',' << Yen(year.balance) << '\n';
+      out << "year,months,withdrawn,balance" << RiskCsvHeader(ranges) << '\n';
+      for (std::size_t i = 0; i < years.size(); ++i)
+        out << years[i].year << ',' << years[i].months << ',' << Yen(years[i].withdrawn) << ','
+            << Yen(years[i].balance) << RiskCsv(c, ranges, i) << '\n';
       break;
     case Format::Json:
-      out << JsonWithdrawal(c, figures) << ",\"by_year\":[";
+      out << JsonWithdrawal(c, figures) << RiskJson(c, ranges) << ",\"by_year\":[";
       for (std::size_t i = 0; i < years.size(); ++i)
         out << (i > 0 ? "," : "") << "{\"year\":" << years[i].year << ",\"months\":" << years[i].months
-            << ",\"withdrawn\":" << Yen(years[i].withdrawn) << ",\"balance\":" << Yen(years[i].balance) << '}';
+            << ",\"withdrawn\":" << Yen(years[i].withdrawn) << ",\"balance\":" << Yen(years[i].balance)
+            << RiskJson(c, ranges, i) << '}';
       out << "]}\n";
       break;
   }

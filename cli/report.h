@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cli/calculation.h"
+#include "cli/risk_report.h"
 #include "core/calc.h"
 #include "core/savings.h"
 #include "core/withdrawal.h"
@@ -28,19 +29,24 @@ void WriteRows(std::ostream& out, const Case& c, const core::Results& results, F
 void WriteByYear(std::ostream& out, const Case& c, const std::vector<core::Results>& years,
                  Format format);
 
-// A savings plan at the end of its term, or at the end of each year.
-void WriteSavings(std::ostream& out, const Case& c, const core::SavingsFigures& plan, Format format);
+// A savings plan at the end of its term, or at the end of each year; with
+// its ranges of outcomes beside, where --risk asked for them.
+void WriteSavings(std::ostream& out, const Case& c, const core::SavingsFigures& plan, Format format,
+                  const Ranges* ranges = nullptr);
 void WriteSavingsByYear(std::ostream& out, const Case& c, const std::vector<core::SavingsFigures>& years,
-                        Format format);
+                        Format format, const Ranges* ranges = nullptr);
 
 // The monthly deposit, the term or the rate a target needs, and the plan it makes.
 void WriteDeposit(std::ostream& out, const Case& c, const core::DepositFigures& deposit, Format format);
 void WriteTerm(std::ostream& out, const Case& c, const core::TermFigures& term, Format format);
 void WriteRate(std::ostream& out, const Case& c, const core::RateFigures& rate, Format format);
 
-// A balance drawn down: how long, or how much a month; and year by year.
-void WriteWithdrawal(std::ostream& out, const Case& c, const core::WithdrawalFigures& figures, Format format);
+// A balance drawn down: how long, or how much a month; and year by year;
+// with ranges as a plan's.
+void WriteWithdrawal(std::ostream& out, const Case& c, const core::WithdrawalFigures& figures, Format format,
+                     const Ranges* ranges = nullptr);
 void WriteWithdrawalByYear(std::ostream& out, const Case& c, const core::WithdrawalFigures& figures,
-                           const std::vector<core::WithdrawalYear>& years, Format format);
+                           const std::vector<core::WithdrawalYear>& years, Format format,
+                           const Ranges* ranges = nullptr);
 
 }  // namespace cli

@@ -4,6 +4,7 @@
 #include "cli/text.h"
 #include "core/calc.h"
 #include "core/convention.h"
+#include "core/risk.h"
 #include "core/savings.h"
 
 namespace cli {
@@ -39,6 +40,10 @@ std::string English(const Usage& u) {
     case Misuse::UnknownCalculation:
       return "unknown calculation " + Quote(u.what) + " (" + std::string(kCalculations) + ")";
     case Misuse::Shape: return "expected " + u.what + " " + u.first;
+    case Misuse::RiskOptionAlone: return u.what + " takes --risk";
+    case Misuse::RiskCommand: return "--risk takes savings or withdraw";
+    case Misuse::TargetWithoutSavings: return "--target takes savings";
+    case Misuse::Threads: return "--threads takes a whole number from 1 to " + std::to_string(kMostThreads);
   }
   return {};
 }
@@ -68,6 +73,10 @@ std::string Japanese(const Usage& u) {
     case Misuse::UnknownCalculation:
       return Quote(u.what) + "という計算はありません（" + std::string(kCalculationsJa) + "）";
     case Misuse::Shape: return u.what + " " + u.first + " の形で指定します";
+    case Misuse::RiskOptionAlone: return u.what + " は --risk と共に使います";
+    case Misuse::RiskCommand: return "--risk は savings か withdraw に使います";
+    case Misuse::TargetWithoutSavings: return "--target は savings に使います";
+    case Misuse::Threads: return "--threads は1から" + std::to_string(kMostThreads) + "までの整数です";
   }
   return {};
 }
@@ -174,6 +183,28 @@ std::string EnglishHelp() {
          "  --account=taxable|nisa  taxed, or NISA's limits and no tax\n"
          "  --monthly=YEN, --years=N  withdraw's question\n"
          "\n"
+         "Ranges of outcomes, for savings and withdraw: many paths of returns, each\n"
+         "month's drawn from a model, the plan's own deposits, withdrawals, fee and\n"
+         "tax on every path; the percentiles 5, 10, 25, 50, 75, 90 and 95 of the\n"
+         "balance, the mean and a chance, at the end of the term (each year with\n"
+         "--by-year):\n"
+         "  --risk=PERCENT   the standard deviation of a year's return (at most " +
+         std::to_string(core::kMaxRiskPercent) + ")\n"
+         "  --return=PERCENT the expected return a year (RATE unless given)\n"
+         "  --model=lognormal|normal  a month's log-growth normal, chosen so that a\n"
+         "                   year's growth has the expected mean and the risk as its\n"
+         "                   standard deviation (lognormal, the default); or a month's\n"
+         "                   return normal with a twelfth of the mean and the risk / √12\n"
+         "  --runs=N         how many paths (10,000; at most " + GroupedYen(core::kMaxRuns) + ")\n"
+         "  --seed=N         where the draws start (" + std::to_string(core::kDefaultSeed) + "): the same\n"
+         "                   inputs and seed give the same figures on any machine\n"
+         "  --threads=N      how many threads draw the paths (the machine's cores);\n"
+         "                   the figures are the same at any number\n"
+         "  --target=YEN     savings: the chance of reaching YEN (with --after-tax,\n"
+         "                   after tax); withdraw gives the chance that the money\n"
+         "                   lasts the term and the years by which 10, 25 and 50 % of\n"
+         "                   the paths have run out\n"
+         "\n"
          "  -h, --help       show this help and exit\n"
          "  --version        show the version and exit\n"
          "  --               end the options: what follows is the calculation\n"
@@ -239,6 +270,21 @@ std::string JapaneseHelp() {
          "  --account=taxable|nisa  課税口座か、NISAの上限で非課税\n"
          "  --monthly=YEN, --years=N  withdraw の問い\n"
          "\n"
+         "結果の幅、savings と withdraw に：各月の収益をモデルから引く多くの経路に、\n"
+         "計画どおりの積立・取り崩し・手数料・税。期間末（--by-year では各年末）の\n"
+         "残高の5・10・25・50・75・90・95パーセンタイル、平均と確率：\n"
+         "  --risk=PERCENT   一年の収益の標準偏差（" + std::to_string(core::kMaxRiskPercent) + "％まで）\n"
+         "  --return=PERCENT 想定リターン（年、既定は RATE）\n"
+         "  --model=lognormal|normal  月の対数収益が正規分布で、一年の伸びの平均が\n"
+         "                   想定リターン、標準偏差がリスク（lognormal、既定）。または\n"
+         "                   月の収益が平均の12分の1、標準偏差がリスク÷√12の正規分布\n"
+         "  --runs=N         経路の数（10,000。" + GroupedYen(core::kMaxRuns) + "まで）\n"
+         "  --seed=N         乱数の種（" + std::to_string(core::kDefaultSeed) + "）：同じ入力と種なら、どの\n"
+         "                   機械でも同じ額\n"
+         "  --threads=N      経路を引くスレッドの数（既定はコアの数）。数によらず同じ額\n"
+         "  --target=YEN     savings：YEN に届く確率（--after-tax では税引後）。withdraw\n"
+         "                   は期間もつ確率と、経路の10・25・50％が尽きる年\n"
+         "\n"
          "  -h, --help       このヘルプを示して終了\n"
          "  --version        版を示して終了\n"
          "  --               オプションの終わり：後は計算\n"
@@ -260,7 +306,8 @@ std::string_view TryHelp(Language language) {
 
 std::optional<Usage> CaseMisuse(const Case& c, bool batchLine) {
   const bool afterTax = c.taxation == core::Taxation::AfterTax;
-  if (c.command == Command::Savings && afterTax) return Usage{Misuse::SavingsAfterTax, {}, {}, {}};
+  // With --risk, savings gives its ranges after tax where asked.
+  if (c.command == Command::Savings && afterTax && !c.risk) return Usage{Misuse::SavingsAfterTax, {}, {}, {}};
   if (c.command != Command::Withdraw) return std::nullopt;
   if (Given(c.Text(core::Input::Withdrawal)) == Given(c.Text(core::Input::Years)))
     return Usage{batchLine ? Misuse::WithdrawQuestionField : Misuse::WithdrawQuestion, {}, {}, {}};

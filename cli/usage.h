@@ -34,7 +34,14 @@ enum class Misuse {
   NoCalculation,
   UnknownCalculation,    // `what`: the name given
   Shape,                 // `what`: the command, `first` its operands
+  RiskOptionAlone,       // `what`: a ranges option without --risk
+  RiskCommand,           // --risk with other than savings or withdraw
+  TargetWithoutSavings,  // --target with other than savings
+  Threads,               // --threads not a whole number 1 ... 256
 };
+
+// The most threads --threads takes.
+inline constexpr int kMostThreads = 256;
 
 struct Usage {
   Misuse misuse;

@@ -41,7 +41,7 @@ std::variant<Worked, core::Rejected> Work(const Case& c) {
   return core::Rejected{Input::Amount, core::Reason::NotANumber};
 }
 
-std::optional<core::Rejected> WorkByYear(std::ostream& out, const Case& c, Format format) {
+std::optional<core::Rejected> WorkByYear(std::ostream& out, const Case& c, Format format, const Ranges* ranges) {
   if (const auto page = PageOf(c.command)) {
     const core::Series series =
         core::ByYear(*page, c.Text(Input::Amount), c.Text(Input::Years), c.Text(Input::Rate), c.taxation);
@@ -56,26 +56,26 @@ std::optional<core::Rejected> WorkByYear(std::ostream& out, const Case& c, Forma
     const core::WithdrawalSchedule years =
         core::WithdrawByYear(c.Text(Input::StartBalance), c.Text(Input::Rate), GoalOf(c), c.convention);
     WriteWithdrawalByYear(out, c, std::get<core::WithdrawalFigures>(figures),
-                          std::get<std::vector<core::WithdrawalYear>>(years), format);
+                          std::get<std::vector<core::WithdrawalYear>>(years), format, ranges);
     return std::nullopt;
   }
   const core::SavingsSchedule schedule = core::SavingsByYear(
       c.Text(Input::Initial), c.Text(Input::Monthly), c.Text(Input::Years), c.Text(Input::Rate), c.convention);
   if (const auto* rejected = std::get_if<core::Rejected>(&schedule)) return *rejected;
-  WriteSavingsByYear(out, c, std::get<std::vector<core::SavingsFigures>>(schedule), format);
+  WriteSavingsByYear(out, c, std::get<std::vector<core::SavingsFigures>>(schedule), format, ranges);
   return std::nullopt;
 }
 
-void Write(std::ostream& out, const Case& c, const Worked& worked, Format format) {
+void Write(std::ostream& out, const Case& c, const Worked& worked, Format format, const Ranges* ranges) {
   std::visit(
       [&](const auto& figures) {
         using T = std::decay_t<decltype(figures)>;
         if constexpr (std::is_same_v<T, core::Results>) WriteRows(out, c, figures, format);
-        if constexpr (std::is_same_v<T, core::SavingsFigures>) WriteSavings(out, c, figures, format);
+        if constexpr (std::is_same_v<T, core::SavingsFigures>) WriteSavings(out, c, figures, format, ranges);
         if constexpr (std::is_same_v<T, core::DepositFigures>) WriteDeposit(out, c, figures, format);
         if constexpr (std::is_same_v<T, core::TermFigures>) WriteTerm(out, c, figures, format);
         if constexpr (std::is_same_v<T, core::RateFigures>) WriteRate(out, c, figures, format);
-        if constexpr (std::is_same_v<T, core::WithdrawalFigures>) WriteWithdrawal(out, c, figures, format);
+        if constexpr (std::is_same_v<T, core::WithdrawalFigures>) WriteWithdrawal(out, c, figures, format, ranges);
       },
       worked);
 }

@@ -21,10 +21,11 @@ using Worked = std::variant<core::Results, core::SavingsFigures, core::DepositFi
 // The case's figures at the end of its term, or why it was refused.
 std::variant<Worked, core::Rejected> Work(const Case& c);
 
-// The same year by year (pages, savings and withdrawals), written; the
-// refusal otherwise.
-std::optional<core::Rejected> WorkByYear(std::ostream& out, const Case& c, Format format);
+// The same year by year (pages, savings and withdrawals), written with the
+// ranges --risk asked for; the refusal otherwise.
+std::optional<core::Rejected> WorkByYear(std::ostream& out, const Case& c, Format format,
+                                         const Ranges* ranges = nullptr);
 
-void Write(std::ostream& out, const Case& c, const Worked& worked, Format format);
+void Write(std::ostream& out, const Case& c, const Worked& worked, Format format, const Ranges* ranges = nullptr);
 
 }  // namespace cli

@@ -138,7 +138,7 @@ SavingsRisk SavingsRanges(std::string_view initial, std::string_view monthly, st
   if (!paths::WalkAll(money.flows, returns, in.run.draws, money.riskless, stop, columns)) return std::nullopt;
 
   SavingsRange range;
-  range.runs = in.run.draws.runs;
+  range.run = {in.run.draws.runs, in.run.draws.seed, in.run.model};
   const bool taxed = !in.plan.terms.nisa();
   const bool done = Summarise(columns, in.run.draws.threads, stop, range.years, [&](std::int32_t y, YearRange& out) {
     const std::span<Currency> balances = columns.Year(y);
@@ -177,7 +177,7 @@ DrawdownRisk DrawdownRanges(std::string_view start, const WithdrawalGoal& goal, 
   const double i = std::get<double>(MonthlyRate(run.expectedReturn, terms));
 
   DrawdownRange range;
-  range.runs = run.draws.runs;
+  range.run = {run.draws.runs, run.draws.seed, run.model};
   range.months = figures.months.value_or(kLongestWithdrawalMonths);
   // The withdrawal's stream: the start, then the same sum out every month.
   stream::Stream flows;

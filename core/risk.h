@@ -56,8 +56,17 @@ struct YearRange {
   friend bool operator==(const YearRange&, const YearRange&) = default;
 };
 
-struct SavingsRange {
+// How a run was drawn.
+struct RunFacts {
   std::int32_t runs = 0;
+  std::uint64_t seed = 0;
+  ReturnModel model = ReturnModel::Lognormal;
+
+  friend bool operator==(const RunFacts&, const RunFacts&) = default;
+};
+
+struct SavingsRange {
+  RunFacts run;
   std::vector<YearRange> years;
 
   friend bool operator==(const SavingsRange&, const SavingsRange&) = default;
@@ -66,7 +75,7 @@ struct SavingsRange {
 inline constexpr std::array<std::int32_t, 3> kRunOutPercents = {10, 25, 50};
 
 struct DrawdownRange {
-  std::int32_t runs = 0;
+  RunFacts run;
   std::int32_t months = 0;  // the term: the given years, or how long the withdrawal lasts at the expected return
   std::vector<YearRange> years;
   std::int32_t lastingTenths = 0;  // of the paths paying every withdrawal of the term

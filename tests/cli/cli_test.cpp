@@ -665,6 +665,131 @@ TEST(CliOutput, FailuresEndWithStatusThree) {
   EXPECT_EQ(gone.status, 3);
 }
 
+// Ranges of outcomes beside a plan's or a withdrawal's figures, in every
+// format and in the batch; the figures themselves are the core's (held to
+// their models in tests/core), these rows hold where each one goes.
+const std::string kRiskKeys = "runs,seed,model,p5,p10,p25,p50,p75,p90,p95,mean,chance";
+const std::string kRiskBatchHeader =
+    kBatchHeader.substr(0, kBatchHeader.size() - 6) + kRiskKeys + ",run_out_10,run_out_25,run_out_50,error\n";
+INSTANTIATE_TEST_SUITE_P(Ranges, CliTest, testing::Values(
+    CliCase{"savings_table_with_the_chance_of_a_target",
+            {"savings", "0", "30000", "2", "5", "--risk=15", "--runs=1000", "--target=750000"}, "", kC,
+            "毎月末に積立、月利＝年利÷12、税率20.315％\n"
+            "払込額      720,000  円\n"
+            "残高        755,578  円\n"
+            "利息         35,578  円\n"
+            "税額          7,226  円\n"
+            "税引後残高  748,352  円\n"
+            "対数正規モデル、想定リターン年5％、リスク（標準偏差）年15％、試行1,000回、乱数の種20261222、税引前\n"
+            "下位5％           621,042  円\n"
+            "下位10％          644,841  円\n"
+            "下位25％          687,507  円\n"
+            "中央値            742,988  円\n"
+            "上位25％          804,771  円\n"
+            "上位10％          865,159  円\n"
+            "上位5％           896,997  円\n"
+            "平均              749,522  円\n"
+            "目標額に届く確率     47.5  ％\n",
+            "", 0},
+    CliCase{"savings_json_by_year_under_the_normal_model",
+            {"--format=json", "--by-year", "savings", "100000", "10000", "2", "4", "--risk=10", "--runs=500",
+             "--seed=7", "--model=normal"}, "", kC,
+            R"({"calculation":"savings","initial":"100000","monthly":"10000","years":"2","rate":"4","deposited":340000,)"
+            R"("balance":357743,"interest":17743,"tax":3604,"after_tax_balance":354139,"balance_text":"357,743",)"
+            R"("after_tax_balance_text":"354,139","rate_basis":"nominal","timing":"end","fee":0,"bonus":0,)"
+            R"("bonus_months":null,"inflation":0,"account":"taxable","nisa_stop_month":null,)"
+            R"("risk":{"runs":500,"seed":7,"model":"normal","p5":307809,"p10":316961,"p25":334583,"p50":354633,)"
+            R"("p75":377281,"p90":397811,"p95":411057,"mean":356211,"chance":null},)"
+            R"("by_year":[{"year":1,"deposited":220000,"balance":226299,"interest":6299,"tax":1278,)"
+            R"("after_tax_balance":225021,"risk":{"runs":500,"seed":7,"model":"normal","p5":199958,"p10":207018,)"
+            R"("p25":214938,"p50":226015,"p75":236680,"p90":247464,"p95":252607,"mean":226255,"chance":null}},)"
+            R"({"year":2,"deposited":340000,"balance":357743,"interest":17743,"tax":3604,"after_tax_balance":354139,)"
+            R"("risk":{"runs":500,"seed":7,"model":"normal","p5":307809,"p10":316961,"p25":334583,"p50":354633,)"
+            R"("p75":377281,"p90":397811,"p95":411057,"mean":356211,"chance":null}}]})" "\n",
+            "", 0},
+    // After tax, the ranges and the target's chance are of each path's balance after its tax.
+    CliCase{"savings_csv_after_tax",
+            {"--format=csv", "--after-tax", "savings", "0", "10000", "3", "5", "--risk=20", "--runs=300",
+             "--target=380000"}, "", kC,
+            "deposited,balance,interest,tax,after_tax_balance,rate_basis,timing,fee,bonus,bonus_months,inflation,"
+            "account," + kRiskKeys + "\n"
+            "360000,387533,27533,5592,381941,nominal,end,0,0,,0,taxable,300,20261222,lognormal,276724,295089,"
+            "332362,369970,408535,444309,475140,372672,43.3\n",
+            "", 0},
+    CliCase{"withdraw_json_lasting_and_running_out",
+            {"--format=json", "withdraw", "5000000", "3", "--years=10", "--risk=12", "--runs=400"}, "", kC,
+            R"({"calculation":"withdraw","balance":"5000000","rate":"3","monthly_withdrawal":null,"years":"10",)"
+            R"("rate_basis":"nominal","timing":"end","fee":0,"months":120,"term_text":"10年","monthly":48280,)"
+            R"("monthly_text":"48,280","withdrawn":5793600,"remainder":52,"risk":{"runs":400,"seed":20261222,)"
+            R"("model":"lognormal","p5":0,"p10":0,"p25":0,"p50":0,"p75":578127,"p90":1662167,"p95":2324697,)"
+            R"("mean":477439,"chance":39.5,"run_out_10":8,"run_out_25":9,"run_out_50":10}})" "\n",
+            "", 0},
+    // A page's line leaves the ranges' columns empty.
+    CliCase{"batch_csv_with_ranges", {"--risk=10", "--runs=200", "-"},
+            "savings,0,30000,5,5\ntotal,100,1,1\nwithdraw,3000000,2,40000,\n", kC,
+            kRiskBatchHeader +
+                BatchLine(kRiskBatchHeader,
+                          {{"line", "1"}, {"calculation", "savings"}, {"years", "5"}, {"rate", "5"}, {"initial", "0"},
+                           {"monthly_deposit", "30000"}, {"deposited", "1800000"}, {"balance", "2040182"},
+                           {"interest", "240182"}, {"tax", "48792"}, {"after_tax_balance", "1991390"},
+                           {"runs", "200"}, {"seed", "20261222"}, {"model", "lognormal"}, {"p5", "1635921"},
+                           {"p10", "1730404"}, {"p25", "1837238"}, {"p50", "2025590"}, {"p75", "2166933"},
+                           {"p90", "2355855"}, {"p95", "2465085"}, {"mean", "2024904"}},
+                          PlanTerms()) +
+                "2,total,100,1,1,101,101,101,101,1.00,1.00,1.00" + kNoPlan + std::string(15, ',') + "\n" +
+                BatchLine(kRiskBatchHeader,
+                          {{"line", "3"}, {"calculation", "withdraw"}, {"rate", "2"}, {"start_balance", "3000000"},
+                           {"monthly_withdrawal", "40000"}, {"months", "80"}, {"term_text", "6年8ヶ月"},
+                           {"withdrawn", "3200000"}, {"remainder", "7416"}, {"runs", "200"}, {"seed", "20261222"},
+                           {"model", "lognormal"}, {"p5", "0"}, {"p10", "0"}, {"p25", "0"}, {"p50", "0"},
+                           {"p75", "258138"}, {"p90", "600560"}, {"p95", "840277"}, {"mean", "179726"},
+                           {"chance", "42.0"}, {"run_out_10", "6"}, {"run_out_25", "6"}, {"run_out_50", "7"}},
+                          WithdrawalTerms()),
+            "", 0},
+    CliCase{"batch_json_with_a_target", {"--format=json", "--risk=10", "--runs=200", "--target=2000000", "-"},
+            "savings,0,30000,5,5\n", kC,
+            R"({"line":1,"calculation":"savings","initial":"0","monthly":"30000","years":"5","rate":"5",)"
+            R"("deposited":1800000,"balance":2040182,"interest":240182,"tax":48792,"after_tax_balance":1991390,)"
+            R"("balance_text":"2,040,182","after_tax_balance_text":"1,991,390","rate_basis":"nominal","timing":"end",)"
+            R"("fee":0,"bonus":0,"bonus_months":null,"inflation":0,"account":"taxable","nisa_stop_month":null,)"
+            R"("risk":{"runs":200,"seed":20261222,"model":"lognormal","p5":1635921,"p10":1730404,"p25":1837238,)"
+            R"("p50":2025590,"p75":2166933,"p90":2355855,"p95":2465085,"mean":2024904,"chance":52.5}})" "\n",
+            "", 0},
+    CliCase{"ranges_option_without_risk", {"savings", "0", "1", "1", "1", "--runs=10"}, "", kC,
+            "", "zarumina-calc: --runs takes --risk\n" + kTryHelp, 2},
+    CliCase{"risk_on_a_page", {"total", "100", "1", "1", "--risk=10"}, "", kC,
+            "", "zarumina-calc: --risk takes savings or withdraw\n" + kTryHelp, 2},
+    CliCase{"target_on_a_withdrawal", {"withdraw", "1000", "1", "--years=1", "--risk=5", "--target=5"}, "", kC,
+            "", "zarumina-calc: --target takes savings\n" + kTryHelp, 2},
+    CliCase{"unknown_model", {"savings", "0", "1", "1", "1", "--risk=5", "--model=t"}, "", kC,
+            "", "zarumina-calc: --model takes lognormal or normal\n" + kTryHelp, 2},
+    CliCase{"no_threads", {"savings", "0", "1", "1", "1", "--risk=5", "--threads=0"}, "", kC,
+            "", "zarumina-calc: --threads takes a whole number from 1 to 256\n" + kTryHelp, 2},
+    CliCase{"risk_over_its_limit", {"savings", "0", "1", "1", "1", "--risk=101"}, "", kC,
+            "", "zarumina-calc: the risk is over 100 %\n", 1},
+    CliCase{"risk_over_its_limit_in_japanese", {"savings", "0", "1", "1", "1", "--risk=101"}, "", kJapanese,
+            "", "zarumina-calc: リスクが100％を超えています\n", 1},
+    CliCase{"expected_return_over_its_limit", {"savings", "0", "1", "1", "1", "--risk=5", "--return=51"}, "", kC,
+            "", "zarumina-calc: the expected return is over 50 %\n", 1},
+    CliCase{"seed_not_a_number", {"savings", "0", "1", "1", "1", "--risk=5", "--seed=x"}, "", kC,
+            "", "zarumina-calc: the seed is not a number\n", 1},
+    CliCase{"no_runs", {"savings", "0", "1", "1", "1", "--risk=5", "--runs=0"}, "", kC,
+            "", "zarumina-calc: the number of runs is zero\n", 1}),
+    test::RowName());
+
+// The same figures whatever the number of threads.
+TEST(CliRanges, SameAtAnyNumberOfThreads) {
+  const std::vector<std::string> args{"--format=csv", "--by-year", "savings", "0", "30000", "10", "5", "--risk=18",
+                                      "--runs=3000"};
+  const Ran alone = RunCalc([&] { auto a = args; a.push_back("--threads=1"); return a; }(), "", kC);
+  ASSERT_EQ(alone.status, 0);
+  for (const char* threads : {"--threads=2", "--threads=8"}) {
+    auto more = args;
+    more.push_back(threads);
+    EXPECT_EQ(RunCalc(more, "", kC).out, alone.out) << threads;
+  }
+}
+
 // Columns on a terminal: two for each character beyond ASCII.
 std::size_t Columns(const std::string& line) {
   std::size_t columns = 0;
@@ -683,6 +808,7 @@ TEST(CliHelp, NamesEveryCalculationAndFitsATerminal) {
                               "savings INITIAL MONTHLY YEARS RATE", "deposit TARGET INITIAL YEARS RATE",
                               "term TARGET INITIAL MONTHLY RATE", "rate TARGET INITIAL MONTHLY YEARS",
                               "withdraw BALANCE RATE --monthly=YEN", "--rate-basis=nominal|effective",
+                              "--risk=PERCENT", "--model=lognormal|normal", "--seed=N", "--threads=N",
                               "-h, --help", "  --  "})
       EXPECT_NE(ran.out.find(named), std::string::npos) << named;
     std::istringstream lines(ran.out);

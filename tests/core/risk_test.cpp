@@ -261,7 +261,7 @@ TEST_P(PlanPaths, MeanIsThePlanWithinSamplingError) {
                                 Risk(p.rate, "15", "", "", model)));
     const Spread& last = range.years.back().balance;
     const double spread = (last.percentiles[6] - last.percentiles[0]).ToDouble() / 3.29;
-    const double error = 5 * spread / std::sqrt(range.runs);
+    const double error = 5 * spread / std::sqrt(range.run.runs);
     EXPECT_NEAR(last.mean.ToDouble(), balance.ToDouble(), error) << (model == ReturnModel::Normal ? "normal" : "lognormal");
   }
 }
@@ -295,7 +295,7 @@ TEST_P(LumpSum, PercentilesAreTheClosedForm) {
     const double p = kPercentiles[k] / 100.0;
     const double expected = 1e6 * std::exp(m * months + z[k] * s * std::sqrt(months));
     const double density = std::exp(-z[k] * z[k] / 2) / std::sqrt(2 * M_PI);
-    const double logError = std::sqrt(p * (1 - p) / range.runs) / density * s * std::sqrt(months);
+    const double logError = std::sqrt(p * (1 - p) / range.run.runs) / density * s * std::sqrt(months);
     const double got = range.years.back().balance.percentiles[k].ToDouble();
     EXPECT_LT(std::fabs(std::log(got / expected)), 4 * logError) << "p" << kPercentiles[k];
   }
@@ -317,7 +317,7 @@ TEST(NormalModel, AYearSpreadsBySigma) {
   // A year's growth is a product of twelve normals, nearly normal itself.
   const double sd = (year.percentiles[6] - year.percentiles[0]).ToDouble() / (2 * 1.6448536269514722);
   EXPECT_NEAR(sd, 200'000, 10'000);
-  EXPECT_NEAR(year.mean.ToDouble(), 1'000'000, 3 * 200'000 / std::sqrt(range.runs));
+  EXPECT_NEAR(year.mean.ToDouble(), 1'000'000, 3 * 200'000 / std::sqrt(range.run.runs));
 }
 
 // The paths' own draws: no two paths of a run alike.
@@ -355,7 +355,7 @@ TEST(Runs, DefaultSeedFigures) {
   const SavingsRange range =
       SavingsOf(SavingsRanges("0", "30000", "20", {}, Risk("5", "15"), "15000000"));
   const YearRange& last = range.years.back();
-  EXPECT_EQ(range.runs, 10'000);
+  EXPECT_EQ(range.run.runs, 10'000);
   std::vector<std::int64_t> got;
   for (const Currency figure : last.balance.percentiles) got.push_back(figure.WholeUnits());
   got.push_back(last.balance.mean.WholeUnits());
