@@ -637,6 +637,49 @@ INSTANTIATE_TEST_SUITE_P(Misuses, CliTest, testing::Values(
                 "reach\n", 1},
     CliCase{"deposit_beyond_nisa_in_japanese", {"deposit", "50000000", "0", "20", "5", "--account=nisa"}, "", kJapanese,
             "", "zarumina-calc: 目標額には、NISAの上限（年3,600,000円、生涯18,000,000円）まで積み立てても届きません\n", 1},
+    // Edges each a wrong figure or word could hide behind.
+    CliCase{"withdrawal_that_runs_out_at_once", {"withdraw", "1000", "0", "--monthly=2000"}, "", kC,
+            "毎月末に取り崩し、月利＝年利÷12、税引前\n"
+            "毎月の取り崩し額  2,000  円\n"
+            "期間              0ヶ月\n"
+            "取り崩し累計          0  円\n"
+            "残り              1,000  円\n",
+            "", 0},
+    CliCase{"withdrawal_of_exactly_two_hundred_years", {"withdraw", "2400000", "0", "--monthly=1000", "--format=csv"}, "",
+            kC, "monthly,months,term_text,withdrawn,remainder,rate_basis,timing,fee\n1000,2400,200年,2400000,0,nominal,end,0\n",
+            "", 0},
+    CliCase{"withdrawal_of_nothing", {"withdraw", "1000", "0", "--monthly=0"}, "", kC,
+            "", "zarumina-calc: the monthly withdrawal is zero\n", 1},
+    CliCase{"nisa_bonuses_over_the_lump_sum_limit_in_year_six",
+            {"savings", "0", "0", "10", "1", "--account=nisa", "--bonus=1100000"}, "", kC,
+            "", "zarumina-calc: by plan year 6, the lump sums, bonuses and monthly deposits above 1,200,000 yen a year "
+                "are over NISA's 12,000,000 yen\n", 1},
+    CliCase{"nisa_stops_in_the_last_month", {"savings", "0", "100000", "15", "1", "--account=nisa", "--format=csv"}, "", kC,
+            "deposited,balance,interest,tax,after_tax_balance,nisa_stop_month,rate_basis,timing,fee,bonus,bonus_months,"
+            "inflation,account\n18000000,19411400,1411400,0,19411400,180,nominal,end,0,0,,0,nisa\n",
+            "", 0},
+    // 33 months at 2 %: 1,003,314 / 1.02^(33/12) = 950,137.37.
+    CliCase{"today_s_yen_over_a_part_year", {"term", "1000000", "0", "30000", "1", "--inflation=2", "--format=csv"}, "", kC,
+            "months,term_text,deposited,balance,interest,tax,after_tax_balance,real_balance,real_after_tax_balance,"
+            "rate_basis,timing,fee,bonus,bonus_months,inflation,account\n"
+            "33,2年9ヶ月,990000,1003314,13314,2704,1000610,950137,947577,nominal,end,0,0,,2,taxable\n",
+            "", 0},
+    // 49.99 % leaves it at 1,516,953.
+    CliCase{"rate_of_exactly_fifty", {"rate", "1517026", "0", "100000", "1", "--format=csv"}, "", kC,
+            "rate,deposited,balance,interest,tax,after_tax_balance,rate_basis,timing,fee,bonus,bonus_months,inflation,"
+            "account\n50.00,1200000,1517026,317026,64403,1452623,nominal,end,0,0,,0,taxable\n",
+            "", 0},
+    CliCase{"rate_of_four_decimals", {"total", "1000000", "10", "3.1234", "--format=csv"}, "", kC,
+            "scheme,name,amount_text,amount,yield_text,yield\n"
+            "simple,単利,\"1,312,340\",1312340,,\n"
+            "yearly,一年複利,\"1,360,104\",1360104,3.60,3.60\n"
+            "half_yearly,半年複利,\"1,363,324\",1363324,3.63,3.63\n"
+            "monthly,一ヶ月複利,\"1,366,065\",1366065,3.66,3.66\n",
+            "", 0},
+    // The line's limit is its own bytes: CR LF is no part of them.
+    CliCase{"batch_line_of_exactly_the_limit_before_crlf", {"-"},
+            "total,100,1,1" + std::string(4096 - 13, ' ') + "\r\n", kC,
+            kBatchHeader + "1,total,100,1,1,101,101,101,101,1.00,1.00,1.00" + kNoPlan + "\n", "", 0},
     // A term under a year is its months once, not twice.
     CliCase{"withdrawal_of_three_months", {"withdraw", "1000", "0", "--monthly=300"}, "", kC,
             "毎月末に取り崩し、月利＝年利÷12、税引前\n"

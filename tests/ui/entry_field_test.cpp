@@ -47,6 +47,8 @@ class EntryFieldTest : public QObject {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
     QTest::newRow("typed into a term") << "txtYear" << "typed" << "１２" << "12";
+    QTest::newRow("the last digit typed") << "txtYear" << "typed" << "９" << "9";
+    QTest::newRow("every digit committed") << "txtMoney_g" << "committed" << "９８７６５４３２１０" << "9,876,543,210";
     QTest::newRow("typed point into a rate") << "txtRate" << "typed" << "３．５" << "3.5";
     QTest::newRow("typed comma still refused in an amount") << "txtMoney" << "typed" << "１，０" << "10";
     QTest::newRow("committed by an input method") << "txtMoney" << "committed" << "１２３４" << "1,234";

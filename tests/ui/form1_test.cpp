@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QDialog>
+#include <QHash>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QToolTip>
 #include <algorithm>
 
 #include "ui/widgets/high_contrast.h"
+#include "ui/widgets/refusal_text.h"
 #include "ui/widgets/result_box.h"
 
 #include "core/calc.h"
@@ -85,6 +88,73 @@ class Form1Test : public QObject {
     QTest::keyClick(field, Qt::Key_Backspace);
     QTest::keyClick(field, Qt::Key_1);
     QCOMPARE(field->accessibleDescription(), ownDescription);
+  }
+
+  // A zero is said in the unit of what is zero: a term in years, an amount
+  // in yen (the fields cannot hold a bare 0; the planner's can).
+  void a_zero_is_said_in_its_own_unit() {
+    const auto said = [](core::Input input) {
+      return ui::RefusalText({input, core::Reason::Zero}, core::Page::PrincipalToTotal, false);
+    };
+    QCOMPARE(said(core::Input::Years), QStringLiteral("期間は1年以上です。"));
+    QCOMPARE(said(core::Input::Amount), QStringLiteral("元本は1円以上です。"));
+    QCOMPARE(said(core::Input::Withdrawal), QStringLiteral("毎月の取り崩し額は1円以上です。"));
+  }
+
+  // A field refused twice running keeps its own description under the
+  // reason, and gets it back once edited.
+  void a_second_refusal_gives_the_field_its_own_description_back() {
+    Window window;
+    QLineEdit* amount = window.Field("txtMoney");
+    const QString own = amount->accessibleDescription();
+    window.Fill("", "", "10", "5");
+    window.Press("Command1");
+    window.Press("Command1");
+    QCOMPARE(window.beeps, 2);
+    QCOMPARE(amount->accessibleDescription(), QStringLiteral("元本を入力してください。"));
+    QTest::keyClick(amount, Qt::Key_1);
+    QCOMPARE(amount->accessibleDescription(), own);
+  }
+
+  // High contrast keeps each coloured panel on its own side, a dark one
+  // black and a light one white; a grey or white one stays as designed.
+  void high_contrast_keeps_each_panel_dark_or_light() {
+    Window window;
+    QHash<QWidget*, QColor> designed;
+    for (QWidget* widget : window.form->findChildren<QWidget*>())
+      if (widget->autoFillBackground()) designed.insert(widget, widget->palette().color(QPalette::Window));
+    window.Find<QAction>("HighContrast")->trigger();
+    const QColor black(0, 0, 0), white(255, 255, 255);
+    int coloured = 0;
+    for (auto it = designed.cbegin(); it != designed.cend(); ++it) {
+      const QColor now = it.key()->palette().color(QPalette::Window);
+      if (it.value().hsvSaturation() == 0) {
+        QCOMPARE(now, it.value());
+        continue;
+      }
+      ++coloured;
+      const bool dark = ui::ContrastRatio(it.value(), white) > ui::ContrastRatio(it.value(), black);
+      QVERIFY2(now == (dark ? black : white), qPrintable(it.key()->objectName()));
+    }
+    QVERIFY(coloured >= 2);
+    window.Find<QAction>("HighContrast")->trigger();  // not remembered for the tests after
+  }
+
+  // A desktop under a high-contrast GTK theme starts the window in high
+  // contrast while nothing is saved; a saved choice is the user's.
+  void a_high_contrast_desktop_starts_in_high_contrast() {
+    QSettings().remove(QStringLiteral("view/highContrast"));
+    qputenv("GTK_THEME", "HighContrast");
+    {
+      Window window;
+      QVERIFY(window.Find<QAction>("HighContrast")->isChecked());
+    }
+    qputenv("GTK_THEME", "Adwaita:dark");
+    {
+      Window window;
+      QVERIFY(!window.Find<QAction>("HighContrast")->isChecked());
+    }
+    qunsetenv("GTK_THEME");
   }
 
   // Measured on the rendered window: the background is the colour most of a

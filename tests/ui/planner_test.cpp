@@ -173,6 +173,53 @@ class PlannerTest : public QObject {
     planner.Close();
   }
 
+  // Each choice from its own key: values that differ from each other's, so
+  // that one read from another's key shows.
+  void each_choice_is_remembered_under_its_own_key() {
+    {
+      test::Window window;
+      const Planner planner = Open(window);
+      planner.Find("PlannerTabs")->findChild<QTabBar*>()->setCurrentIndex(2);
+      planner.Alt(Qt::Key_J);  // the withdrawal solved for: its term given
+      planner.Find("PlannerTabs")->findChild<QTabBar*>()->setCurrentIndex(1);
+      planner.Alt(Qt::Key_U);  // the rate solved for
+      planner.Find<QComboBox>("cmbRateBasis")->setCurrentIndex(1);
+      planner.Close();
+    }
+    test::Window window;
+    const Planner planner = Open(window);
+    QCOMPARE(planner.Find("PlannerTabs")->findChild<QTabBar*>()->currentIndex(), 1);
+    QVERIFY(planner.Find<QAbstractButton>("optRate")->isChecked());
+    QVERIFY(planner.Find<QAbstractButton>("optWithdrawal")->isChecked());
+    QVERIFY(!planner.Find<QCheckBox>("chkAfterTax")->isChecked());
+    QCOMPARE(planner.Find<QComboBox>("cmbRateBasis")->currentIndex(), 1);
+    QCOMPARE(planner.Find<QComboBox>("cmbTiming")->currentIndex(), 0);
+    QCOMPARE(planner.Find<QComboBox>("cmbAccount")->currentIndex(), 0);
+    planner.Close();
+  }
+
+  // The answer's sentence gives the balance the question was asked of:
+  // before tax unless 税引後 is ticked.
+  void the_answer_s_sentence_gives_the_figure_of_its_taxation() {
+    test::Window window;
+    const Planner planner = Open(window);
+    planner.Find("PlannerTabs")->findChild<QTabBar*>()->setCurrentIndex(1);
+    planner.Alt(Qt::Key_P);
+    planner.Enter("txtInitial", "0");
+    planner.Enter("txtTarget", "20000000");
+    planner.Enter("txtMonthly", "30000");
+    planner.Enter("txtRate", "3");
+    const auto sentence = [&planner] {
+      QString all;
+      for (const QLabel* label : planner.window->findChildren<QLabel*>()) all += label->text() + QLatin1Char('\n');
+      return all;
+    };
+    QVERIFY2(sentence().contains(QStringLiteral("期間：32年9ヶ月（そのときの残高 20,014,232円）")), qPrintable(sentence()));
+    planner.SetAfterTax(true);
+    QVERIFY2(sentence().contains(QStringLiteral("期間：34年9ヶ月（そのときの残高 20,065,205円）")), qPrintable(sentence()));
+    planner.Close();
+  }
+
   void a_damaged_or_foreign_settings_file_starts_clean() {
     const QString path = QSettings().fileName();
     for (const QByteArray& garbage :
