@@ -16,6 +16,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QHeaderView>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
@@ -289,7 +291,7 @@ class PlannerTest : public QObject {
       QCOMPARE(lines.join(QString()), text);
       for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
         const QChar end = lines[i].back();
-        QVERIFY2(end == QChar(0x3001) || end == QLatin1Char(' ') || end == QChar(0x3000), qPrintable(lines[i]));
+        QVERIFY2(end == QChar(0x3001) || end == QChar(0xFF1A) || end == QLatin1Char(' ') || end == QChar(0x3000), qPrintable(lines[i]));
       }
     }
     planner.Find("PlannerTabs")->findChild<QTabBar*>()->setCurrentIndex(1);
@@ -298,7 +300,7 @@ class PlannerTest : public QObject {
     planner.Enter("txtInflation", "2");
     const QAbstractItemModel* model = planner.Find<QTableView>("savingsTable")->model();
     QCOMPARE(model->headerData(4, Qt::Horizontal).toString(), QStringLiteral("税引後\n残高(円)"));
-    QCOMPARE(model->headerData(5, Qt::Horizontal).toString(), QStringLiteral("実質残高\n（今日の円）"));
+    QCOMPARE(model->headerData(5, Qt::Horizontal).toString(), QStringLiteral("実質税引後残高\n(今日の円)"));
     planner.Close();
   }
 
@@ -422,11 +424,12 @@ class PlannerTest : public QObject {
                row == reached ? ui::kReachesTarget : QString());
     }
     const QChart* chart = planner.Find<QChartView>("savingsChart")->chart();
-    QStringList dashed;
+    // Each line over the bands in a dash of its own.
+    QMap<QString, Qt::PenStyle> dashes;
     for (QAbstractSeries* series : chart->series())
-      if (auto* line = qobject_cast<QLineSeries*>(series); line && line->pen().style() == Qt::DashLine)
-        dashed << line->name();
-    QCOMPARE(dashed, (QStringList{"目標額", "実質残高"}));
+      if (auto* line = qobject_cast<QLineSeries*>(series); line && line->pen().style() != Qt::SolidLine)
+        dashes.insert(line->name(), line->pen().style());
+    QCOMPARE(dashes, (QMap<QString, Qt::PenStyle>{{"目標額", Qt::DashLine}, {"実質残高", Qt::DotLine}}));
     QVERIFY(planner.Find<QChartView>("savingsChart")->accessibleDescription().contains(
         QStringLiteral("目標額 5,000,000円（破線）")));
     planner.Close();
@@ -617,7 +620,7 @@ class PlannerTest : public QObject {
     planner.Find("PlannerTabs")->findChild<QTabBar*>()->setCurrentIndex(1);
     planner.Plan("0", "100000", "20", "5");
     planner.Enter("txtInflation", "2");
-    QCOMPARE(planner.Heading("savingsTable", 3), QStringLiteral("実質残高（今日の円）"));
+    QCOMPARE(planner.Heading("savingsTable", 3), QStringLiteral("実質残高(今日の円)"));
     planner.Find<QComboBox>("cmbAccount")->setCurrentIndex(1);
     QVERIFY(planner.Find<QLabel>("lblSavings")->text().contains(QStringLiteral("180ヶ月目に積立停止")));
     QCOMPARE(planner.Row("savingsTable", 19)[1], QStringLiteral("34,302,759"));
@@ -698,10 +701,14 @@ class PlannerTest : public QObject {
   void csv_is_exactly_these_bytes() {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("zarumina-積立-2年.csv"));
-    QCOMPARE(ui::SaveCsv(WorkedPlan("2", core::Taxation::AfterTax), path), std::nullopt);
+    QCOMPARE(ui::SaveCsv(WorkedPlan("2", core::Taxation::AfterTax), {ui::Convention()}, path), std::nullopt);
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
+    // What the plan is, as text a spreadsheet leaves alone, over the columns.
     QCOMPARE(file.readAll(), QByteArray("\xEF\xBB\xBF"
+                                        "\"初期元本 0円、毎月の積立額 30,000円、期間 2年、年利率 5％、金額は税引後\"\r\n"
+                                        "\"毎月末に積立、月利＝年利÷12、税率20.315％\"\r\n"
+                                        "\r\n"
                                         "年,払込額(円),残高(円),利息(円),税額(円),税引後残高(円)\r\n"
                                         "1,360000,368366,8366,1699,366667\r\n"
                                         "2,720000,755578,35578,7226,748352\r\n"));
@@ -714,7 +721,7 @@ class PlannerTest : public QObject {
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     const std::optional<QString> why =
-        ui::SaveCsv(WorkedPlan("2", core::Taxation::BeforeTax), blocker.fileName() + QStringLiteral("/plan.csv"));
+        ui::SaveCsv(WorkedPlan("2", core::Taxation::BeforeTax), {}, blocker.fileName() + QStringLiteral("/plan.csv"));
     QVERIFY(why && !why->isEmpty());
     QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"not-a-folder"});
   }
@@ -739,7 +746,7 @@ class PlannerTest : public QObject {
     const auto previous = signal(SIGXFSZ, SIG_IGN);
     const rlimit small{1024, unlimited.rlim_max};
     QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
-    const std::optional<QString> saved = ui::SaveCsv(plan, folder.filePath(QStringLiteral("plan.csv")));
+    const std::optional<QString> saved = ui::SaveCsv(plan, {}, folder.filePath(QStringLiteral("plan.csv")));
     const std::optional<QString> printed = ui::PrintPlan(printer, plan, {ui::Convention()});
     setrlimit(RLIMIT_FSIZE, &unlimited);
     signal(SIGXFSZ, previous);
@@ -890,14 +897,14 @@ class PlannerTest : public QObject {
     QTest::newRow("積立") << 1
                         << QStringList{"optBalance", "txtInitial", "txtMonthly", "txtYears", "txtRate", "txtTarget",
                                        "txtFinal", "cmbRateBasis", "cmbTiming", "cmbAccount", "txtBonus",
-                                       "txtBonusMonths", "txtFee", "txtInflation", "savingsTable", "savingsChart"} +
+                                       "txtBonusMonths", "txtFee", "txtInflation", "savingsChart", "savingsTable"} +
                                buttons;
     // A drawdown has no account, bonus or inflation, and the after-tax box
     // is not its own.
     QTest::newRow("取り崩し") << 2
                           << QStringList{"optLasts", "txtStart", "cmdFromSavings", "txtDrawRate", "txtWithdrawal",
                                          "txtDrawYearsAnswer", "cmbRateBasis", "cmbTiming", "txtFee",
-                                         "drawdownTable", "drawdownChart"} +
+                                         "drawdownChart", "drawdownTable"} +
                                  buttons.mid(1);
   }
   void tab_runs_through_the_page_then_the_buttons() {
@@ -952,6 +959,58 @@ class PlannerTest : public QObject {
     planner.SetAfterTax(false);
     planner.Enter("txtInflation", "");
     QCOMPARE(planner.window->width(), narrow);
+    planner.Close();
+  }
+
+  // On a laptop's 1366×768 at 100 % and on 1920×1080 at 200 % (ctest runs
+  // this on both): with the widest table, NISA after tax in today's yen,
+  // every page stands whole in two columns, nothing scrolled, every column
+  // of every table whole, the chart at least 40 % of the figures' height.
+  void every_page_fits_the_screen_unscrolled() {
+    if (qEnvironmentVariableIsEmpty("ZARUMINA_TEST_SCREENS")) QSKIP("for the screens ctest gives it");
+    test::Window window;
+    window.Fill("", "100000000", "30", "50");
+    window.Press("Command1");
+    const QRect area = window.form->screen()->availableGeometry();
+    const Planner planner = Open(window);
+    QVERIFY(QTest::qWaitForWindowExposed(planner.window));
+    auto* tabs = planner.Find("PlannerTabs")->findChild<QTabBar*>();
+    tabs->setCurrentIndex(1);
+    planner.Plan("1000000", "100000", "30", "5");
+    planner.Enter("txtTarget", "20000000");
+    planner.SetAfterTax(true);
+    planner.Enter("txtInflation", "2");
+    planner.Find<QComboBox>("cmbAccount")->setCurrentIndex(1);
+    tabs->setCurrentIndex(2);
+    planner.Enter("txtStart", "30000000");
+    planner.Enter("txtDrawRate", "3");
+    planner.Enter("txtWithdrawal", "150000");
+    QVERIFY2(area.contains(planner.window->frameGeometry()),
+             qPrintable(QStringLiteral("%1 on %2").arg(Rect(planner.window->frameGeometry()), Rect(area))));
+    for (const char* name : {"growth", "savings", "drawdown"}) {
+      tabs->setCurrentIndex(QStringList{"growth", "savings", "drawdown"}.indexOf(QLatin1String(name)));
+      QApplication::processEvents();
+      const QString prefix = QString::fromLatin1(name);
+      auto* table = planner.window->findChild<QTableView*>(prefix + QStringLiteral("Table"));
+      auto* chart = planner.window->findChild<QChartView*>(prefix + QStringLiteral("Chart"));
+      QVERIFY(table->model()->rowCount() > 0);
+      const QScrollArea* page = nullptr;
+      for (QObject* up = table; up && !page; up = up->parent()) page = qobject_cast<QScrollArea*>(up);
+      QVERIFY2(!page->verticalScrollBar()->isVisible() && !page->horizontalScrollBar()->isVisible(), name);
+      QVERIFY2(!table->horizontalScrollBar()->isVisible(), name);
+      const QWidget* panel = page->widget()->findChild<QWidget*>(QStringLiteral("panel"));
+      const QWidget* results = page->widget()->findChild<QWidget*>(QStringLiteral("results"));
+      if (panel->isVisible()) QVERIFY2(panel->geometry().right() < results->geometry().left(), name);
+      for (int c = 0; c < table->model()->columnCount(); ++c) {
+        const int width = table->horizontalHeader()->sectionSize(c);
+        QVERIFY2(width >= static_cast<const QAbstractItemView*>(table)->sizeHintForColumn(c) &&
+                     width >= table->horizontalHeader()->sectionSizeHint(c),
+                 qPrintable(QStringLiteral("%1 column %2: %3").arg(prefix).arg(c).arg(width)));
+      }
+      const QWidget* chartBox = chart->parentWidget();
+      QVERIFY2(chartBox->height() >= 0.4 * results->height(),
+               qPrintable(QStringLiteral("%1: chart %2 over table %3").arg(prefix).arg(chartBox->height()).arg(results->height())));
+    }
     planner.Close();
   }
 

@@ -116,6 +116,7 @@ Form1::Form1(Desktop desktop, PlannerFactory openPlanner)
 
 void Form1::ShowInContrast(bool on) {
   SetHighContrast(this, on);
+  if (planner_) planner_->SetHighContrast(on);
   for (const CalculatorTab& tab : tabs_)
     for (ResultBox* box : tab.resultBoxes()) box->setStale(box->isStale());
 }
@@ -178,12 +179,14 @@ void Form1::OpenPlanner() {
   if (!planner_) {
     const CalculatorTab& first = tabs_[0];
     QString why;
-    planner_ = openPlanner_(desktop_.beep, {first.amount->text(), first.years->text(), first.rate->text()}, why);
+    planner_ =
+        openPlanner_(desktop_.beep, {first.amount->text(), first.years->text(), first.rate->text()}, this, why);
     if (!planner_) {
       QMessageBox::warning(this, QStringLiteral("推移表"),
                            QStringLiteral("推移表を開けませんでした。\n%1").arg(why));
       return;
     }
+    planner_->SetHighContrast(IsHighContrast());
     if (lastFigures_) planner_->ShowFigures(*lastFigures_);
   }
   QWidget* window = planner_->widget();

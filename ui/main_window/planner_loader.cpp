@@ -8,7 +8,8 @@
 namespace ui {
 
 PlannerFactory PlannerModule(const QString& path) {
-  return [path](const Beep& beep, const SavingsStart& start, QString& why) -> std::unique_ptr<Planner> {
+  return [path](const Beep& beep, const SavingsStart& start, const QWidget* mainWindow,
+                QString& why) -> std::unique_ptr<Planner> {
     // Never unloaded: the module's code must outlive its last window.
     QLibrary module(QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(path));
     const auto create = reinterpret_cast<ZaruminaCreatePlanner>(module.resolve(ZARUMINA_PLANNER_ENTRY));
@@ -16,7 +17,7 @@ PlannerFactory PlannerModule(const QString& path) {
       why = module.errorString();
       return nullptr;
     }
-    return std::unique_ptr<Planner>(create(beep, start));
+    return std::unique_ptr<Planner>(create(beep, start, mainWindow));
   };
 }
 

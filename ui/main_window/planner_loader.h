@@ -12,8 +12,8 @@
 namespace ui {
 
 // A new planner, or nothing with the reason in `why`.
-using PlannerFactory =
-    std::function<std::unique_ptr<Planner>(const Beep& beep, const SavingsStart& start, QString& why)>;
+using PlannerFactory = std::function<std::unique_ptr<Planner>(const Beep& beep, const SavingsStart& start,
+                                                              const QWidget* mainWindow, QString& why)>;
 
 // From the module at `path`, relative to the program's folder unless absolute.
 PlannerFactory PlannerModule(const QString& path);

@@ -23,15 +23,18 @@ ConventionGroup::ConventionGroup(const Beep& beep, QWidget* parent)
   setObjectName(QStringLiteral("grpConventions"));
   auto* grid = new QGridLayout(this);
   int at = 0;
-  // A caption with its key and a control, three to a row, so that the group
-  // fits a small or scaled screen as the fields do.
+  // A caption with its key and a control: the rate basis, whose choices are
+  // long, on a row of its own, then two to a row, so that the group fits
+  // the side panel on a small or scaled screen.
   const auto place = [&](const QString& caption, QWidget* control, const QString& unit = {}) {
     auto* label = new QLabel(caption, this);
     label->setBuddy(control);
     control->setAccessibleName(caption.section(QStringLiteral("(&"), 0, 0));
-    const int row = at / 3, column = 3 * (at % 3);
+    const int slot = at == 0 ? 0 : at + 1;
+    const int row = slot / 2, column = 3 * (slot % 2);
     grid->addWidget(label, row, column);
-    grid->addWidget(control, row, column + 1);
+    // The first, alone on its row, across the whole group.
+    grid->addWidget(control, row, column + 1, 1, at == 0 ? 5 : 1);
     if (!unit.isEmpty()) grid->addWidget(new QLabel(unit, this), row, column + 2);
     controls_.push_back(control);
     ++at;
@@ -72,7 +75,8 @@ ConventionGroup::ConventionGroup(const Beep& beep, QWidget* parent)
   texts_[2] = amount("txtFee", QStringLiteral("手数料(&F)"), kRateField, QStringLiteral("年％"), core::Input::Fee);
   texts_[3] = amount("txtInflation", QStringLiteral("インフレ率(&L)"), kRateField, QStringLiteral("年％"),
                      core::Input::Inflation);
-  grid->setColumnStretch(8, 1);
+  grid->setColumnStretch(1, 1);
+  grid->setColumnStretch(4, 1);
 }
 
 ConventionInputs ConventionGroup::inputs() const {

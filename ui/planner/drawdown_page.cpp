@@ -42,10 +42,11 @@ DrawdownPage::DrawdownPage(QWidget* page, int stripHeight, const Beep& beep, Con
                 {"optWithdrawal", QStringLiteral("毎月の取り崩し額(&J)")}},
                [this] { Ask(); });
 
-  auto* grid = new QGridLayout;
+  QGridLayout* grid = AddFields();
   for (std::size_t i = 0; i < kFields.size(); ++i) {
-    const int row = static_cast<int>(i) / 2, column = 4 * (static_cast<int>(i) % 2);
-    auto* field = new PlanField(kFields[i], i == kMonthly || i == kYears, grid, row, column, this, beep);
+    // The start's button on a row of its own under it.
+    const int row = static_cast<int>(i) + (i > kStart ? 1 : 0);
+    auto* field = new PlanField(kFields[i], i == kMonthly || i == kYears, grid, row, 0, this, beep);
     connect(field, &PlanField::changed, this, &DrawdownPage::changed);
     fields_[i] = field;
   }
@@ -53,10 +54,7 @@ DrawdownPage::DrawdownPage(QWidget* page, int stripHeight, const Beep& beep, Con
   fromSavings_->setObjectName(QStringLiteral("cmdFromSavings"));
   fromSavings_->setToolTip(QStringLiteral("積立のページの最終残高（課税口座では税引後）を取り崩し開始額にします。"));
   connect(fromSavings_, &QPushButton::clicked, this, &DrawdownPage::TakeSavingsResult);
-  grid->addWidget(fromSavings_, 2, 1);
-  grid->setColumnMinimumWidth(3, QFontMetrics(font()).averageCharWidth() * 3);
-  grid->setColumnStretch(7, 1);
-  layout()->addLayout(grid);
+  grid->addWidget(fromSavings_, 1, 1, Qt::AlignLeft);
   MarkConventionsPlace();
   convention_ = AddLine("lblDrawConvention");
   AddLine("lblBeforeTax")->setText(kBeforeTax);

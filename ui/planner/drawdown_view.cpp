@@ -33,7 +33,7 @@ DrawdownAnswer DrawdownView(const DrawdownInputs& inputs) {
   view.heading = Heading(inputs, found);
   view.chart = ChartKind::Lines;
   view.columns << QStringLiteral("取り崩し\u200B累計(円)") << QStringLiteral("残高(円)");
-  ChartSeries balance{QStringLiteral("残高"), {Plotted(found.start)}, {}};
+  ChartSeries balance{QStringLiteral("残高"), {Plotted(found.start)}, {}, {}};
   view.pointYears << 0;
   for (const core::WithdrawalYear& year : std::get<std::vector<core::WithdrawalYear>>(schedule)) {
     view.rows << FigureRow{year.year, {YenText(year.withdrawn), YenText(year.balance)},

@@ -28,8 +28,9 @@ QList<QStringList> Lines(const PlanView& view, const TableSpan& span) {
   return lines;
 }
 
-QString Quoted(const QString& field) {
-  if (!field.contains(QLatin1Char(',')) && !field.contains(QLatin1Char('"'))) return field;
+// A text is quoted always, so that a spreadsheet never reads it as a figure.
+QString Quoted(const QString& field, bool text = false) {
+  if (!text && !field.contains(QLatin1Char(',')) && !field.contains(QLatin1Char('"'))) return field;
   return QLatin1Char('"') + QString(field).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + QLatin1Char('"');
 }
 
@@ -65,8 +66,10 @@ QString HtmlTable(const PlanView& view, const TableSpan& span, const QStringList
   return html + QStringLiteral("</table>");
 }
 
-QByteArray Csv(const PlanView& view) {
+QByteArray Csv(const PlanView& view, const QStringList& notes) {
   QByteArray bytes("\xEF\xBB\xBF");
+  for (const QString& note : QStringList{view.heading} + notes) bytes += Quoted(note, true).toUtf8() + "\r\n";
+  bytes += "\r\n";
   for (QStringList line : Lines(view, TableSpan::Whole(view))) {
     for (QString& field : line) field = Quoted(field);
     bytes += line.join(QLatin1Char(',')).toUtf8() + "\r\n";
@@ -74,13 +77,13 @@ QByteArray Csv(const PlanView& view) {
   return bytes;
 }
 
-std::optional<QString> SaveCsv(const PlanView& view, const QString& path) {
+std::optional<QString> SaveCsv(const PlanView& view, const QStringList& notes, const QString& path) {
   QSaveFile file(path);
   // Unbuffered, so that a write the disk cannot take fails here: Qt 6.4's
   // commit() does not check the last flush of a buffer, and would put a
   // short file in the old one's place.
   if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return file.errorString();
-  const QByteArray bytes = Csv(view);
+  const QByteArray bytes = Csv(view, notes);
   if (file.write(bytes) != bytes.size() || !file.flush() || file.size() != bytes.size()) {
     const QString why = file.error() != QFileDevice::NoError ? file.errorString() : kShortWrite;
     file.cancelWriting();

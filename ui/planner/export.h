@@ -29,13 +29,16 @@ QString TabSeparated(const PlanView& view, const TableSpan& span);
 QString HtmlTable(const PlanView& view, const TableSpan& span, const QStringList& caption);
 
 // The same as CSV: UTF-8 with a byte-order mark, so that spreadsheets set to
-// Japanese read it as UTF-8, lines ended by CR LF.
-QByteArray Csv(const PlanView& view);
+// Japanese read it as UTF-8, lines ended by CR LF. What the figures are of
+// comes first, their heading and then `notes` (the inputs' convention), a
+// quoted text a line, which a spreadsheet reads as text, and an empty line
+// after them; then the columns as copied.
+QByteArray Csv(const PlanView& view, const QStringList& notes);
 
 // Writes the CSV through a temporary file beside `path`, renamed over it
 // only once every byte is on the disk: why it failed, or nothing. A failure
 // leaves the old file as it was.
-std::optional<QString> SaveCsv(const PlanView& view, const QString& path);
+std::optional<QString> SaveCsv(const PlanView& view, const QStringList& notes, const QString& path);
 
 // The name typed in the save dialog with the ".csv" its filter promises,
 // when it has no suffix of its own.

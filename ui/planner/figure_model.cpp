@@ -2,6 +2,8 @@
 #include "ui/planner/figure_model.h"
 
 #include <QFont>
+#include <QHeaderView>
+#include <QStyleOptionHeader>
 
 #include "ui/widgets/colour.h"
 
@@ -9,6 +11,7 @@ namespace ui {
 
 void FigureModel::Show(const PlanView& view) {
   beginResetModel();
+  if (columns_ != view.columns) oneLine_ = QList<bool>(view.columns.size(), false);
   columns_ = view.columns;
   rows_ = view.rows;
   reachedRow_ = view.reachedRow;
@@ -22,6 +25,7 @@ void FigureModel::Show(const PlanView& view) {
 void FigureModel::Clear() {
   beginResetModel();
   columns_.clear();
+  oneLine_.clear();
   rows_.clear();
   reachedRow_ = -1;
   markedRow_ = -1;
@@ -64,6 +68,32 @@ QVariant FigureModel::data(const QModelIndex& index, int role) const {
   }
 }
 
+namespace {
+
+int HeaderWidth(const QString& text, const QHeaderView* header, const QFont& font) {
+  QStyleOptionHeader option;
+  option.initFrom(header);
+  option.fontMetrics = QFontMetrics(font);
+  option.text = text;
+  return header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header).width();
+}
+
+}  // namespace
+
+int FigureModel::HeadingWidth(int column, const QHeaderView* header, const QFont& font) const {
+  return HeaderWidth(ColumnLines(columns_.value(column)).join(QLatin1Char('\n')), header, font);
+}
+
+void FigureModel::FitHeadings(const QList<int>& widths, const QHeaderView* header) {
+  bool changed = false;
+  for (qsizetype c = 0; c < columns_.size() && c < widths.size(); ++c) {
+    const bool one = HeaderWidth(ColumnName(columns_[c]), header, header->font()) <= widths[c];
+    changed = changed || one != oneLine_.value(c);
+    if (c < oneLine_.size()) oneLine_[c] = one;
+  }
+  if (changed) emit headerDataChanged(Qt::Horizontal, 0, static_cast<int>(columns_.size()) - 1);
+}
+
 QVariant FigureModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) {
     if (role == Qt::TextAlignmentRole && orientation == Qt::Vertical)
@@ -73,8 +103,9 @@ QVariant FigureModel::headerData(int section, Qt::Orientation orientation, int r
   // On screen, a long heading takes a line per word, leaving the column as
   // wide as its figures.
   if (orientation == Qt::Horizontal)
-    return role == Qt::DisplayRole ? ColumnLines(columns_.value(section)).join(QLatin1Char('\n'))
-                                   : ColumnName(columns_.value(section));
+    return role == Qt::DisplayRole && !oneLine_.value(section)
+               ? ColumnLines(columns_.value(section)).join(QLatin1Char('\n'))
+               : ColumnName(columns_.value(section));
   if (section < 0 || section >= rows_.size()) return {};
   return RowHeading(rows_[section]);
 }

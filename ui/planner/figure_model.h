@@ -6,6 +6,8 @@
 
 #include <QAbstractTableModel>
 
+class QHeaderView;
+
 #include "ui/planner/plan_view.h"
 
 namespace ui {
@@ -18,6 +20,11 @@ class FigureModel : public QAbstractTableModel {
 
   void Show(const PlanView& view);
   void Clear();
+  // A column's heading at its narrowest in `header` in `font`: a line a word.
+  int HeadingWidth(int column, const QHeaderView* header, const QFont& font) const;
+  // Each heading on one line where its column is as wide as that, else a
+  // line a word.
+  void FitHeadings(const QList<int>& widths, const QHeaderView* header);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -26,6 +33,7 @@ class FigureModel : public QAbstractTableModel {
 
  private:
   QStringList columns_;
+  QList<bool> oneLine_;  // of each heading shown
   QList<FigureRow> rows_;
   int reachedRow_ = -1;
   int markedRow_ = -1;

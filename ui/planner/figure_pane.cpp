@@ -1,18 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/planner/figure_pane.h"
 
-#include <QChart>
-#include <QChartView>
+#include <QBoxLayout>
 #include <QHeaderView>
-#include <QLabel>
 #include <QLegend>
+#include <QLabel>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
+#include "ui/planner/chart_legend.h"
 #include "ui/planner/figure_model.h"
 #include "ui/planner/plan_chart.h"
+#include "ui/planner/plan_chart_view.h"
+#include "ui/widgets/colour.h"
 #include "ui/widgets/fonts.h"
 
 namespace ui {
@@ -20,6 +24,22 @@ namespace ui {
 FigurePane::FigurePane(const QString& name, QLabel* heading, QWidget* parent)
     : QSplitter(Qt::Vertical, parent), heading_(heading) {
   setObjectName(name + QStringLiteral("Splitter"));
+  chartBox_ = new QWidget(this);
+  chartBox_->setAutoFillBackground(true);
+  SetColour(chartBox_, QPalette::Window, colour::kWhite);
+  auto* chartLayout = new QVBoxLayout(chartBox_);
+  chartLayout->setContentsMargins(0, 0, 0, 4);
+  chartLayout->setSpacing(0);
+  chartView_ = new PlanChartView(new PlanChart, chartBox_);
+  chartView_->chart()->legend()->hide();
+  legend_ = new ChartLegend(chartBox_);
+  legend_->setObjectName(name + QStringLiteral("Legend"));
+  legend_->setFont(GothicFont(9));
+  SetColour(legend_, QPalette::WindowText, colour::kBlack);
+  chartLayout->addWidget(chartView_, 1);
+  chartLayout->addWidget(legend_);
+  chartView_->setObjectName(name + QStringLiteral("Chart"));
+  chartView_->setAccessibleName(QStringLiteral("推移のグラフ"));
   model_ = new FigureModel(this);
   table_ = new QTableView(this);
   table_->setObjectName(name + QStringLiteral("Table"));
@@ -30,84 +50,136 @@ FigurePane::FigurePane(const QString& name, QLabel* heading, QWidget* parent)
   table_->setTextElideMode(Qt::ElideNone);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   // Every figure whole: the columns take the width of their widest text,
-  // and share evenly what the window has over (FitColumns).
+  // and share evenly what the window has over (FitColumns). Rows are one
+  // line of the font, bold or not, so none is measured.
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   table_->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-  table_->viewport()->installEventFilter(this);
-  table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  table_->installEventFilter(this);
+  table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  SetTableFont(font());
 
-  chart_ = new QChart;
-  chart_->legend()->setFont(font());
-  // Below the plot, in one row: the plot keeps the window's height for itself.
-  chart_->legend()->setAlignment(Qt::AlignBottom);
-  chart_->setMargins(QMargins(4, 4, 4, 4));
-  chart_->setBackgroundBrush(Qt::white);
-  chartView_ = new QChartView(chart_, this);
-  chartView_->setObjectName(name + QStringLiteral("Chart"));
-  chartView_->setAccessibleName(QStringLiteral("推移のグラフ"));
-  chartView_->setRenderHint(QPainter::Antialiasing);
-  // Room for the axes' labels and titles and the legend, never elided.
+  // Room for the axes' labels and titles and the legend, never elided: as
+  // wide as eleven years' labels and the amounts' labels and title beside
+  // them need, in the axes' font; a few rows under the table's header.
   const QFontMetrics metrics(font());
-  // As wide as eleven years' labels and the amounts' labels and title
-  // beside them need, in the axes' font.
   chartView_->setMinimumSize(QFontMetrics(GothicFont(9)).horizontalAdvance(QString(50, QLatin1Char('0'))),
-                             metrics.height() * 13);
-  table_->setMinimumHeight(metrics.height() * 5);
-  chartView_->setFocusPolicy(Qt::TabFocus);
+                             metrics.height() * 5);
+  table_->setMinimumHeight(metrics.height() * 4);
   setChildrenCollapsible(false);
   setStretchFactor(0, 1);
   setStretchFactor(1, 1);
-  connect(this, &QSplitter::splitterMoved, this, [this] { placed_ = true; });
+  connect(this, &QSplitter::splitterMoved, this, [this] {
+    const QList<int> parts = sizes();
+    const int whole = parts.value(0) + parts.value(1);
+    if (whole > 0) chartShare_ = std::max(kLeastChartShare, static_cast<double>(parts[0]) / whole);
+    Share();
+  });
 }
 
-void FigurePane::RestorePlace(const QByteArray& state) { placed_ = restoreState(state) || placed_; }
+QChartView* FigurePane::chartView() const { return chartView_; }
 
-void FigurePane::showEvent(QShowEvent* event) {
-  QSplitter::showEvent(event);
-  Place();
+PlanChart* FigurePane::chart() const { return chartView_->planChart(); }
+
+void FigurePane::SetHighContrast(bool on) {
+  chart()->SetHighContrast(on);
+  chartView_->Show(view_ ? &*view_ : nullptr);
+  legend_->Take(*chart());
 }
 
-void FigurePane::Place() {
-  if (placed_ || !isVisible() || height() <= 0) return;
-  // At least half the page for the table, as far as the chart's smallest
-  // height leaves it, ended on a whole row.
-  const int page = parentWidget() ? parentWidget()->height() : height();
+void FigurePane::RestorePlace(const QByteArray& state) {
+  if (!restoreState(state)) return;
+  const QList<int> parts = sizes();
+  const int whole = parts.value(0) + parts.value(1);
+  if (whole > 0) chartShare_ = std::max(kLeastChartShare, static_cast<double>(parts[0]) / whole);
+}
+
+void FigurePane::resizeEvent(QResizeEvent* event) {
+  QSplitter::resizeEvent(event);
+  Share();
+}
+
+void FigurePane::Share() {
   const int room = height() - handleWidth();
-  int wanted = std::min(std::max(page / 2, room / 2), room - chartView_->minimumHeight());
-  const int header = table_->horizontalHeader()->sizeHint().height() + 2 * table_->frameWidth() +
-                     table_->horizontalScrollBar()->sizeHint().height();
-  const int row = std::max(model_->rowCount() > 0 ? table_->rowHeight(0) : table_->verticalHeader()->defaultSectionSize(), 1);
-  if (wanted > header) wanted = header + (wanted - header) / row * row;
-  setSizes({wanted, room - wanted});
-  // Placed for good once there are rows to measure, or the user has moved it.
-  placed_ = model_->rowCount() > 0;
+  if (room <= 0) return;
+  // Of the results' height, the answer and its lines included.
+  const int results = parentWidget() ? parentWidget()->height() : height();
+  const int least = static_cast<int>(std::ceil(results * kLeastChartShare));
+  const int chart = std::min(std::max(static_cast<int>(room * chartShare_ + 0.5), least),
+                             room - table_->minimumHeight());
+  if (sizes() != QList<int>{chart, room - chart}) setSizes({chart, room - chart});
 }
 
-QList<int> FigurePane::ContentWidths() const {
-  const QAbstractItemView* view = table_;
+void FigurePane::SetTableFont(const QFont& font) {
+  table_->setFont(font);
+  // A row is one line of the font, bold or not: none is measured.
+  QFont bold = font;
+  bold.setBold(true);
+  const int row = QFontMetrics(bold).height() + 2 * (table_->style()->pixelMetric(QStyle::PM_FocusFrameVMargin) + 1);
+  table_->verticalHeader()->setMinimumSectionSize(row);
+  table_->verticalHeader()->setDefaultSectionSize(row);
+}
+
+QList<int> FigurePane::ContentWidths(const QFont& font) const {
+  // The widest text of a column, from the font's metrics: figures are
+  // digits and group marks of one width, so the longest is the widest.
+  QFont bold = font;
+  bold.setBold(true);
+  const QFontMetrics metrics(bold);
+  const int padding = 2 * (table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 1) +
+                      metrics.averageCharWidth();
   QList<int> widths;
-  for (int c = 0; c < model_->columnCount(); ++c)
-    widths << std::max(table_->horizontalHeader()->sectionSizeHint(c), view->sizeHintForColumn(c));
+  if (!view_) return widths;
+  for (qsizetype c = 0; c < view_->columns.size(); ++c) {
+    QString widest;
+    for (const FigureRow& row : view_->rows)
+      if (row.cells.value(c).size() > widest.size()) widest = row.cells.value(c);
+    widths << std::max(model_->HeadingWidth(static_cast<int>(c), table_->horizontalHeader(), font),
+                       metrics.horizontalAdvance(widest) + padding);
+  }
   return widths;
 }
 
+int FigurePane::YearWidth(const QFont& font) const {
+  const QFontMetrics metrics(font);
+  int widest = metrics.horizontalAdvance(kYearHeading);
+  if (view_)
+    for (const FigureRow& row : view_->rows) widest = std::max(widest, metrics.horizontalAdvance(RowHeading(row)));
+  return widest + 2 * table_->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, table_) + 2;
+}
+
 int FigurePane::TableWidth() const {
-  const QList<int> widths = ContentWidths();
-  return table_->verticalHeader()->sizeHint().width() + std::accumulate(widths.begin(), widths.end(), 0) +
+  const QList<int> widths = ContentWidths(font());
+  return YearWidth(font()) + std::accumulate(widths.begin(), widths.end(), 0) +
          table_->verticalScrollBar()->sizeHint().width() + 2 * table_->frameWidth();
 }
 
 void FigurePane::FitColumns() {
-  const QList<int> widths = ContentWidths();
-  if (widths.isEmpty()) return;
-  const int spare = std::max(0, table_->viewport()->width() - std::accumulate(widths.begin(), widths.end(), 0));
+  if (!view_) return;
+  // The room beside the years, a vertical scroll bar's width kept for it
+  // whether or not it shows, so that its coming never cuts a column.
+  const int room = table_->width() - 2 * table_->frameWidth() - table_->verticalScrollBar()->sizeHint().width();
+  // The designed size where the columns fit, else the largest that fits;
+  // the fonts are sized in pixels (GothicFont).
+  QFont font = this->font();
+  QList<int> widths = ContentWidths(font);
+  const auto total = [&] { return YearWidth(font) + std::accumulate(widths.begin(), widths.end(), 0); };
+  const int least = qRound(kLeastTablePoints * 96.0 / 72.0);
+  while (font.pixelSize() > least && total() > room) {
+    font.setPixelSize(font.pixelSize() - 1);
+    widths = ContentWidths(font);
+  }
+  if (font != table_->font()) SetTableFont(font);
+  const int spare = std::max(0, room - total());
   const int columns = static_cast<int>(widths.size());
-  for (int c = 0; c < columns; ++c)
-    table_->horizontalHeader()->resizeSection(c, widths[c] + spare / columns + (c < spare % columns ? 1 : 0));
+  QList<int> fitted;
+  for (int c = 0; c < columns; ++c) fitted << widths[c] + spare / columns + (c < spare % columns ? 1 : 0);
+  // A heading on one line where its column is wide enough, else a line a word.
+  model_->FitHeadings(fitted, table_->horizontalHeader());
+  for (int c = 0; c < columns; ++c) table_->horizontalHeader()->resizeSection(c, fitted[c]);
 }
 
 bool FigurePane::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == table_->viewport() && event->type() == QEvent::Resize) FitColumns();
+  if (watched == table_ && event->type() == QEvent::Resize) FitColumns();
   return QSplitter::eventFilter(watched, event);
 }
 
@@ -116,7 +188,8 @@ void FigurePane::Show(const PlanOutcome& outcome) {
     view_.reset();
     heading_->setText(none->reason);
     model_->Clear();
-    DrawPlan(*chart_, nullptr);
+    chartView_->Show(nullptr);
+    legend_->Take(*chart());
     chartView_->setAccessibleDescription(QStringLiteral("グラフはありません。"));
     return;
   }
@@ -124,8 +197,8 @@ void FigurePane::Show(const PlanOutcome& outcome) {
   heading_->setText(view_->heading);
   model_->Show(*view_);
   FitColumns();
-  Place();
-  DrawPlan(*chart_, &*view_);
+  chartView_->Show(&*view_);
+  legend_->Take(*chart());
   chartView_->setAccessibleDescription(ChartDescription(*view_));
   // The plan read from its start.
   table_->scrollToTop();

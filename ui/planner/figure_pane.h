@@ -1,23 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// A page's figures: the year-by-year table over the chart, in a splitter the
-// user moves. The table has at least half the room when the page opens, and
-// opens at its first year.
+// A page's figures: the chart over the year-by-year table, in a splitter
+// the user moves. The chart keeps at least 40 % of the height, half when
+// the page opens; the table opens at its first year, every column whole,
+// in a smaller font where the window has not the room for it (a scaled
+// screen), down to a size still read.
 
 #include <QSplitter>
 #include <optional>
 
 #include "ui/planner/plan_view.h"
 
-class QChart;
 class QChartView;
 class QLabel;
 class QTableView;
 
 namespace ui {
 
+class ChartLegend;
 class FigureModel;
+class PlanChart;
+class PlanChartView;
 
 class FigurePane : public QSplitter {
   Q_OBJECT
@@ -30,29 +34,40 @@ class FigurePane : public QSplitter {
   void Show(const PlanOutcome& outcome);
   const std::optional<PlanView>& view() const { return view_; }
   QTableView* table() const { return table_; }
-  QChartView* chartView() const { return chartView_; }
+  QChartView* chartView() const;
+  PlanChart* chart() const;
+  void SetHighContrast(bool on);
   // The width the table takes to show every column whole.
   int TableWidth() const;
   // Where the user left the splitter last time; nothing restored for a
   // state that does not fit.
   void RestorePlace(const QByteArray& state);
 
+  // The least share of the height the chart keeps, and what it opens with.
+  static constexpr double kLeastChartShare = 0.4;
+  static constexpr double kOpeningChartShare = 0.5;
+  static constexpr double kLeastTablePoints = 7;
+
  protected:
-  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QList<int> ContentWidths() const;  // each column's widest text or heading
-  void Place();
+  // Each column's widest text or heading in `font`, and the year's column.
+  QList<int> ContentWidths(const QFont& font) const;
+  int YearWidth(const QFont& font) const;
+  void Share();
   void FitColumns();
+  void SetTableFont(const QFont& font);
 
   QLabel* heading_;
   QTableView* table_;
+  QWidget* chartBox_;  // the chart over its legend
+  ChartLegend* legend_;
   FigureModel* model_;
-  QChart* chart_;
-  QChartView* chartView_;
+  PlanChartView* chartView_;
   std::optional<PlanView> view_;
-  bool placed_ = false;  // sized with rows to measure, restored, or moved by the user
+  double chartShare_ = kOpeningChartShare;  // as the user left it
 };
 
 }  // namespace ui

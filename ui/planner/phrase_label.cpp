@@ -8,7 +8,8 @@ namespace ui {
 namespace {
 
 bool EndsPhrase(QChar c) {
-  return c == QChar(0x3001) || c == QLatin1Char(' ') || c == QChar(0x3000);  // 、, a space, a full-width space
+  // 、, ：, a space, a full-width space
+  return c == QChar(0x3001) || c == QChar(0xFF1A) || c == QLatin1Char(' ') || c == QChar(0x3000);
 }
 
 // Within the margins a plain QLabel keeps.
@@ -17,21 +18,12 @@ int Margins(const QLabel& label) {
   return m.left() + m.right() + 2 * label.margin();
 }
 
-}  // namespace
-
-PhraseLabel::PhraseLabel(QWidget* parent) : QLabel(parent) {
-  QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-  policy.setHeightForWidth(true);
-  setSizePolicy(policy);
-  setTextFormat(Qt::PlainText);
-}
-
-QStringList PhraseLabel::Phrases() const {
-  // A phrase keeps its 、 or space at its end; a line break in the text is
-  // a phrase of its own.
+// A phrase keeps its 、 or space at its end; a line break in the text is a
+// phrase of its own.
+QStringList Phrases(const QString& text) {
   QStringList phrases;
   QString phrase;
-  for (const QChar c : text()) {
+  for (const QChar c : text) {
     if (c == QLatin1Char('\n')) {
       phrases << phrase << QStringLiteral("\n");
       phrase.clear();
@@ -47,22 +39,12 @@ QStringList PhraseLabel::Phrases() const {
   return phrases;
 }
 
-QStringList PhraseLabel::Lines(int width) const {
-  if (linesText_ != text() || linesFont_ != font()) {
-    lines_.clear();
-    linesText_ = text();
-    linesFont_ = font();
-  }
-  const auto known = lines_.constFind(width);
-  if (known != lines_.constEnd()) return *known;
-  return *lines_.insert(width, Wrapped(width));
-}
+}  // namespace
 
-QStringList PhraseLabel::Wrapped(int width) const {
-  const QFontMetrics metrics(font());
+QStringList PhraseLines(const QString& text, const QFontMetrics& metrics, int width) {
   QStringList lines;
   QString line;
-  for (const QString& phrase : Phrases()) {
+  for (const QString& phrase : Phrases(text)) {
     if (phrase == QLatin1String("\n")) {
       lines << line;
       line.clear();
@@ -77,6 +59,24 @@ QStringList PhraseLabel::Wrapped(int width) const {
   return lines;
 }
 
+PhraseLabel::PhraseLabel(QWidget* parent) : QLabel(parent) {
+  QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+  policy.setHeightForWidth(true);
+  setSizePolicy(policy);
+  setTextFormat(Qt::PlainText);
+}
+
+QStringList PhraseLabel::Lines(int width) const {
+  if (linesText_ != text() || linesFont_ != font()) {
+    lines_.clear();
+    linesText_ = text();
+    linesFont_ = font();
+  }
+  const auto known = lines_.constFind(width);
+  if (known != lines_.constEnd()) return *known;
+  return *lines_.insert(width, PhraseLines(text(), fontMetrics(), width));
+}
+
 int PhraseLabel::heightForWidth(int width) const {
   if (text().isEmpty()) return 0;
   const QMargins m = contentsMargins();
@@ -87,7 +87,7 @@ int PhraseLabel::heightForWidth(int width) const {
 QSize PhraseLabel::minimumSizeHint() const {
   // The widest phrase, which is never broken.
   int widest = 0;
-  for (const QString& phrase : Phrases()) widest = std::max(widest, fontMetrics().horizontalAdvance(phrase.trimmed()));
+  for (const QString& phrase : Phrases(text())) widest = std::max(widest, fontMetrics().horizontalAdvance(phrase.trimmed()));
   const int width = widest + Margins(*this);
   return {width, heightForWidth(width)};
 }

@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// A label that wraps its text only after 、 or a space, never inside a
+// A label that wraps its text only after 、, ： or a space, never inside a
 // phrase, so that 元本 10,000,000円 or 年利率 5％ is read whole on one line.
 // Its text stays whole for a screen reader and a test.
 
+#include <QFontMetrics>
 #include <QMap>
 #include <QLabel>
 
 namespace ui {
+
+// `text` in lines of at most `width` pixels, broken only after 、, ： or a
+// space or at a line break; a phrase wider than `width` stands alone.
+QStringList PhraseLines(const QString& text, const QFontMetrics& metrics, int width);
 
 class PhraseLabel : public QLabel {
   Q_OBJECT
@@ -27,8 +32,6 @@ class PhraseLabel : public QLabel {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QStringList Phrases() const;
-  QStringList Wrapped(int width) const;
 
   // Layouts ask for the height at a width many times over: the lines for
   // each width asked, for the text and font they were made of.

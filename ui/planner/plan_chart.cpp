@@ -2,14 +2,14 @@
 #include "ui/planner/plan_chart.h"
 
 #include <QAreaSeries>
-#include <QChart>
-#include <QFontMetrics>
+#include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QLocale>
 #include <QPen>
 #include <QValueAxis>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "ui/widgets/colour.h"
@@ -18,162 +18,249 @@
 namespace ui {
 namespace {
 
-struct Unit {
-  double yen;
-  QString name;
-};
-
-// 万円 up to a hundred million, 億円 beyond, so that labels stay short.
-Unit UnitFor(double largestYen) {
-  if (largestYen >= 1e8) return {1e8, QStringLiteral("億円")};
-  return {1e4, QStringLiteral("万円")};
+// Each line over the bands in a dash of its own, told apart without colour.
+Qt::PenStyle DashOf(LineLook look) {
+  switch (look) {
+    case LineLook::Target: return Qt::DashLine;
+    case LineLook::TodaysYen: return Qt::DotLine;
+    case LineLook::Taxable: return Qt::DashDotLine;
+  }
+  return Qt::DashLine;
 }
 
-// The points at the years given, or at 0, 1, 2 ...
-QLineSeries* Line(const QList<double>& yen, double unit, const QList<double>& years) {
-  auto* line = new QLineSeries;
+QColor ColourOf(LineLook look) { return colour::kChartOverlays[static_cast<int>(look)]; }
+
+QList<QPointF> Points(const QList<double>& yen, double unit, const QList<double>& years) {
+  QList<QPointF> points;
+  points.reserve(yen.size());
   for (qsizetype i = 0; i < yen.size(); ++i)
-    line->append(years.isEmpty() ? static_cast<double>(i) : years[i], yen[i] / unit);
-  return line;
+    points.append({years.isEmpty() ? static_cast<double>(i) : years[i], yen[i] / unit});
+  return points;
 }
 
-QValueAxis* YearAxis(double lastYear) {
-  const int years = std::max(static_cast<int>(std::ceil(lastYear)), 1);
-  auto* axis = new QValueAxis;
-  axis->setRange(0, years);
-  axis->setTickType(QValueAxis::TicksDynamic);
-  axis->setTickAnchor(0);
-  axis->setTickInterval(years <= 10 ? 1 : years <= 25 ? 5 : years <= 50 ? 10 : years <= 100 ? 20 : 50);
-  axis->setLabelFormat(QStringLiteral("%.0f"));
-  axis->setTitleText(QStringLiteral("年"));
-  return axis;
+// What the bands stand on, and each band's top.
+QList<QList<double>> Stacked(const PlanView& view) {
+  QList<QList<double>> edges{QList<double>(view.series.first().yen.size(), 0.0)};
+  for (const ChartSeries& series : view.series) {
+    QList<double> above = edges.last();
+    for (qsizetype i = 0; i < above.size(); ++i) above[i] += series.yen.value(i);
+    edges << above;
+  }
+  return edges;
 }
 
-QValueAxis* AmountAxis(double smallest, double largest, const Unit& unit) {
-  auto* axis = new QValueAxis;
-  axis->setRange(smallest / unit.yen, std::max(largest / unit.yen, smallest / unit.yen + 1.0));
-  axis->applyNiceNumbers();
-  const double step = (axis->max() - axis->min()) / std::max(axis->tickCount() - 1, 1);
-  const int decimals = step >= 1 ? 0 : step >= 0.1 ? 1 : 2;
-  axis->setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
-  axis->setTitleText(unit.name);
-  return axis;
+void Range(const PlanView& view, double& smallest, double& largest) {
+  const bool stacked = view.chart == ChartKind::StackedBands;
+  smallest = stacked ? 0 : view.series.first().yen.value(0);
+  largest = 0;
+  if (stacked) {
+    for (const QList<double>& edge : Stacked(view))
+      for (const double yen : edge) smallest = std::min(smallest, yen), largest = std::max(largest, yen);
+  } else {
+    for (const ChartSeries& series : view.series)
+      for (const double yen : series.yen) smallest = std::min(smallest, yen), largest = std::max(largest, yen);
+  }
+  for (const ChartSeries& overlay : view.overlays)
+    for (const double yen : overlay.yen) largest = std::max(largest, yen);
 }
 
-void Style(QAbstractAxis* axis) {
-  axis->setLabelsFont(GothicFont(9));
-  axis->setTitleFont(GothicFont(9));
-  axis->setLabelsColor(colour::kBlack);
-  axis->setTitleBrush(colour::kBlack);
-  axis->setGridLineColor(colour::kChartGrid);
-  axis->setLinePenColor(colour::kDark);
+double LastYear(const PlanView& view) {
+  return view.pointYears.isEmpty() ? static_cast<double>(view.series.first().yen.size() - 1) : view.pointYears.last();
 }
 
 }  // namespace
 
-void DrawPlan(QChart& chart, const PlanView* view) {
-  chart.removeAllSeries();
-  for (QAbstractAxis* axis : chart.axes()) {
-    chart.removeAxis(axis);
-    delete axis;
-  }
-  if (view == nullptr || view->rows.isEmpty()) return;
+AmountScale ScaleFor(double smallestYen, double largestYen) {
+  // 億円 from a hundred million, so that the labels stay short.
+  const bool oku = std::max(std::abs(smallestYen), std::abs(largestYen)) >= 1e8;
+  AmountScale scale{oku ? 1e8 : 1e4, oku ? QStringLiteral("億円") : QStringLiteral("万円"), 0, 1, 1, 0};
+  const double bottom = smallestYen / scale.unitYen, top = largestYen / scale.unitYen;
+  const double span = std::max(top - bottom, 1e-4);
+  // The smallest round step that leaves no more than five intervals, each
+  // edge on a step and the highest figure below the top edge, not on it.
+  // A round step is at most 2.5 times the one before, which left six or
+  // more: this one leaves three at least.
+  constexpr std::array<double, 4> kRound{1, 2, 2.5, 5};
+  for (double power = std::pow(10.0, std::floor(std::log10(span / 5)) - 1);; power *= 10)
+    for (const double round : kRound) {
+      const double step = round * power;
+      const double low = std::floor(bottom / step + 1e-9) * step;
+      const double high = (std::floor(top / step + 1e-9) + 1) * step;
+      if ((high - low) / step > 5.5) continue;
+      scale.low = low;
+      scale.high = high;
+      scale.step = step;
+      // As many decimals as the step has: 2.5, 0.25.
+      for (double shifted = step; scale.decimals < 4 && std::abs(shifted - std::round(shifted)) > 1e-6;
+           shifted *= 10)
+        ++scale.decimals;
+      return scale;
+    }
+}
 
+PlanChart::PlanChart() {
+  legend()->setFont(GothicFont(9));
+  // Below the plot, in one row: the plot keeps the height for itself.
+  legend()->setAlignment(Qt::AlignBottom);
+  setMargins(QMargins(4, 4, 4, 4));
+  setBackgroundBrush(Qt::white);
   // Grouped in threes as the figures are: the axis labels follow the locale.
-  chart.setLocale(QLocale(QLocale::Japanese, QLocale::Japan));
-  chart.setLocalizeNumbers(true);
-  const qsizetype points = view->series.first().yen.size();
-  // Bands stand on zero; lines are drawn over the range they take, so that
-  // the schemes stand apart.
-  const bool stacked = view->chart == ChartKind::StackedBands;
-  QList<double> top(points, 0.0);
-  double largest = 0;
-  double smallest = stacked ? 0 : view->series.first().yen.first();
-  for (const ChartSeries& series : view->series)
-    for (qsizetype i = 0; i < points; ++i) {
-      const double height = stacked ? top[i] + series.yen[i] : series.yen[i];
-      if (stacked) top[i] = height;
-      largest = std::max(largest, height);
-      smallest = std::min(smallest, height);
-    }
-  for (const ChartSeries& overlay : view->overlays)
-    for (const double yen : overlay.yen) largest = std::max(largest, yen);
-  const Unit unit = UnitFor(largest);
+  setLocale(QLocale(QLocale::Japanese, QLocale::Japan));
+  setLocalizeNumbers(true);
+  years_ = new QValueAxis(this);
+  years_->setTitleText(QStringLiteral("年"));
+  years_->setLabelFormat(QStringLiteral("%.0f"));
+  years_->setTickType(QValueAxis::TicksDynamic);
+  years_->setTickAnchor(0);
+  amounts_ = new QValueAxis(this);
+  addAxis(years_, Qt::AlignBottom);
+  addAxis(amounts_, Qt::AlignLeft);
+  Style();
+  years_->hide();
+  amounts_->hide();
+}
 
+void PlanChart::Style() {
+  for (QValueAxis* axis : {years_, amounts_}) {
+    axis->setLabelsFont(GothicFont(9));
+    axis->setTitleFont(GothicFont(9));
+    axis->setLabelsColor(colour::kBlack);
+    axis->setTitleBrush(colour::kBlack);
+    axis->setGridLineColor(highContrast_ ? colour::kChartGridHighContrast : colour::kChartGrid);
+    axis->setLinePenColor(highContrast_ ? colour::kBlack : colour::kDark);
+  }
+}
+
+void PlanChart::SetHighContrast(bool on) {
+  if (on == highContrast_) return;
+  highContrast_ = on;
+  Style();
+  // The series take their pens anew.
+  shape_.clear();
+}
+
+QStringList PlanChart::Shape(const PlanView& view) const {
+  QStringList shape{view.chart == ChartKind::StackedBands ? QStringLiteral("bands") : QStringLiteral("lines")};
+  for (const ChartSeries& series : view.series) shape << series.name;
+  shape << view.topName;
+  for (const ChartSeries& overlay : view.overlays) shape << overlay.name;
+  for (const ChartMark& mark : view.marks) shape << mark.name;
+  return shape;
+}
+
+void PlanChart::Show(const PlanView* view) {
+  if (view == nullptr || view->rows.isEmpty() || view->series.isEmpty()) {
+    removeAllSeries();
+    shape_.clear();
+    years_->hide();
+    amounts_->hide();
+    return;
+  }
+  const QStringList shape = Shape(*view);
+  Scale(*view);
+  if (shape != shape_) {
+    Build(*view);
+    shape_ = shape;
+  } else {
+    Move(*view);
+  }
+}
+
+void PlanChart::Scale(const PlanView& view) {
+  double smallest = 0, largest = 0;
+  Range(view, smallest, largest);
+  const AmountScale scale = ScaleFor(smallest, largest);
+  amounts_->setRange(scale.low, scale.high);
+  amounts_->setTickCount(scale.ticks());
+  amounts_->setLabelFormat(QStringLiteral("%.%1f").arg(scale.decimals));
+  amounts_->setTitleText(scale.unitName);
+  amounts_->setProperty("unitYen", scale.unitYen);
+  const int years = std::max(static_cast<int>(std::ceil(LastYear(view) - 1e-9)), 1);
+  years_->setRange(0, years);
+  years_->setTickInterval(years <= 10 ? 1 : years <= 25 ? 5 : years <= 50 ? 10 : years <= 100 ? 20 : 50);
+  years_->show();
+  amounts_->show();
+}
+
+void PlanChart::Build(const PlanView& view) {
+  ++builds_;
+  removeAllSeries();
+  const double unit = amounts_->property("unitYen").toDouble();
+  const double width = highContrast_ ? 3 : 2;
   QList<QAbstractSeries*> drawn;
-  QList<double> below(points, 0.0);
-  for (qsizetype s = 0; s < view->series.size(); ++s) {
-    const ChartSeries& series = view->series[s];
-    const QColor colour = colour::kChartSeries[s % std::size(colour::kChartSeries)];
-    if (!stacked) {
-      QLineSeries* line = Line(series.yen, unit.yen, view->pointYears);
-      line->setName(series.name);
-      line->setPen(QPen(colour, 2));
-      drawn << line;
-      continue;
-    }
-    QList<double> above = below;
-    for (qsizetype i = 0; i < points; ++i) above[i] += series.yen[i];
-    QLineSeries* upper = Line(above, unit.yen, view->pointYears);
-    QLineSeries* lower = Line(below, unit.yen, view->pointYears);
-    auto* band = new QAreaSeries(upper, lower);
-    // A band does not own its edges.
-    upper->setParent(band);
-    lower->setParent(band);
-    band->setName(series.name);
-    band->setColor(colour.lighter(160));
-    band->setBorderColor(colour);
-    drawn << band;
-    below = above;
-  }
-  if (stacked) {
-    QLineSeries* balance = Line(below, unit.yen, view->pointYears);
-    balance->setName(view->topName);
-    balance->setPen(QPen(colour::kChartTop, 2));
-    drawn << balance;
-  }
-  // A target and today's yen as dashed lines over the figures.
-  for (qsizetype o = 0; o < view->overlays.size(); ++o) {
-    QLineSeries* line = Line(view->overlays[o].yen, unit.yen, view->pointYears);
-    line->setName(view->overlays[o].name);
-    line->setPen(QPen(colour::kChartOverlays[o % std::size(colour::kChartOverlays)], 2, Qt::DashLine));
-    drawn << line;
-  }
-
-  QValueAxis* years =
-      YearAxis(view->pointYears.isEmpty() ? static_cast<double>(points - 1) : view->pointYears.last());
-  QValueAxis* amounts = AmountAxis(smallest, largest, unit);
-  // A marked month upright across the whole plot.
-  for (const ChartMark& mark : view->marks) {
-    auto* line = new QLineSeries;
-    line->append(mark.year, amounts->min());
-    line->append(mark.year, amounts->max());
-    line->setName(mark.name);
-    line->setPen(QPen(colour::kChartMark, 2, Qt::DashDotLine));
-    drawn << line;
-  }
-  chart.addAxis(years, Qt::AlignBottom);
-  chart.addAxis(amounts, Qt::AlignLeft);
-  for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(years), static_cast<QAbstractAxis*>(amounts)})
-    Style(axis);
-  for (QAbstractSeries* series : drawn) {
-    chart.addSeries(series);
-    series->attachAxis(years);
-    series->attachAxis(amounts);
-  }
-  // As many of the nice steps labelled as the plot's height has room for,
-  // never one label over another: a short chart labels every second step.
-  const int steps = std::max(amounts->tickCount() - 1, 1);
-  const auto fit = [amounts, steps](const QRectF& area) {
-    if (area.isEmpty()) return;
-    const int room = static_cast<int>(area.height() / (QFontMetrics(amounts->labelsFont()).height() * 2));
-    int shown = steps;
-    while (shown > 1 && (shown > room || steps % shown != 0)) --shown;
-    amounts->setTickCount(shown + 1);
+  const auto line = [&](const QString& name, const QList<double>& yen, const QPen& pen) {
+    auto* series = new QLineSeries;
+    series->setName(name);
+    series->replace(Points(yen, unit, view.pointYears));
+    series->setPen(pen);
+    drawn << series;
   };
-  // Now, for a chart already laid out, and again whenever its plot resizes.
-  fit(chart.plotArea());
-  QObject::connect(&chart, &QChart::plotAreaChanged, amounts, fit);
+  if (view.chart == ChartKind::Lines) {
+    for (qsizetype s = 0; s < view.series.size(); ++s)
+      line(view.series[s].name, view.series[s].yen,
+           QPen(colour::kChartSeries[s % std::size(colour::kChartSeries)], width));
+  } else {
+    const QList<QList<double>> edges = Stacked(view);
+    for (qsizetype s = 0; s < view.series.size(); ++s) {
+      auto* upper = new QLineSeries, *lower = new QLineSeries;
+      upper->replace(Points(edges[s + 1], unit, view.pointYears));
+      lower->replace(Points(edges[s], unit, view.pointYears));
+      auto* band = new QAreaSeries(upper, lower);
+      // A band does not own its edges.
+      upper->setParent(band);
+      lower->setParent(band);
+      band->setName(view.series[s].name);
+      const QColor colour = colour::kChartBands[s % std::size(colour::kChartBands)];
+      // Pale, so that the lines over it stand clear; bordered in high contrast.
+      band->setColor(highContrast_ ? colour : colour.lighter(150));
+      band->setBorderColor(highContrast_ ? colour::kBlack : colour);
+      band->setPen(QPen(highContrast_ ? colour::kBlack : colour, 1));
+      drawn << band;
+    }
+    line(view.topName, edges.last(), QPen(colour::kChartTop, width + 0.5));
+  }
+  for (const ChartSeries& overlay : view.overlays) {
+    QPen pen(ColourOf(overlay.look), width + 0.5, DashOf(overlay.look));
+    pen.setCapStyle(Qt::FlatCap);
+    line(overlay.name, overlay.yen, pen);
+  }
+  for (const ChartMark& mark : view.marks) {
+    auto* upright = new QLineSeries;
+    upright->setName(mark.name);
+    upright->append(mark.year, amounts_->min());
+    upright->append(mark.year, amounts_->max());
+    upright->setPen(QPen(colour::kChartMark, width, Qt::DashDotDotLine));
+    drawn << upright;
+  }
+  for (QAbstractSeries* series : drawn) {
+    addSeries(series);
+    series->attachAxis(years_);
+    series->attachAxis(amounts_);
+  }
+}
+
+void PlanChart::Move(const PlanView& view) {
+  const double unit = amounts_->property("unitYen").toDouble();
+  const QList<QAbstractSeries*> drawn = series();
+  qsizetype at = 0;
+  const auto next = [&] { return drawn.value(at++); };
+  if (view.chart == ChartKind::Lines) {
+    for (const ChartSeries& s : view.series)
+      static_cast<QLineSeries*>(next())->replace(Points(s.yen, unit, view.pointYears));
+  } else {
+    const QList<QList<double>> edges = Stacked(view);
+    for (qsizetype s = 0; s < view.series.size(); ++s) {
+      auto* band = static_cast<QAreaSeries*>(next());
+      band->upperSeries()->replace(Points(edges[s + 1], unit, view.pointYears));
+      band->lowerSeries()->replace(Points(edges[s], unit, view.pointYears));
+    }
+    static_cast<QLineSeries*>(next())->replace(Points(edges.last(), unit, view.pointYears));
+  }
+  for (const ChartSeries& overlay : view.overlays)
+    static_cast<QLineSeries*>(next())->replace(Points(overlay.yen, unit, view.pointYears));
+  for (const ChartMark& mark : view.marks)
+    static_cast<QLineSeries*>(next())->replace(
+        QList<QPointF>{{mark.year, amounts_->min()}, {mark.year, amounts_->max()}});
 }
 
 QString ChartDescription(const PlanView& view) {
@@ -182,10 +269,31 @@ QString ChartDescription(const PlanView& view) {
     parts << QStringLiteral("%1 %2円").arg(series.name, series.finalText);
   if (!view.topName.isEmpty()) parts << QStringLiteral("%1 %2円").arg(view.topName, view.topText);
   for (const ChartSeries& overlay : view.overlays)
-    parts << QStringLiteral("%1 %2円（破線）").arg(overlay.name, overlay.finalText);
+    parts << QStringLiteral("%1 %2円（%3）")
+                 .arg(overlay.name, overlay.finalText,
+                      DashOf(overlay.look) == Qt::DashLine  ? QStringLiteral("破線")
+                      : DashOf(overlay.look) == Qt::DotLine ? QStringLiteral("点線")
+                                                            : QStringLiteral("一点鎖線"));
   for (const ChartMark& mark : view.marks) parts << mark.name + QStringLiteral("（縦の線）");
   return (view.rows.isEmpty() ? QStringLiteral("0年") : RowHeading(view.rows.last())) + QStringLiteral("後：") +
          parts.join(QStringLiteral("、"));
+}
+
+QString PointFigures(const PlanView& view, int point) {
+  QStringList lines;
+  if (point <= 0 || point > view.rows.size()) {
+    // The start: no row of the table holds it.
+    const QLocale locale(QLocale::Japanese, QLocale::Japan);
+    lines << QStringLiteral("0年");
+    for (const ChartSeries& series : view.series)
+      lines << QStringLiteral("%1 %2円").arg(series.name, locale.toString(static_cast<qlonglong>(series.yen.value(0))));
+    return lines.join(QLatin1Char('\n'));
+  }
+  const FigureRow& row = view.rows[point - 1];
+  lines << RowHeading(row);
+  for (qsizetype c = 0; c < view.columns.size(); ++c)
+    lines << QStringLiteral("%1 %2").arg(ColumnName(view.columns[c]), row.cells.value(c));
+  return lines.join(QLatin1Char('\n'));
 }
 
 }  // namespace ui

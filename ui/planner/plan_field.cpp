@@ -3,6 +3,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <algorithm>
 
 #include "ui/planner/plan_view.h"
 #include "ui/widgets/entry_field.h"
@@ -22,7 +23,10 @@ PlanField::PlanField(const PlanQuantity& quantity, bool solvable, QGridLayout* g
   const QString tip = quantity.tip
                           ? QString::fromUtf8(quantity.tip)
                           : QStringLiteral("%1〜%2").arg(QString::fromLatin1(quantity.least), PlanLimit(*quantity.input));
-  const int wide = QFontMetrics(page->font()).horizontalAdvance(QStringLiteral("0,000,000,000,000,000"));
+  // As wide as the longest figure it takes, an answer as a total's.
+  const int wide = QFontMetrics(page->font()).horizontalAdvance(
+      QString(quantity.kind ? std::max(quantity.kind->longestText, 9) : kTotalField.longestText, QLatin1Char('0')) +
+      QStringLiteral("00"));
   auto* box = new QWidget(page);
   auto* stack = new QGridLayout(box);
   stack->setContentsMargins(0, 0, 0, 0);

@@ -93,7 +93,7 @@ PlanOutcome GrowthView(const PageInputs& inputs, core::Taxation taxation) {
     // Two words at most, each a line of the heading on screen.
     if (scheme.compounded())
       view.columns << name + (IsAfterTax(taxation) ? QStringLiteral(" 税引後利回り(％)") : QStringLiteral(" 利回り(％)"));
-    view.series.append({name + tax, {StartingYen(inputs)}, {}});
+    view.series.append({name + tax, {StartingYen(inputs)}, {}, {}});
   }
   for (std::size_t y = 0; y < years.size(); ++y) {
     FigureRow row{static_cast<int>(y) + 1, {}, {}};
@@ -134,28 +134,35 @@ PlanOutcome SavingsView(const SavingsInputs& inputs, core::Taxation taxation, co
   const core::SavingsFigures& last = years.back();
 
   PlanView view;
-  view.heading = SavingsHeading(inputs, CoreText(core::TermText(last.months))) + TaxNote(taxation);
+  // Said apart from the rate, which is the bank's before tax whatever is shown.
+  view.heading = SavingsHeading(inputs, CoreText(core::TermText(last.months))) +
+                 (afterTax ? QStringLiteral("、金額は税引後") : QString());
   view.chart = ChartKind::StackedBands;
   // A break where a heading may take a second line.
   view.columns << QStringLiteral("払込額(円)") << QStringLiteral("残高(円)") << QStringLiteral("利息(円)");
-  if (afterTax) view.columns << QStringLiteral("税額(円)") << QStringLiteral("税引後\u200B残高(円)");
-  if (nisa) view.columns << QStringLiteral("課税口座の\u200B税引後残高(円)") << QStringLiteral("非課税の\u200B効果(円)");
-  if (real) view.columns << QStringLiteral("実質残高\u200B（今日の円）");
+  // In NISA no tax is taken: its tax and balance after tax say nothing new.
+  const bool taxed = afterTax && !nisa;
+  if (taxed) view.columns << QStringLiteral("税額(円)") << QStringLiteral("税引後\u200B残高(円)");
+  if (nisa)
+    view.columns << QStringLiteral("課税口座の\u200B税引後\u200B残高(円)") << QStringLiteral("非課税の\u200B効果(円)");
+  // Today's yen of what is shown: after tax, the balance after tax.
+  const QString realName = taxed ? QStringLiteral("実質税引後残高") : QStringLiteral("実質残高");
+  if (real) view.columns << realName + QStringLiteral("\u200B(今日の円)");
 
   // Year 0: the initial sum alone, neither interest nor tax yet.
   const core::Currency initial = *core::ParseCurrency(StdText(inputs.initial));
-  ChartSeries deposited{QStringLiteral("払込額"), {Plotted(initial)}, {}};
-  ChartSeries gains{QStringLiteral("税引後の利息"), {0}, {}};
-  ChartSeries tax{QStringLiteral("税額"), {0}, {}};
-  ChartSeries today{QStringLiteral("実質残高"), {Plotted(initial)}, {}};
-  ChartSeries taxable{QStringLiteral("課税口座の税引後残高"), {Plotted(initial)}, {}};
+  ChartSeries deposited{QStringLiteral("払込額"), {Plotted(initial)}, {}, {}};
+  ChartSeries gains{QStringLiteral("税引後の利息"), {0}, {}, {}};
+  ChartSeries tax{QStringLiteral("税額"), {0}, {}, {}};
+  ChartSeries today{realName, {Plotted(initial)}, {}, LineLook::TodaysYen};
+  ChartSeries taxable{QStringLiteral("課税口座の税引後残高"), {Plotted(initial)}, {}, LineLook::Taxable};
   view.pointYears << 0;
   const auto target = inputs.target.isEmpty() ? core::Converted<core::Currency>(core::ConversionError::NotANumber)
                                               : core::ParseCurrency(StdText(inputs.target));
   for (const core::SavingsFigures& plan : years) {
     FigureRow row{plan.years, {YenText(plan.deposited), CoreText(plan.balanceText), YenText(plan.interest)},
                   PartYearTerm(plan.months)};
-    if (afterTax) row.cells << YenText(plan.tax) << CoreText(plan.afterTaxText);
+    if (taxed) row.cells << YenText(plan.tax) << CoreText(plan.afterTaxText);
     // Both of one sign: a tax is never more than the balance it is taken from.
     if (nisa) row.cells << YenText(plan.balance - plan.taxSaved) << YenText(plan.taxSaved);
     const core::Currency realShown = afterTax ? plan.realAfterTax : plan.realBalance;
@@ -182,7 +189,7 @@ PlanOutcome SavingsView(const SavingsInputs& inputs, core::Taxation taxation, co
   view.topText = CoreText(afterTax ? last.afterTaxText : last.balanceText);
   if (target)
     view.overlays << ChartSeries{QStringLiteral("目標額"), QList<double>(deposited.yen.size(), Plotted(*target)),
-                                 YenText(*target)};
+                                 YenText(*target), LineLook::Target};
   if (real) view.overlays << today;
   if (nisa) view.overlays << taxable;
   if (const auto stop = last.nisaStopMonth) {

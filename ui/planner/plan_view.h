@@ -30,11 +30,15 @@ QString RowHeading(const FigureRow& row);
 // A row's term after `months`: empty at a year's end.
 QString PartYearTerm(std::int32_t months);
 
+// What a line over the figures stands for, which gives it its dash.
+enum class LineLook { Target, TodaysYen, Taxable };
+
 // One line (growth) or band (savings) of the chart, years 0 ... n.
 struct ChartSeries {
   QString name;
   QList<double> yen;
   QString finalText;  // the last amount as the table would show it
+  LineLook look = LineLook::Target;  // of a line over the figures
 };
 
 enum class ChartKind { Lines, StackedBands };
@@ -54,7 +58,7 @@ struct PlanView {
   QList<ChartSeries> series;  // bands from the bottom up
   QString topName;  // the balance over stacked bands
   QString topText;
-  QList<ChartSeries> overlays;  // dashed lines over the rest: a target, today's yen
+  QList<ChartSeries> overlays;  // lines over the rest: a target, today's yen, a taxable account
   QList<double> pointYears;     // where each point stands, in years; none: 0, 1, 2 ...
   QList<ChartMark> marks;
   int reachedRow = -1;          // the first row whose balance reaches the target

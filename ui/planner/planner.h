@@ -37,10 +37,14 @@ class Planner {
   // The planner's top-level window: shown, raised and closed by the caller.
   virtual QWidget* widget() = 0;
   virtual void ShowFigures(const PageInputs& inputs) = 0;
+  // The main window's ハイコントラスト, followed by the planner's colours.
+  virtual void SetHighContrast(bool on) = 0;
 };
 
 }  // namespace ui
 
 // The module's one entry point, looked up by this name.
 #define ZARUMINA_PLANNER_ENTRY "zarumina_create_planner"
-using ZaruminaCreatePlanner = ui::Planner* (*)(const ui::Beep& beep, const ui::SavingsStart& start);
+// `mainWindow` is the window the planner opens beside and keeps clear of.
+using ZaruminaCreatePlanner = ui::Planner* (*)(const ui::Beep& beep, const ui::SavingsStart& start,
+                                               const QWidget* mainWindow);

@@ -4,6 +4,8 @@
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QChartView>
+#include <QEvent>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -20,25 +22,87 @@ PlannerPage::PlannerPage(QWidget* page, int stripHeight) : QWidget(page) {
   auto* outer = new QVBoxLayout(page);
   // A page covers the whole tab control, its strip included.
   outer->setContentsMargins(0, stripHeight, 0, 0);
-  auto* scroll = new QScrollArea(page);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidgetResizable(true);
-  scroll->setWidget(this);
-  outer->addWidget(scroll);
-  layout_ = new QVBoxLayout(this);
-  layout_->setContentsMargins(8, 8, 8, 8);
+  scroll_ = new QScrollArea(page);
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setWidgetResizable(true);
+  scroll_->setWidget(this);
+  outer->addWidget(scroll_);
+  page->installEventFilter(this);
+
+  columns_ = new QBoxLayout(QBoxLayout::LeftToRight, this);
+  columns_->setContentsMargins(8, 4, 8, 4);
+  panel_ = new QWidget(this);
+  panel_->setObjectName(QStringLiteral("panel"));
+  panelLayout_ = new QVBoxLayout(panel_);
+  panelLayout_->setContentsMargins(0, 0, 0, 0);
+  // The groups stand at the top; what is left of the height goes below them.
+  panelLayout_->addStretch();
+  // A page without inputs gives the results the whole width.
+  panel_->hide();
+  panel_->installEventFilter(this);
+  auto* results = new QWidget(this);
+  results->setObjectName(QStringLiteral("results"));
+  resultsLayout_ = new QVBoxLayout(results);
+  resultsLayout_->setContentsMargins(0, 0, 0, 0);
+  columns_->addWidget(panel_);
+  columns_->addWidget(results, 1);
+}
+
+bool PlannerPage::twoColumns() const { return columns_->direction() == QBoxLayout::LeftToRight; }
+
+bool PlannerPage::eventFilter(QObject* watched, QEvent* event) {
+  // Again when the page is resized or the panel's inputs change.
+  if (pane_ && ((watched == parentWidget() && event->type() == QEvent::Resize) ||
+                (watched == panel_ && event->type() == QEvent::LayoutRequest)))
+    Arrange(parentWidget()->size());
+  return QWidget::eventFilter(watched, event);
+}
+
+void PlannerPage::Arrange(const QSize& room) {
+  // Side by side on a landscape page with room for the panel beside the
+  // results at their narrowest; one column on a portrait or narrow one.
+  const QMargins margins = columns_->contentsMargins();
+  const int wanted = panel_->minimumSizeHint().width() + columns_->spacing() + pane_->minimumSizeHint().width() +
+                     margins.left() + margins.right();
+  const bool two = room.width() >= room.height() && room.width() >= wanted;
+  // The panel as narrow as its inputs allow; the results take the rest.
+  panel_->setMaximumWidth(panel_->minimumSizeHint().width());
+  const auto direction = two ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+  if (columns_->direction() != direction) columns_->setDirection(direction);
+}
+
+QGridLayout* PlannerPage::AddFields() {
+  auto* grid = new QGridLayout;
+  // Caption, field, unit: the field takes what the panel has over.
+  grid->setColumnStretch(1, 1);
+  panelLayout_->insertLayout(panelLayout_->count() - 1, grid);
+  panel_->show();
+  return grid;
+}
+
+void PlannerPage::AddGroup(QGroupBox* group) {
+  group->setParent(panel_);
+  panelLayout_->insertWidget(panelLayout_->count() - 1, group);
+  panel_->show();
+}
+
+QGridLayout* PlannerPage::AddAnswers() {
+  auto* grid = new QGridLayout;
+  grid->setColumnStretch(3, 1);
+  resultsLayout_->addLayout(grid);
+  return grid;
 }
 
 void PlannerPage::AddFigures(const char* heading, const QString& name) {
   PhraseLabel* label = AddLine(heading);
   pane_ = new FigurePane(name, label, this);
-  layout_->addWidget(pane_, 1);
+  resultsLayout_->addWidget(pane_, 1);
 }
 
 PhraseLabel* PlannerPage::AddLine(const char* name) {
   auto* label = new PhraseLabel(this);
   label->setObjectName(QString::fromLatin1(name));
-  layout_->addWidget(label);
+  resultsLayout_->addWidget(label);
   return label;
 }
 
@@ -54,34 +118,34 @@ void PlannerPage::AddQuestions(const char* name, const std::vector<std::pair<con
                                const std::function<void()>& ask) {
   auto* asked = new QGroupBox(QStringLiteral("求めるもの"), this);
   asked->setObjectName(QString::fromLatin1(name));
-  auto* choices = new QHBoxLayout(asked);
+  // Two to a row, so that the panel stays narrow.
+  auto* choices = new QGridLayout(asked);
   questions_ = new QButtonGroup(this);
   for (std::size_t q = 0; q < options.size(); ++q) {
     auto* option = new QRadioButton(options[q].second, asked);
     option->setObjectName(QString::fromLatin1(options[q].first));
     questions_->addButton(option, static_cast<int>(q));
-    choices->addWidget(option);
+    choices->addWidget(option, static_cast<int>(q) / 2, static_cast<int>(q) % 2);
   }
-  choices->addStretch();
   questions_->button(0)->setChecked(true);
   connect(questions_, &QButtonGroup::idToggled, this, [ask](int, bool on) {
     if (on) ask();
   });
-  layout_->addWidget(asked);
+  AddGroup(asked);
 }
 
-void PlannerPage::MarkConventionsPlace() { conventionsAt_ = layout_->count(); }
+void PlannerPage::MarkConventionsPlace() { conventionsAt_ = panelLayout_->count() - 1; }
 
 void PlannerPage::PlaceConventions(ConventionGroup* conventions, core::Flow flow, const QList<QWidget*>& controls) {
-  conventions->setParent(this);
-  layout_->insertWidget(conventionsAt_, conventions);
+  conventions->setParent(panel_);
+  panelLayout_->insertWidget(conventionsAt_, conventions);
   conventions->SetFlow(flow);
   conventions->show();
   QList<QWidget*> chain;
   for (QAbstractButton* option : questions_->buttons()) chain << option;
   chain << controls;
   for (QWidget* control : conventions->controls()) chain << control;
-  chain << pane_->table() << pane_->chartView();
+  chain << pane_->chartView() << pane_->table();
   ChainTabs(chain);
 }
 

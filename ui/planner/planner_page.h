@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// What every page of the planner has: its figures (a heading over a
-// FigurePane) and the notes that go with them wherever they are copied or
-// printed. A page's controls scroll within it on a screen too small for
-// them, so that the window's buttons stay in reach at any scale.
+// What every page of the planner has, laid out as a dashboard: a side panel
+// of inputs (求めるもの, the fields, 計算条件 and any group a page adds) and
+// the results beside it (the answer and its sentence, then the figures: the
+// chart over the table). On a portrait or narrow window the panel stands
+// over the results in one column, and the page scrolls there if it must.
+//
+// A page adds its inputs top down with AddQuestions, AddFields and
+// AddGroup, and what it says over the figures with AddLine.
 
 #include <QWidget>
 #include <functional>
@@ -13,7 +17,11 @@
 
 #include "core/convention.h"
 
+class QBoxLayout;
 class QButtonGroup;
+class QGridLayout;
+class QGroupBox;
+class QScrollArea;
 class QVBoxLayout;
 
 namespace ui {
@@ -33,32 +41,49 @@ class PlannerPage : public QWidget {
   // first, its radio button.
   int question() const;
   QWidget* firstControl() const;
+  // The side panel beside the results, or over them.
+  bool twoColumns() const;
+  // The page scrolled within the tab: only where the window is too small.
+  QScrollArea* scrollArea() const { return scroll_; }
 
  protected:
   // Into `page`, a tab control's page whose strip takes `stripHeight`.
   PlannerPage(QWidget* page, int stripHeight);
-  QVBoxLayout* layout() const { return layout_; }
-  // The heading `name` and the figures under it, last on the page.
-  void AddFigures(const char* heading, const QString& name);
-  // A line of text the page says, wrapped between phrases.
-  PhraseLabel* AddLine(const char* name);
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
   // 求めるもの: a radio button for each (object name, caption), the first
   // chosen; `ask` runs when another is.
   void AddQuestions(const char* name, const std::vector<std::pair<const char*, QString>>& options,
                     const std::function<void()>& ask);
+  // The grid a page's fields go into (PlanField), next in the panel.
+  QGridLayout* AddFields();
+  // A group of inputs of its own, next in the panel.
+  void AddGroup(QGroupBox* group);
+  // Where the shared 計算条件 go: next in the panel.
+  void MarkConventionsPlace();
+  // The grid of the fields the page answers with, first in the results.
+  QGridLayout* AddAnswers();
+  // A line of text the page says over its figures, wrapped between phrases.
+  PhraseLabel* AddLine(const char* name);
+  // The heading `name` and the figures under it, last in the results.
+  void AddFigures(const char* heading, const QString& name);
+
   // A question remembered; one that is no longer there leaves the choice.
   void Choose(int question);
-  // The shared 計算条件 here, after the controls so far, for `flow`, and
-  // Tab through the page: the questions, `controls`, the conventions, the
-  // figures.
+  // The shared 計算条件 in their place, for `flow`, and Tab through the
+  // page: the questions, `controls`, the conventions, the figures.
   void PlaceConventions(ConventionGroup* conventions, core::Flow flow, const QList<QWidget*>& controls);
-  // Where the conventions go: after what the page holds now.
-  void MarkConventionsPlace();
 
  private:
-  QVBoxLayout* layout_;
+  void Arrange(const QSize& room);
+
+  QScrollArea* scroll_;
+  QBoxLayout* columns_;
+  QWidget* panel_;
+  QVBoxLayout* panelLayout_;
+  QVBoxLayout* resultsLayout_;
   QButtonGroup* questions_ = nullptr;
-  int conventionsAt_ = 0;
+  int conventionsAt_ = -1;
   FigurePane* pane_ = nullptr;
 };
 

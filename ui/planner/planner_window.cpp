@@ -4,31 +4,22 @@
 #include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
-#include <QLayout>
 #include <QCheckBox>
-#include <QClipboard>
-#include <QDir>
-#include <QFileDialog>
-#include <QItemSelectionModel>
-#include <QMessageBox>
-#include <QMimeData>
-#include <QPrintDialog>
-#include <QPrinter>
+#include <QLayout>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabBar>
 #include <QTableView>
 #include <algorithm>
-#include <climits>
 
 #include "ui/planner/convention_group.h"
 #include "ui/planner/drawdown_page.h"
 #include "ui/planner/export.h"
+#include "ui/planner/export_actions.h"
 #include "ui/planner/figure_pane.h"
 #include "ui/planner/phrase_label.h"
 #include "ui/planner/planner_state.h"
-#include "ui/planner/print.h"
 #include "ui/planner/savings_page.h"
+#include "ui/widgets/colour.h"
 #include "ui/widgets/fonts.h"
 #include "ui/widgets/tab_control.h"
 
@@ -63,22 +54,10 @@ QAction* Action(QWidget* window, const char* name, std::initializer_list<QKeySeq
   return action;
 }
 
-// The main window, where it is shown.
-const QWidget* MainWindow() {
-  for (const QWidget* window : QApplication::topLevelWidgets())
-    if (window->objectName() == QLatin1String("Form1") && window->isVisible()) return window;
-  return nullptr;
-}
-
-QMargins FrameMargins(const QWidget& window) {
-  const QRect frame = window.frameGeometry(), inside = window.geometry();
-  return {inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
-          frame.bottom() - inside.bottom()};
-}
-
 }  // namespace
 
-PlannerWindow::PlannerWindow(Beep beep, const SavingsStart& start) : beep_(std::move(beep)) {
+PlannerWindow::PlannerWindow(Beep beep, const SavingsStart& start, const QWidget* mainWindow)
+    : beep_(std::move(beep)), placement_(this, mainWindow, [this] { return Unscrolled(false); }) {
   setObjectName(QStringLiteral("Planner"));
   setWindowTitle(QStringLiteral("推移表 - ザルミナ"));
   setAttribute(Qt::WA_QuitOnClose, false);
@@ -120,9 +99,13 @@ PlannerWindow::PlannerWindow(Beep beep, const SavingsStart& start) : beep_(std::
   QAction* save = Action(this, "actSave", {QKeySequence::Save});
   QAction* print = Action(this, "actPrint", {QKeySequence::Print});
   QAction* close = Action(this, "actClose", {QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::Key_Escape)});
-  connect(copy, &QAction::triggered, this, &PlannerWindow::Copy);
-  connect(save, &QAction::triggered, this, &PlannerWindow::SaveAsCsv);
-  connect(print, &QAction::triggered, this, &PlannerWindow::Print);
+  connect(copy, &QAction::triggered, this, [this] {
+    const FigurePane* pane = shown()->pane();
+    if (!pane->view()) return beep_();
+    CopyFigures(*pane->view(), *pane->table(), shown()->Notes());
+  });
+  connect(save, &QAction::triggered, this, [this] { Export(SaveFigures); });
+  connect(print, &QAction::triggered, this, [this] { Export(PrintFigures); });
   connect(close, &QAction::triggered, this, &QWidget::close);
 
   // The after-tax box beside the buttons, or over them in a narrow window.
@@ -208,12 +191,23 @@ void PlannerWindow::showEvent(QShowEvent* event) {
     placed_ = true;
     const QFontMetrics metrics(font());
     fitting_ = true;
-    resize(QSize(metrics.averageCharWidth() * 110, metrics.height() * 64).expandedTo(Unscrolled(true)));
+    // The height of a dashboard, as far as the room allows (KeepInRoom).
+    resize(QSize(metrics.averageCharWidth() * 110, metrics.height() * 48).expandedTo(Unscrolled(true)));
     fitting_ = false;
     ownWidth_ = width();
   }
   KeepInRoom();
   FitTables();
+  unframed_ = !placement_.Framed();
+}
+
+void PlannerWindow::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  // The frame is known now: where the window stands is reckoned by it.
+  if (unframed_ && placement_.Framed()) {
+    unframed_ = false;
+    KeepInRoom();
+  }
 }
 
 void PlannerWindow::FitBottomRow(int width) {
@@ -242,64 +236,15 @@ QSize PlannerWindow::Unscrolled(bool preferred) const {
               margins.top() + margins.bottom()};
 }
 
-QRect PlannerWindow::Room() const {
-  const QScreen* screen = this->screen();
-  if (!screen) return {};
-  const QRect area = screen->availableGeometry();
-  const QWidget* mainWindow = MainWindow();
-  const std::optional<QRect> main = mainWindow ? std::optional(mainWindow->frameGeometry()) : std::nullopt;
-  if (!main || !main->intersects(area)) return area;
-  // The largest part of the screen beside the main window that holds the
-  // window with its pages whole, unscrolled; the whole screen where none does.
-  const QRect inside = main->intersected(area);
-  const std::array<QRect, 4> sides{QRect(QPoint(inside.right() + 1, area.top()), area.bottomRight()),
-                                   QRect(area.topLeft(), QPoint(inside.left() - 1, area.bottom())),
-                                   QRect(QPoint(area.left(), inside.bottom() + 1), area.bottomRight()),
-                                   QRect(area.topLeft(), QPoint(area.right(), inside.top() - 1))};
-  const QMargins border = Border();
-  const QSize least = Unscrolled(false) + QSize(border.left() + border.right(), border.top() + border.bottom());
-  QRect best;
-  for (const QRect& side : sides)
-    if (side.width() >= least.width() && side.height() >= least.height() &&
-        side.width() * side.height() > best.width() * best.height())
-      best = side;
-  return best.isValid() ? best : area;
-}
-
-QMargins PlannerWindow::Border() const {
-  const QMargins own = FrameMargins(*this);
-  if (!own.isNull()) return own;
-  // Not yet framed by the window manager: as it frames the main window.
-  const QWidget* main = MainWindow();
-  return main ? FrameMargins(*main) : QMargins();
-}
-
-QRect PlannerWindow::Frame() const { return geometry().marginsAdded(Border()); }
-
-void PlannerWindow::MoveFrameTo(QPoint corner) {
-  // Qt places a window's frame where it knows the frame, else the window
-  // itself, whose title bar would then stand above the screen.
-  if (FrameMargins(*this).isNull()) corner += QPoint(Border().left(), Border().top());
-  move(corner);
-}
-
 void PlannerWindow::KeepInRoom() {
   // Never wider or taller than its room, so that the buttons stay in
   // reach, and in it: a place remembered from another screen or scale, or
-  // over the main window, is moved back, its top left corner first.
-  const QRect room = Room();
-  if (room.isEmpty()) return;
-  const QMargins border = Border();
-  const int borderWidth = border.left() + border.right(), borderHeight = border.top() + border.bottom();
-  FitBottomRow(std::min(width(), room.width() - borderWidth));
+  // over the main window, is moved back.
+  const QRect room = placement_.Room();
+  FitBottomRow(std::min(width(), room.width()));
   fitting_ = true;
-  resize(std::max(std::min(width(), room.width() - borderWidth), minimumSizeHint().width()),
-         std::max(std::min(height(), room.height() - borderHeight), minimumSizeHint().height()));
+  placement_.KeepIn(room);
   fitting_ = false;
-  const QRect frame = Frame();
-  const int left = std::max(room.left(), std::min(frame.left(), room.right() - frame.width() + 1));
-  const int top = std::max(room.top(), std::min(frame.top(), room.bottom() - frame.height() + 1));
-  if (left != frame.left() || top != frame.top()) MoveFrameTo({left, top});
 }
 
 void PlannerWindow::FitTables() {
@@ -311,18 +256,31 @@ void PlannerWindow::FitTables() {
     const FigurePane* pane = page->pane();
     wanted = std::max(wanted, width() - pane->width() + pane->TableWidth());
   }
-  const QRect room = Room();
-  if (room.isEmpty()) return;
-  const QMargins border = Border();
-  wanted = std::max(std::min(wanted, room.width() - border.left() - border.right()), minimumSizeHint().width());
-  if (wanted == width()) return;
   fitting_ = true;
-  resize(wanted, height());
+  placement_.Widen(wanted);
   fitting_ = false;
-  // Grown to the right, it moves back in where it would leave its room.
-  const QRect frame = Frame();
-  const int over = frame.right() - room.right();
-  if (over > 0) MoveFrameTo({std::max(room.left(), frame.left() - over), frame.top()});
+}
+
+void PlannerWindow::SetHighContrast(bool on) {
+  // Black on white, as the main window's panels are then.
+  QPalette palette = QApplication::palette();
+  if (on) {
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+      palette.setColor(group, QPalette::Window, colour::kWhite);
+      palette.setColor(group, QPalette::WindowText, colour::kBlack);
+      palette.setColor(group, QPalette::Base, colour::kWhite);
+      palette.setColor(group, QPalette::Text, colour::kBlack);
+      palette.setColor(group, QPalette::Button, colour::kWhite);
+      palette.setColor(group, QPalette::ButtonText, colour::kBlack);
+      palette.setColor(group, QPalette::Mid, colour::kBlack);
+      palette.setColor(group, QPalette::Dark, colour::kBlack);
+      palette.setColor(group, QPalette::Shadow, colour::kBlack);
+      palette.setColor(group, QPalette::Highlight, colour::kNavy);
+      palette.setColor(group, QPalette::HighlightedText, colour::kWhite);
+    }
+  }
+  setPalette(palette);
+  for (const PlannerPage* page : pages_) page->pane()->SetHighContrast(on);
 }
 
 void PlannerWindow::ShowFigures(const PageInputs& inputs) {
@@ -375,76 +333,15 @@ QString PlannerWindow::SuggestedName() const {
   return ui::SuggestedName(tabs_->tabBar()->tabText(page), shown()->pane()->view()->rows.last().year);
 }
 
-void PlannerWindow::Copy() {
+void PlannerWindow::Export(void (*action)(QWidget*, const PlanView&, const QStringList&, const QString&)) {
   const FigurePane* pane = shown()->pane();
-  if (!pane->view()) {
-    beep_();
-    return;
-  }
-  const PlanView& view = *pane->view();
-  // One cell selected is where a click left the caret, not a choice: the
-  // whole table is copied unless a range is selected.
-  TableSpan span = TableSpan::Whole(view);
-  const QModelIndexList selected = pane->table()->selectionModel()->selectedIndexes();
-  if (selected.size() > 1) {
-    span = {INT_MAX, -1, INT_MAX, -1};
-    for (const QModelIndex& index : selected) {
-      span.firstRow = std::min(span.firstRow, index.row());
-      span.endRow = std::max(span.endRow, index.row() + 1);
-      span.firstColumn = std::min(span.firstColumn, index.column());
-      span.endColumn = std::max(span.endColumn, index.column() + 1);
-    }
-  }
-  // Tab-separated for a spreadsheet's cells; HTML, with what the figures are
-  // of, for a document.
-  auto* data = new QMimeData;
-  data->setText(TabSeparated(view, span));
-  data->setHtml(HtmlTable(view, span, QStringList{view.heading} + shown()->Notes()));
-  QApplication::clipboard()->setMimeData(data);
-}
-
-void PlannerWindow::SaveAsCsv() {
-  const FigurePane* pane = shown()->pane();
-  if (!pane->view()) {
-    beep_();
-    return;
-  }
-  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("CSVに保存"),
-                                                    QDir::home().filePath(SuggestedName() + ".csv"),
-                                                    QStringLiteral("CSV (*.csv)"));
-  if (path.isEmpty()) return;
-  const QString named = WithCsvSuffix(path);
-  if (const std::optional<QString> why = SaveCsv(*pane->view(), named))
-    QMessageBox::warning(this, QStringLiteral("CSVに保存"),
-                         QStringLiteral("%1 に保存できませんでした。元のファイルはそのままです。\n%2")
-                             .arg(QDir::toNativeSeparators(named), *why));
-}
-
-void PlannerWindow::Print() {
-  const FigurePane* pane = shown()->pane();
-  if (!pane->view()) {
-    beep_();
-    return;
-  }
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setPageSize(QPageSize(QPageSize::A4));
-  // The name the print dialog offers for a PDF file.
-  printer.setDocName(SuggestedName());
-  QPrintDialog dialog(&printer, this);
-  dialog.setObjectName(QStringLiteral("PrintDialog"));
-  if (dialog.exec() != QDialog::Accepted) return;
-  if (const std::optional<QString> why = PrintPlan(printer, *pane->view(), shown()->Notes())) {
-    const QString file = printer.outputFileName();
-    QMessageBox::warning(this, QStringLiteral("印刷"),
-                         file.isEmpty() ? *why
-                                        : QStringLiteral("%1 に保存できませんでした。元のファイルはそのままです。\n%2")
-                                              .arg(QDir::toNativeSeparators(file), *why));
-  }
+  if (!pane->view()) return beep_();
+  action(this, *pane->view(), shown()->Notes(), SuggestedName());
 }
 
 }  // namespace ui
 
 extern "C" __attribute__((visibility("default"))) ui::Planner* zarumina_create_planner(
-    const ui::Beep& beep, const ui::SavingsStart& start) {
-  return new ui::PlannerWindow(beep, start);
+    const ui::Beep& beep, const ui::SavingsStart& start, const QWidget* mainWindow) {
+  return new ui::PlannerWindow(beep, start, mainWindow);
 }

@@ -7,12 +7,12 @@
 // before or after tax at one checkbox. The figures go out by the clipboard,
 // a CSV file or the printer, with what they are of.
 
-#include <QMargins>
 #include <QWidget>
 #include <array>
 #include <optional>
 
 #include "ui/planner/planner.h"
+#include "ui/planner/window_placement.h"
 
 class QBoxLayout;
 class QCheckBox;
@@ -23,6 +23,7 @@ class ConventionGroup;
 class DrawdownPage;
 class GrowthPage;
 class PlannerPage;
+struct PlanView;
 class SavingsPage;
 class TabControl;
 
@@ -30,16 +31,20 @@ class PlannerWindow : public QWidget, public Planner {
   Q_OBJECT
 
  public:
-  PlannerWindow(Beep beep, const SavingsStart& start);
+  // Opened beside `mainWindow`, and kept clear of it where the screen has room.
+  PlannerWindow(Beep beep, const SavingsStart& start, const QWidget* mainWindow);
 
   QWidget* widget() override { return this; }
   void ShowFigures(const PageInputs& inputs) override;
+  void SetHighContrast(bool on) override;
 
  protected:
   void showEvent(QShowEvent* event) override;
   // Remembered for the next run whenever the window goes.
   void hideEvent(QHideEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  // Placed again once the window manager has framed the window.
+  void moveEvent(QMoveEvent* event) override;
 
  private:
   void Restore();
@@ -52,23 +57,19 @@ class PlannerWindow : public QWidget, public Planner {
   void FitFigures();
   void FitTables();
   void KeepInRoom();
-  QRect Room() const;
   // The window's size with every page whole, at its smallest or as it prefers.
   QSize Unscrolled(bool preferred) const;
-  // The window manager's frame around the window, and where it stands.
-  QMargins Border() const;
-  QRect Frame() const;
-  void MoveFrameTo(QPoint corner);
   void FitBottomRow(int width);
   core::Taxation taxation() const;
   PlannerPage* shown() const;
 
-  void Copy();
-  void SaveAsCsv();
-  void Print();
+  // What the buttons do with the figures of the page shown; a beep where
+  // it has none.
+  void Export(void (*action)(QWidget*, const PlanView&, const QStringList&, const QString&));
   QString SuggestedName() const;  // of the page shown, which has figures
 
   Beep beep_;
+  WindowPlacement placement_;
   TabControl* tabs_ = nullptr;
   QCheckBox* afterTax_ = nullptr;
   QBoxLayout* bottom_ = nullptr;  // the after-tax box and the buttons
@@ -82,6 +83,7 @@ class PlannerWindow : public QWidget, public Planner {
   int ownWidth_ = 0;     // as the user left it: what a wide table grows from and shrinks back to
   bool fitting_ = false;  // a resize of the window's own, not the user's
   bool placed_ = false;   // sized once, or to the size remembered
+  bool unframed_ = false;  // placed before the window manager framed it
   bool restoring_ = false;  // the last run's inputs being put back
 };
 

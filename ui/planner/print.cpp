@@ -18,6 +18,7 @@
 #include <numeric>
 
 #include "ui/planner/export.h"
+#include "ui/planner/phrase_label.h"
 #include "ui/planner/plan_chart.h"
 #include "ui/widgets/fonts.h"
 
@@ -64,12 +65,15 @@ class Page {
     ++number_;
     y_ = 0;
   }
+  // Broken between phrases only, as on screen: 税率20.315％ stays whole.
   void Lines(const QString& text, const QFont& font) {
     painter_.setFont(font);
-    const QRect room(0, 0, width(), area_.height());
-    const QRect used = painter_.boundingRect(room, Qt::TextWordWrap, text);
-    const int top = Take(used.height());
-    painter_.drawText(QRect(0, top, width(), used.height()), Qt::TextWordWrap, text);
+    const QFontMetrics metrics(font, painter_.device());
+    const QStringList lines = PhraseLines(text, metrics, width());
+    const int top = Take(static_cast<int>(lines.size()) * metrics.lineSpacing());
+    for (qsizetype i = 0; i < lines.size(); ++i)
+      painter_.drawText(QRect(0, top + static_cast<int>(i) * metrics.lineSpacing(), width(), metrics.lineSpacing()),
+                        Qt::AlignLeft | Qt::AlignVCenter, lines[i]);
   }
   void Finish() { Footer(); }
 
@@ -177,11 +181,10 @@ void DrawChart(Page& page, QPainter& painter, const PlanView& view) {
   const int height = ChartHeight(page);
   const int top = page.Take(height);
   QGraphicsScene scene;
-  auto* chart = new QChart;
+  auto* chart = new PlanChart;
   scene.addItem(chart);
   chart->resize(800, 480);
-  chart->legend()->setFont(GothicFont(9));
-  DrawPlan(*chart, &view);
+  chart->Show(&view);
   // A chart lays out its axes and legend from posted events.
   QCoreApplication::sendPostedEvents();
   scene.setSceneRect(chart->rect());

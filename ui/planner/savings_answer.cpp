@@ -39,14 +39,19 @@ QString DepositSentence(const SavingsInputs& inputs, const core::DepositFigures&
 }
 
 // Beside a final balance, the monthly deposit that reaches the target;
-// nothing without a target.
-QString DepositLine(const SavingsInputs& inputs, const ConventionTexts& convention, core::Taxation taxation) {
+// nothing without a target. A refusal the plan's figures say already is
+// not said again.
+QString DepositLine(const SavingsInputs& inputs, const ConventionTexts& convention, core::Taxation taxation,
+                    const NoFigures* planRefused) {
   if (inputs.target.isEmpty()) return {};
   const core::DepositOutcome deposit = core::DepositFor(StdText(inputs.target), StdText(inputs.initial),
                                                         StdText(inputs.years), StdText(inputs.rate), taxation,
                                                         convention.get());
-  if (const auto* refusal = std::get_if<core::Rejected>(&deposit))
-    return QStringLiteral("目標額 %1円：%2").arg(inputs.target, PlanRefusal(*refusal).reason);
+  if (const auto* refusal = std::get_if<core::Rejected>(&deposit)) {
+    const QString reason = PlanRefusal(*refusal).reason;
+    if (planRefused && planRefused->reason == reason) return {};
+    return QStringLiteral("目標額 %1円：%2").arg(inputs.target, reason);
+  }
   return DepositSentence(inputs, std::get<core::DepositFigures>(deposit), taxation);
 }
 
@@ -58,7 +63,8 @@ SavingsAnswer Answer(const SavingsInputs& inputs, SavingsQuestion question, core
   switch (question) {
     case SavingsQuestion::Balance: {
       const PlanOutcome figures = SavingsView(inputs, taxation);
-      SavingsAnswer answer = WithPlan({}, DepositLine(inputs, convention, taxation), figures);
+      const auto* refused = std::get_if<NoFigures>(&figures);
+      SavingsAnswer answer = WithPlan({}, DepositLine(inputs, convention, taxation, refused), figures);
       answer.answer = answer.finalBalance;
       return answer;
     }

@@ -53,23 +53,20 @@ SavingsPage::SavingsPage(QWidget* page, int stripHeight, const Beep& beep, const
   for (const Question& q : kQuestions) options.emplace_back(q.name, QString::fromUtf8(q.caption));
   AddQuestions("grpQuestion", options, [this] { Ask(); });
 
-  auto* grid = new QGridLayout;
+  QGridLayout* grid = AddFields();
   const QStringList starts{start.initial, QString(), start.years, start.rate, QString(), QString()};
   for (std::size_t i = 0; i < kFields.size(); ++i) {
-    // Two to a row, so that the page fits a small or scaled screen.
-    const int row = static_cast<int>(i) / 2, column = 4 * (static_cast<int>(i) % 2);
     const bool solvable = i == kMonthly || i == kYears || i == kRate;
-    auto* field = new PlanField(kFields[i], solvable, grid, row, column, this, beep);
+    // The final balance is the answer the results open with.
+    if (i == kFinal) grid = AddAnswers();
+    auto* field = new PlanField(kFields[i], solvable, grid, i == kFinal ? 0 : static_cast<int>(i), 0, this, beep);
     if (field->entry()) field->entry()->setText(starts[static_cast<qsizetype>(i)]);
     connect(field, &PlanField::changed, this, &SavingsPage::changed);
     fields_[i] = field;
   }
-  grid->setColumnMinimumWidth(3, QFontMetrics(font()).averageCharWidth() * 3);
-  grid->setColumnStretch(7, 1);
-  layout()->addLayout(grid);
   MarkConventionsPlace();
-  convention_ = AddLine("lblConvention");
   answerLine_ = AddLine("lblDeposit");
+  convention_ = AddLine("lblConvention");
   AddFigures("lblSavings", QStringLiteral("savings"));
 }
 

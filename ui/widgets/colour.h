@@ -59,17 +59,20 @@ inline void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& c
 
 namespace ui::colour {
 
-// The planner's chart: a line per scheme in the order of core::kSchemes, and
-// the savings bands from the bottom up. Fixed, as the windows' colours are.
-inline const QColor kChartSeries[] = {{0, 0, 128}, {192, 0, 0}, {0, 128, 0}, {255, 128, 0}};
+// The planner's chart, in Okabe and Ito's palette, which readers with any
+// of the common colour blindnesses tell apart: a line per scheme in the
+// order of core::kSchemes, and the savings bands from the bottom up.
+inline const QColor kChartSeries[] = {{0, 114, 178}, {213, 94, 0}, {0, 158, 115}, {204, 121, 167}};
+inline const QColor kChartBands[] = {{86, 180, 233}, {0, 158, 115}, {240, 228, 66}};
 inline const QColor kChartTop(0, 0, 0);
-// Dashed lines over the figures: a target, today's yen, a taxable account's
-// balance beside NISA's.
-inline const QColor kChartOverlays[] = {{128, 0, 128}, {96, 96, 96}, {0, 128, 128}};
+// Lines over the bands, each in a dash of its own: a target, today's yen, a
+// taxable account's balance beside NISA's.
+inline const QColor kChartOverlays[] = {{204, 121, 167}, {213, 94, 0}, {0, 114, 178}};
 // A month marked upright across the chart, and its row in the table, in
 // black on it whatever the desktop's theme.
-inline const QColor kChartMark(176, 80, 0);
+inline const QColor kChartMark(230, 159, 0);
 inline const QColor kMarkedRow(255, 236, 204);
 inline const QColor kChartGrid(208, 208, 208);
+inline const QColor kChartGridHighContrast(96, 96, 96);
 
 }  // namespace ui::colour

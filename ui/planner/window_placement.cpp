@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/planner/window_placement.h"
+
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+#include <array>
+
+namespace ui {
+namespace {
+
+QMargins FrameMargins(const QWidget& window) {
+  const QRect frame = window.frameGeometry(), inside = window.geometry();
+  return {inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
+          frame.bottom() - inside.bottom()};
+}
+
+QSize Outer(const QMargins& border) { return {border.left() + border.right(), border.top() + border.bottom()}; }
+
+}  // namespace
+
+WindowPlacement::WindowPlacement(QWidget* window, const QWidget* mainWindow, std::function<QSize()> least)
+    : window_(window), main_(mainWindow), least_(std::move(least)) {}
+
+bool WindowPlacement::Framed() const { return !FrameMargins(*window_).isNull(); }
+
+QMargins WindowPlacement::Border() const {
+  if (Framed()) return FrameMargins(*window_);
+  // Not yet framed by the window manager: as it frames the main window.
+  return main_ ? FrameMargins(*main_) : QMargins();
+}
+
+QRect WindowPlacement::Frame() const { return window_->geometry().marginsAdded(Border()); }
+
+void WindowPlacement::MoveFrameTo(QPoint corner) {
+  // Qt places a window's frame where it knows the frame, else the window
+  // itself, whose title bar would then stand above the screen.
+  if (!Framed()) corner += QPoint(Border().left(), Border().top());
+  window_->move(corner);
+}
+
+QRect WindowPlacement::Room() const {
+  const QScreen* screen = window_->screen();
+  if (!screen) return {};
+  const QRect area = screen->availableGeometry();
+  if (!main_ || !main_->isVisible() || !main_->frameGeometry().intersects(area)) return area;
+  const QRect inside = main_->frameGeometry().intersected(area);
+  const std::array<QRect, 4> sides{QRect(QPoint(inside.right() + 1, area.top()), area.bottomRight()),
+                                   QRect(area.topLeft(), QPoint(inside.left() - 1, area.bottom())),
+                                   QRect(QPoint(area.left(), inside.bottom() + 1), area.bottomRight()),
+                                   QRect(area.topLeft(), QPoint(area.right(), inside.top() - 1))};
+  const QSize least = least_() + Outer(Border());
+  QRect best;
+  for (const QRect& side : sides)
+    if (side.width() >= least.width() && side.height() >= least.height() &&
+        side.width() * side.height() > best.width() * best.height())
+      best = side;
+  return best.isValid() ? best : area;
+}
+
+void WindowPlacement::KeepIn(const QRect& room) {
+  if (room.isEmpty()) return;
+  const QSize border = Outer(Border()), least = window_->minimumSizeHint();
+  window_->resize(std::max(std::min(window_->width(), room.width() - border.width()), least.width()),
+                  std::max(std::min(window_->height(), room.height() - border.height()), least.height()));
+  const QRect frame = Frame();
+  const int left = std::max(room.left(), std::min(frame.left(), room.right() - frame.width() + 1));
+  const int top = std::max(room.top(), std::min(frame.top(), room.bottom() - frame.height() + 1));
+  if (left != frame.left() || top != frame.top()) MoveFrameTo({left, top});
+}
+
+void WindowPlacement::Widen(int width) {
+  const QRect room = Room();
+  if (room.isEmpty()) return;
+  width = std::max(std::min(width, room.width() - Outer(Border()).width()), window_->minimumSizeHint().width());
+  if (width == window_->width()) return;
+  window_->resize(width, window_->height());
+  const QRect frame = Frame();
+  const int over = frame.right() - room.right();
+  if (over > 0) MoveFrameTo({std::max(room.left(), frame.left() - over), frame.top()});
+}
+
+}  // namespace ui
