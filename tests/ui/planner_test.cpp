@@ -222,6 +222,50 @@ class PlannerTest : public QObject {
     planner.Close();
   }
 
+  // Each 計算条件 control under its own key, as earlier runs wrote them: a
+  // key or member mixed up with another's restores the wrong control.
+  void every_convention_is_remembered_under_its_own_key() {
+    struct Remembered {
+      const char* control;
+      const char* key;
+      const char* value;  // in the file; a choice's index
+    };
+    const Remembered conventions[] = {
+        {"cmbRateBasis", "rateBasis", "1"}, {"cmbTiming", "timing", "1"},   {"cmbAccount", "account", "1"},
+        {"txtBonus", "bonus", "100,000"},   {"txtBonusMonths", "bonusMonths", "7"},
+        {"txtFee", "fee", "0.25"},          {"txtInflation", "inflation", "1.5"}};
+    {
+      test::Window window;
+      const Planner planner = Open(window);
+      for (const Remembered& c : conventions) {
+        if (auto* box = qobject_cast<QComboBox*>(planner.Find(c.control)))
+          box->setCurrentIndex(QByteArray(c.value).toInt());
+        else
+          planner.Enter(c.control, QString::fromLatin1(c.value).remove(u','));
+      }
+      planner.Close();
+    }
+    QSettings settings;
+    for (const Remembered& c : conventions)
+      QCOMPARE(settings.value(QStringLiteral("planner/") + QLatin1String(c.key)).toString(), QLatin1String(c.value));
+    // A choice the control lacks is passed over; an old file without bonus
+    // months keeps their default.
+    settings.setValue(QStringLiteral("planner/timing"), QStringLiteral("2"));
+    settings.remove(QStringLiteral("planner/bonusMonths"));
+    settings.sync();
+    test::Window window;
+    const Planner planner = Open(window);
+    for (const Remembered& c : conventions) {
+      QWidget* control = planner.Find(c.control);
+      if (auto* box = qobject_cast<QComboBox*>(control))
+        QCOMPARE(box->currentIndex(), c.control == QByteArray("cmbTiming") ? 0 : 1);
+      else
+        QCOMPARE(static_cast<QLineEdit*>(control)->text(),
+                 c.control == QByteArray("txtBonusMonths") ? QStringLiteral("6,12") : QLatin1String(c.value));
+    }
+    planner.Close();
+  }
+
   void a_damaged_or_foreign_settings_file_starts_clean() {
     const QString path = QSettings().fileName();
     for (const QByteArray& garbage :

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
+#include <array>
+#include <type_traits>
 
 #include "ui/planner/planner_state.h"
 #include "ui/widgets/entry_field.h"
@@ -16,97 +18,197 @@ namespace {
 // A bonus, as a monthly deposit is entered.
 constexpr FieldKind kBonusField{10, false, true, core::kPlanAmountPattern};
 
+// A choice's member: its items stand for the member's enum values in order.
+struct ChoiceMember {
+  int (*get)(const ConventionInputs&) = nullptr;
+  void (*set)(ConventionInputs&, int) = nullptr;
+};
+
+template <auto member>
+constexpr ChoiceMember Chosen() {
+  using Enum = std::remove_cvref_t<decltype(ConventionInputs{}.*member)>;
+  return {[](const ConventionInputs& in) { return static_cast<int>(in.*member); },
+          [](ConventionInputs& in, int index) { in.*member = static_cast<Enum>(index); }};
+}
+
+// How a text is entered.
+enum class Entry {
+  Amount,  // yen, grouped as typed
+  Rate,    // percent a year
+  Months,  // the bonus months, read by their grammar
+};
+
+struct ConventionControl {
+  const char* key;      // in the settings file
+  const char* name;     // the control's object name
+  QString caption;      // with its Alt key
+  // A choice: its items, and the member they set.
+  QStringList items{};
+  ChoiceMember choice{};
+  // A text: how it is entered, its unit, and the member it gives.
+  Entry entry = Entry::Amount;
+  const char* unit = "";
+  QString ConventionInputs::*text = nullptr;
+  core::Input input = core::Input::Bonus;  // whose limit an amount's or rate's tooltip gives
+  bool savingsOnly = false;                // what a drawdown has no use for, dimmed there
+};
+
+// In the order the controls are placed and Tab takes them, three to a row.
+const std::array<ConventionControl, 7> kControls{{
+    {.key = "rateBasis",
+     .name = "cmbRateBasis",
+     .caption = QStringLiteral("月利(&B)"),
+     .items = {QStringLiteral("年利÷12"), QStringLiteral("年利の12乗根")},
+     .choice = Chosen<&ConventionInputs::basis>()},
+    {.key = "timing",
+     .name = "cmbTiming",
+     .caption = QStringLiteral("タイミング(&T)"),
+     .items = {QStringLiteral("月末"), QStringLiteral("月初")},
+     .choice = Chosen<&ConventionInputs::timing>()},
+    {.key = "account",
+     .name = "cmbAccount",
+     .caption = QStringLiteral("口座(&C)"),
+     .items = {QStringLiteral("課税口座"), QStringLiteral("NISA")},
+     .choice = Chosen<&ConventionInputs::account>(),
+     .savingsOnly = true},
+    {.key = "bonus",
+     .name = "txtBonus",
+     .caption = QStringLiteral("ボーナス(&N)"),
+     .entry = Entry::Amount,
+     .unit = "円",
+     .text = &ConventionInputs::bonus,
+     .input = core::Input::Bonus,
+     .savingsOnly = true},
+    {.key = "bonusMonths",
+     .name = "txtBonusMonths",
+     .caption = QStringLiteral("ボーナス月(&O)"),
+     .entry = Entry::Months,
+     .unit = "月",
+     .text = &ConventionInputs::bonusMonths,
+     .savingsOnly = true},
+    {.key = "fee",
+     .name = "txtFee",
+     .caption = QStringLiteral("手数料(&F)"),
+     .entry = Entry::Rate,
+     .unit = "年％",
+     .text = &ConventionInputs::fee,
+     .input = core::Input::Fee},
+    {.key = "inflation",
+     .name = "txtInflation",
+     .caption = QStringLiteral("インフレ率(&L)"),
+     .entry = Entry::Rate,
+     .unit = "年％",
+     .text = &ConventionInputs::inflation,
+     .input = core::Input::Inflation,
+     .savingsOnly = true},
+}};
+
 }  // namespace
 
 ConventionGroup::ConventionGroup(const Beep& beep, QWidget* parent)
     : QGroupBox(QStringLiteral("計算条件"), parent) {
   setObjectName(QStringLiteral("grpConventions"));
   auto* grid = new QGridLayout(this);
-  int at = 0;
-  // A caption with its key and a control: the rate basis, whose choices are
-  // long, on a row of its own, then two to a row, so that the group fits
-  // the side panel on a small or scaled screen.
-  const auto place = [&](const QString& caption, QWidget* control, const QString& unit = {}) {
-    auto* label = new QLabel(caption, this);
-    label->setBuddy(control);
-    control->setAccessibleName(caption.section(QStringLiteral("(&"), 0, 0));
+  const ConventionInputs defaults;
+  // A text control, starting from its member's default.
+  const auto field = [&](const ConventionControl& control) -> QLineEdit* {
+    if (control.entry == Entry::Months) {
+      auto* months = new QLineEdit(defaults.*control.text, this);
+      months->setToolTip(QStringLiteral("ボーナスの月、1〜12をひとつかふたつ（6,12）"));
+      // Only what months are written with; whether they are months is for
+      // their grammar to say, with its reason (core/bonus_months.h).
+      months->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9, ]*")), months));
+      return months;
+    }
+    auto* entry = new EntryField(control.entry == Entry::Amount ? kBonusField : kRateField, this);
+    entry->setText(defaults.*control.text);
+    entry->setToolTip(QStringLiteral("0〜%1").arg(PlanLimit(control.input)));
+    entry->setMinimumWidth(QFontMetrics(font()).horizontalAdvance(QStringLiteral("00,000,000")));
+    connect(entry, &EntryField::refused, this, [beep] { beep(); });
+    return entry;
+  };
+  for (const ConventionControl& control : kControls) {
+    QWidget* widget = nullptr;
+    if (control.text) {
+      QLineEdit* text = field(control);
+      connect(text, &QLineEdit::textChanged, this, &ConventionGroup::changed);
+      widget = text;
+    } else {
+      auto* box = new QComboBox(this);
+      box->addItems(control.items);
+      box->setCurrentIndex(control.choice.get(defaults));
+      connect(box, &QComboBox::currentIndexChanged, this, &ConventionGroup::changed);
+      widget = box;
+    }
+    widget->setObjectName(QString::fromLatin1(control.name));
+    widget->setAccessibleName(control.caption.section(QStringLiteral("(&"), 0, 0));
+    // A caption with its key and a control: the rate basis, whose choices
+    // are long, on a row of its own, then two to a row, so that the group
+    // fits the side panel on a small or scaled screen.
+    auto* label = new QLabel(control.caption, this);
+    label->setBuddy(widget);
+    const int at = static_cast<int>(controls_.size());
     const int slot = at == 0 ? 0 : at + 1;
     const int row = slot / 2, column = 3 * (slot % 2);
     grid->addWidget(label, row, column);
     // The first, alone on its row, across the whole group.
-    grid->addWidget(control, row, column + 1, 1, at == 0 ? 5 : 1);
-    if (!unit.isEmpty()) grid->addWidget(new QLabel(unit, this), row, column + 2);
-    controls_.push_back(control);
-    ++at;
-  };
-  const auto choice = [&](const char* name, const QString& caption, const QStringList& items) {
-    auto* box = new QComboBox(this);
-    box->setObjectName(QString::fromLatin1(name));
-    box->addItems(items);
-    connect(box, &QComboBox::currentIndexChanged, this, &ConventionGroup::changed);
-    place(caption, box);
-    return box;
-  };
-  const auto amount = [&](const char* name, const QString& caption, const FieldKind& kind, const QString& unit,
-                          core::Input input) {
-    auto* entry = new EntryField(kind, this);
-    entry->setObjectName(QString::fromLatin1(name));
-    entry->setToolTip(QStringLiteral("0〜%1").arg(PlanLimit(input)));
-    entry->setMinimumWidth(QFontMetrics(font()).horizontalAdvance(QStringLiteral("00,000,000")));
-    connect(entry, &EntryField::refused, this, [beep] { beep(); });
-    connect(entry, &QLineEdit::textChanged, this, &ConventionGroup::changed);
-    place(caption, entry, unit);
-    return entry;
-  };
-  choices_[0] = choice("cmbRateBasis", QStringLiteral("月利(&B)"),
-                       {QStringLiteral("年利÷12"), QStringLiteral("年利の12乗根")});
-  choices_[1] = choice("cmbTiming", QStringLiteral("タイミング(&T)"), {QStringLiteral("月末"), QStringLiteral("月初")});
-  choices_[2] = choice("cmbAccount", QStringLiteral("口座(&C)"), {QStringLiteral("課税口座"), QStringLiteral("NISA")});
-  texts_[0] = amount("txtBonus", QStringLiteral("ボーナス(&N)"), kBonusField, QStringLiteral("円"), core::Input::Bonus);
-  auto* months = new QLineEdit(QStringLiteral("6,12"), this);
-  months->setObjectName(QStringLiteral("txtBonusMonths"));
-  months->setToolTip(QStringLiteral("ボーナスの月、1〜12をひとつかふたつ（6,12）"));
-  // Only what months are written with; whether they are months is for
-  // their grammar to say, with its reason (core/bonus_months.h).
-  months->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9, ]*")), months));
-  connect(months, &QLineEdit::textChanged, this, &ConventionGroup::changed);
-  place(QStringLiteral("ボーナス月(&O)"), months, QStringLiteral("月"));
-  texts_[1] = months;
-  texts_[2] = amount("txtFee", QStringLiteral("手数料(&F)"), kRateField, QStringLiteral("年％"), core::Input::Fee);
-  texts_[3] = amount("txtInflation", QStringLiteral("インフレ率(&L)"), kRateField, QStringLiteral("年％"),
-                     core::Input::Inflation);
+    grid->addWidget(widget, row, column + 1, 1, at == 0 ? 5 : 1);
+    if (*control.unit) grid->addWidget(new QLabel(QString::fromUtf8(control.unit), this), row, column + 2);
+    controls_.push_back(widget);
+  }
   grid->setColumnStretch(1, 1);
   grid->setColumnStretch(4, 1);
 }
 
+QStringList ConventionGroup::Keys() {
+  QStringList keys;
+  for (const ConventionControl& control : kControls) keys << QString::fromLatin1(control.key);
+  return keys;
+}
+
 ConventionInputs ConventionGroup::inputs() const {
-  return {.basis = choices_[0]->currentIndex() == 1 ? core::RateBasis::Effective : core::RateBasis::Nominal,
-          .timing = choices_[1]->currentIndex() == 1 ? core::Timing::Start : core::Timing::End,
-          .bonus = texts_[0]->text(),
-          .bonusMonths = texts_[1]->text(),
-          .fee = texts_[2]->text(),
-          .inflation = texts_[3]->text(),
-          .account = choices_[2]->currentIndex() == 1 ? core::Account::Nisa : core::Account::Taxable};
+  ConventionInputs in;
+  for (std::size_t i = 0; i < kControls.size(); ++i) {
+    const ConventionControl& control = kControls[i];
+    if (control.text)
+      in.*control.text = static_cast<const QLineEdit*>(controls_[i])->text();
+    else
+      control.choice.set(in, static_cast<const QComboBox*>(controls_[i])->currentIndex());
+  }
+  return in;
 }
 
-std::array<QString, 4> ConventionGroup::texts() const {
-  return {texts_[0]->text(), texts_[1]->text(), texts_[2]->text(), texts_[3]->text()};
+ConventionValues ConventionGroup::values() const {
+  ConventionValues values;
+  for (std::size_t i = 0; i < kControls.size(); ++i) {
+    const ConventionControl& control = kControls[i];
+    values[QString::fromLatin1(control.key)] =
+        control.text ? static_cast<const QLineEdit*>(controls_[i])->text()
+                     : QString::number(static_cast<const QComboBox*>(controls_[i])->currentIndex());
+  }
+  return values;
 }
 
-std::array<int, 3> ConventionGroup::choices() const {
-  return {choices_[0]->currentIndex(), choices_[1]->currentIndex(), choices_[2]->currentIndex()};
-}
-
-void ConventionGroup::Restore(const std::array<QString, 4>& texts, const std::array<int, 3>& choices) {
-  for (std::size_t i = 0; i < texts.size(); ++i) RestoreText(texts_[i], texts[i]);
-  for (std::size_t i = 0; i < choices.size(); ++i) choices_[i]->setCurrentIndex(choices[i]);
+void ConventionGroup::Restore(const ConventionValues& values) {
+  for (std::size_t i = 0; i < kControls.size(); ++i) {
+    const ConventionControl& control = kControls[i];
+    const auto value = values.constFind(QString::fromLatin1(control.key));
+    if (value == values.constEnd()) continue;
+    if (control.text) {
+      RestoreText(static_cast<QLineEdit*>(controls_[i]), *value);
+      continue;
+    }
+    auto* box = static_cast<QComboBox*>(controls_[i]);
+    bool number = false;
+    const int index = value->toInt(&number);
+    if (number && index >= 0 && index < box->count()) box->setCurrentIndex(index);
+  }
 }
 
 void ConventionGroup::SetFlow(core::Flow flow) {
   const bool saving = flow == core::Flow::Saving;
-  for (QWidget* control : {static_cast<QWidget*>(choices_[2]), static_cast<QWidget*>(texts_[0]),
-                           static_cast<QWidget*>(texts_[1]), static_cast<QWidget*>(texts_[3])})
-    control->setEnabled(saving);
+  for (std::size_t i = 0; i < kControls.size(); ++i)
+    if (kControls[i].savingsOnly) controls_[i]->setEnabled(saving);
 }
 
 }  // namespace ui

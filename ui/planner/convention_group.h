@@ -3,22 +3,19 @@
 
 // 計算条件: how a saver's bank or broker works a plan out, as controls (the
 // monthly rate's basis, the timing, the account, a bonus and its months, a
-// fee, inflation), read as a ConventionInputs.
+// fee, inflation), read as a ConventionInputs. Each control is one row of a
+// table that gives its settings key and the member it sets.
 
 #include <QGroupBox>
-#include <array>
+#include <QStringList>
 #include <vector>
 
 #include "core/convention.h"
 #include "ui/planner/plan_view.h"
+#include "ui/planner/planner_state.h"
 #include "ui/widgets/desktop.h"
 
-class QComboBox;
-class QLineEdit;
-
 namespace ui {
-
-class EntryField;
 
 class ConventionGroup : public QGroupBox {
   Q_OBJECT
@@ -26,16 +23,17 @@ class ConventionGroup : public QGroupBox {
  public:
   ConventionGroup(const Beep& beep, QWidget* parent);
 
+  // The keys the controls are remembered under, in the order of the controls.
+  static QStringList Keys();
+
   ConventionInputs inputs() const;
   // In the order Tab takes them.
   const std::vector<QWidget*>& controls() const { return controls_; }
 
-  // The texts (bonus, bonus months, fee, inflation) and choices (basis,
-  // timing, account: 0 or 1), as remembered; a text its control would not
-  // take typed is passed over.
-  std::array<QString, 4> texts() const;
-  std::array<int, 3> choices() const;
-  void Restore(const std::array<QString, 4>& texts, const std::array<int, 3>& choices);
+  ConventionValues values() const;
+  // A value its control would not take (a choice it lacks, a text it would
+  // not take typed) or no value at all is passed over.
+  void Restore(const ConventionValues& values);
 
   // For savings every control; for a drawdown, which has no bonus,
   // inflation or account, those are dimmed.
@@ -45,9 +43,7 @@ class ConventionGroup : public QGroupBox {
   void changed();
 
  private:
-  std::array<QComboBox*, 3> choices_{};   // basis, timing, account
-  std::array<QLineEdit*, 4> texts_{};     // bonus, bonus months, fee, inflation
-  std::vector<QWidget*> controls_;
+  std::vector<QWidget*> controls_;  // one for each row, in the table's order
 };
 
 }  // namespace ui

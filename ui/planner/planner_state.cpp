@@ -5,14 +5,14 @@
 #include <QSettings>
 #include <QValidator>
 
+#include "ui/planner/convention_group.h"
+
 namespace ui {
 namespace {
 
 constexpr std::array<const char*, 5> kSavingsKeys{"initial", "monthly", "years", "rate", "target"};
 constexpr std::array<const char*, 4> kDrawdownKeys{"drawdownStart", "drawdownRate", "drawdownMonthly", "drawdownYears"};
 constexpr std::array<const char*, 3> kSplitterKeys{"growthSplitter", "savingsSplitter", "drawdownSplitter"};
-constexpr std::array<const char*, 4> kConventionKeys{"bonus", "bonusMonths", "fee", "inflation"};
-constexpr std::array<const char*, 3> kChoiceKeys{"rateBasis", "timing", "account"};
 
 }  // namespace
 
@@ -23,15 +23,15 @@ std::optional<PlannerState> LoadPlannerState() {
   if (!settings.contains(QStringLiteral("page"))) return std::nullopt;
   // Each value read as its own kind: a list or a number where a text
   // belongs reads as nothing.
-  const auto text = [&settings](const char* key) {
-    const QVariant value = settings.value(QLatin1String(key));
+  const auto text = [&settings](QAnyStringView key) {
+    const QVariant value = settings.value(key);
     return value.typeId() == QMetaType::QString ? value.toString() : QString();
   };
   PlannerState state;
   for (std::size_t i = 0; i < kSavingsKeys.size(); ++i) state.savings[i] = text(kSavingsKeys[i]);
   for (std::size_t i = 0; i < kDrawdownKeys.size(); ++i) state.drawdown[i] = text(kDrawdownKeys[i]);
-  for (std::size_t i = 0; i < kConventionKeys.size(); ++i) state.convention[i] = text(kConventionKeys[i]);
-  for (std::size_t i = 0; i < kChoiceKeys.size(); ++i) state.choices[i] = text(kChoiceKeys[i]) == QLatin1String("1");
+  for (const QString& key : ConventionGroup::Keys())
+    if (settings.contains(key)) state.conventions[key] = text(key);
   state.afterTax = text("afterTax") == QLatin1String("true");
   // A number, or the first choice; one that is not among the choices is
   // passed over where it is chosen.
@@ -52,12 +52,10 @@ void SavePlannerState(const PlannerState& state) {
     settings.setValue(QLatin1String(kSavingsKeys[i]), state.savings[i]);
   for (std::size_t i = 0; i < kDrawdownKeys.size(); ++i)
     settings.setValue(QLatin1String(kDrawdownKeys[i]), state.drawdown[i]);
-  for (std::size_t i = 0; i < kConventionKeys.size(); ++i)
-    settings.setValue(QLatin1String(kConventionKeys[i]), state.convention[i]);
+  for (auto value = state.conventions.cbegin(); value != state.conventions.cend(); ++value)
+    settings.setValue(value.key(), value.value());
   settings.setValue(QStringLiteral("question"), QString::number(state.question));
   settings.setValue(QStringLiteral("termGiven"), state.termGiven ? QStringLiteral("true") : QStringLiteral("false"));
-  for (std::size_t i = 0; i < kChoiceKeys.size(); ++i)
-    settings.setValue(QLatin1String(kChoiceKeys[i]), QString::number(state.choices[i]));
   settings.setValue(QStringLiteral("afterTax"), state.afterTax ? QStringLiteral("true") : QStringLiteral("false"));
   settings.setValue(QStringLiteral("page"), QString::number(state.page));
   settings.setValue(QStringLiteral("geometry"), state.geometry);

@@ -8,6 +8,7 @@
 // a value of the wrong kind is passed over.
 
 #include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <array>
 #include <optional>
@@ -16,13 +17,16 @@ class QLineEdit;
 
 namespace ui {
 
+// The 計算条件 controls' values by their keys: a choice's index as a
+// number, a field's text as typed.
+using ConventionValues = QMap<QString, QString>;
+
 struct PlannerState {
   std::array<QString, 5> savings;  // initial, monthly, years, rate, target, as typed
   int question = 0;                // what the savings page solves for: 0 ... 3
   std::array<QString, 4> drawdown;  // start, rate, monthly withdrawal, years, as typed
   bool termGiven = false;           // the drawdown's years given, its withdrawal solved
-  std::array<QString, 4> convention;  // bonus, bonus months, fee, inflation, as typed
-  std::array<int, 3> choices{};       // rate basis, timing, account: 0 or 1
+  ConventionValues conventions;
   bool afterTax = false;
   int page = 0;
   QByteArray geometry;

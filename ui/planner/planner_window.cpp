@@ -146,7 +146,7 @@ void PlannerWindow::Restore() {
   restoring_ = true;
   savings_->Restore(state->savings, state->question);
   drawdown_->Restore(state->drawdown, state->termGiven);
-  conventions_->Restore(state->convention, state->choices);
+  conventions_->Restore(state->conventions);
   afterTax_->setChecked(state->afterTax);
   tabs_->tabBar()->setCurrentIndex(state->page);
   placed_ = restoreGeometry(state->geometry);
@@ -167,8 +167,7 @@ void PlannerWindow::Remember() const {
   state.question = savings_->question();
   state.drawdown = drawdown_->texts();
   state.termGiven = drawdown_->termGiven();
-  state.convention = conventions_->texts();
-  state.choices = conventions_->choices();
+  state.conventions = conventions_->values();
   state.afterTax = afterTax_->isChecked();
   state.page = tabs_->tabBar()->currentIndex();
   state.geometry = saveGeometry();
