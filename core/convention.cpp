@@ -66,6 +66,24 @@ std::variant<double, Rejected> MonthlyRate(Currency ratePercent, const Conventio
   return std::pow(1.0 + r, 1.0 / 12) - 1.0;
 }
 
+double MonthlyRateBeyond(Currency ratePercent, const ConventionTerms& terms, double rate) {
+  __extension__ using Quad = __float128;
+  // r in millionths: the counts are ten-thousandths of a percent.
+  const Quad r = static_cast<Quad>((ratePercent - terms.fee).count()) / 1'000'000;
+  Quad i = r / 12;
+  if (terms.basis == RateBasis::Effective) {
+    // Newton's steps for x^12 = 1 + r from the double's root: each doubles
+    // the digits, two reach the type's.
+    Quad x = 1 + static_cast<Quad>(rate);
+    for (int step = 0; step < 2; ++step) {
+      const Quad x2 = x * x, x4 = x2 * x2, x8 = x4 * x4;
+      x = x - (x8 * x4 - (1 + r)) / (12 * x8 * x2 * x);
+    }
+    i = x - 1;
+  }
+  return static_cast<double>(i - static_cast<Quad>(rate));
+}
+
 std::string ConventionText(const ConventionTerms& terms, Flow flow) {
   const bool saving = flow == Flow::Saving;
   std::string text = terms.atStart() ? "毎月初に" : "毎月末に";

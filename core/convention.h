@@ -76,6 +76,12 @@ std::variant<ConventionTerms, Rejected> ReadConvention(const Convention& convent
 // the fee off it; FeeOverRate when the fee is the larger.
 std::variant<double, Rejected> MonthlyRate(Currency ratePercent, const ConventionTerms& terms);
 
+// What the monthly rate is exactly, r / 12 or the 12th root of 1 + r less
+// 1 for the r the counts give, beyond the double `rate` that MonthlyRate
+// gave for them: rate + the result holds the rate to about 106 bits, for the
+// figures worked out exactly. The fee is at most the rate.
+double MonthlyRateBeyond(Currency ratePercent, const ConventionTerms& terms, double rate);
+
 // What a plan's figures follow, in one line: 毎月末に積立、月利＝年利÷12、税率20.315％
 // or 毎月初に積立、月利＝年利の12乗根、手数料年0.5％、NISA. Withdrawals say
 // 取り崩し, and that the figures are before tax.

@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <limits>
+#include <type_traits>
+#include <utility>
 
 #include "core/convert.h"
 
@@ -66,34 +68,56 @@ T GrowthLessOne(T i, std::int32_t n) {
   return result;
 }
 
-// A piece worked out exactly: its monthly runs to the piece's
-// end merged into B + (B i + Σ A a)(h^n − 1) / i, every other flow grown on
-// its own; each step's rounding counted into the bound.
+// An amount in the type, exactly for whole yen in either.
 template <typename T>
-Bounded<T> OutCarry(Bounded<T> b, const Run* runs, std::size_t count, double rate, std::int32_t n) {
+T Amount(Currency amount) {
+  return static_cast<T>(amount.count()) / Currency::kScale;
+}
+
+// The step's rate in the type, and a bound on its distance from the exact
+// rate: a double's rate is `rate` and `rateLow` its error; __float128 holds
+// both, to some 106 bits.
+template <typename T>
+std::pair<T, T> RateOf(const Piece& piece) {
+  if constexpr (std::is_same_v<T, double>) {
+    return {piece.rate, Abs(piece.rateLow) + kUnit<double> * Abs(piece.rate)};
+  } else {
+    const T i = static_cast<T>(piece.rate) + static_cast<T>(piece.rateLow);
+    return {i, Abs(i) * 64 * kUnit<double> * kUnit<double>};
+  }
+}
+
+// A piece worked out exactly: its monthly runs to the piece's end merged
+// into B + (B i + Σ A a)(h^n − 1) / i, every other flow grown on its own;
+// each step's rounding, and the rate's own error, counted into the bound.
+template <typename T>
+Bounded<T> OutCarry(Bounded<T> b, const Stream& stream, const Piece& piece, std::int32_t n) {
+  const Run* runs = stream.runs(piece);
+  const std::size_t count = piece.runCount;
   const T u = kUnit<T>;
-  const T i = rate;
   T sum = b.value, error = b.error, size = Abs(b.value);
   const auto add = [&](T term, T termError) {
     sum = sum + term;
     error = error + termError;
     size = size + Abs(term);
   };
-  if (rate == 0) {
-    for (std::size_t r = 0; r < count; ++r) add(T(runs[r].amount.ToDouble()) * runs[r].CountWithin(n), 0);
+  if (piece.rate == 0) {
+    for (std::size_t r = 0; r < count; ++r) add(Amount<T>(runs[r].amount) * runs[r].CountWithin(n), 0);
     return {sum, error + 2 * u * size * static_cast<T>(count + 1)};
   }
+  const auto [i, iError] = RateOf<T>(piece);
   const T h = 1 + i;
   const T e = GrowthLessOne(i, n);
   const T re = (4 * static_cast<T>(n) + 8) * u;  // e's relative error, and h's
-  T x = b.value * i, xSize = Abs(x), xError = Abs(i) * b.error;
+  T x = b.value * i, xSize = Abs(x), xError = Abs(i) * b.error, flows = 0;
   std::size_t merged = 0;
   for (std::size_t r = 0; r < count; ++r) {
     const Run& run = runs[r];
     const std::int32_t k = run.CountWithin(n);
     if (k == 0) continue;
-    const T amount = run.amount.ToDouble();
+    const T amount = Amount<T>(run.amount);
     const T a = run.atStart ? h : T(1);
+    flows = flows + Abs(amount) * k;
     const std::int32_t last = run.first + run.every * (k - 1);
     if (run.every == 1 && run.first == 1 && last == n) {
       x = x + amount * a;
@@ -112,16 +136,19 @@ Bounded<T> OutCarry(Bounded<T> b, const Run* runs, std::size_t count, double rat
   // only subtraction, of the inputs themselves.
   const T term = x * e / i;
   add(term, Abs(term) * (re + 3 * u) + xError * e / Abs(i));
+  // A rate δ off moves B h^n by at most n h^n δ B, and each flow's growth by
+  // at most n h^n δ as much.
+  error = error + 2 * iError * n * (1 + e) * (Abs(b.value) + flows * n);
   return {sum, error + 2 * u * size * static_cast<T>(count + 3)};
 }
 
 template <typename T>
 Bounded<T> OutBalance(const Stream& stream, std::int32_t n) {
-  Bounded<T> b{T(stream.opening().ToDouble()), 0};
+  Bounded<T> b{Amount<T>(stream.opening()), 0};
   for (const Piece& piece : stream.pieces()) {
     if (n <= 0) break;
     const std::int32_t take = std::min(n, piece.steps);
-    b = OutCarry(b, stream.runs(piece), piece.runCount, piece.rate, take);
+    b = OutCarry(b, stream, piece, take);
     n -= take;
   }
   return b;
@@ -166,7 +193,7 @@ std::int32_t Stream::steps() const {
 
 double Carry(double balance, const Stream& stream, const Piece& piece, std::int32_t n) {
   const Run* runs = stream.runs(piece);
-  if (stream.arithmetic() == Arithmetic::Exact) return OutCarry(Bounded<double>{balance, 0}, runs, piece.runCount, piece.rate, n).value;
+  if (stream.arithmetic() == Arithmetic::Exact) return OutCarry(Bounded<double>{balance, 0}, stream, piece, n).value;
   return RuleCarry(balance, runs, piece.runCount, piece.rate, n);
 }
 

@@ -71,7 +71,8 @@ struct Run {
 // Steps at one rate, and the runs of the stream that fall within them.
 struct Piece {
   std::int32_t steps = 0;
-  double rate = 0;  // a step's
+  double rate = 0;      // a step's
+  double rateLow = 0;   // for Arithmetic::Exact, what the rate is beyond `rate`
   std::size_t firstRun = 0, runCount = 0;
 };
 
@@ -88,7 +89,9 @@ class Stream {
     runs_.clear();
   }
   // Opens a piece; the runs added after it fall within it.
-  void AddPiece(std::int32_t steps, double rate) { pieces_.push_back({steps, rate, runs_.size(), 0}); }
+  void AddPiece(std::int32_t steps, double rate, double rateLow = 0) {
+    pieces_.push_back({steps, rate, rateLow, runs_.size(), 0});
+  }
   void AddRun(const Run& run) {
     runs_.push_back(run);
     ++pieces_.back().runCount;

@@ -22,14 +22,15 @@ std::optional<std::int64_t> Guess(double value) {
 struct Drawdown {
   Currency start;
   double i;
+  double iLow;  // the exact rate beyond i
   bool atStart;
 };
 
 // A withdrawal of w yen a month for k months: the start balance and k
 // outflows, worked out exactly (core/stream.h), into `flows`.
 const stream::Stream& Flows(const Drawdown& d, Currency w, std::int32_t k, stream::Stream& flows) {
-  flows.Clear(d.start);
-  flows.AddPiece(k, d.i);
+  flows.Clear(d.start, stream::Arithmetic::Exact);
+  flows.AddPiece(k, d.i, d.iLow);
   flows.AddRun({Currency{} - w, 1, 1, k, d.atStart});
   return flows;
 }
@@ -65,7 +66,12 @@ std::variant<Read, Rejected> ReadAll(std::string_view start, std::string_view ra
   if (const Rejected* rejected = RefusalOf(terms)) return *rejected;
   const auto i = MonthlyRate(std::get<Currency>(r), std::get<ConventionTerms>(terms));
   if (const Rejected* rejected = RefusalOf(i)) return *rejected;
-  Read read{{std::get<Currency>(b0), std::get<double>(i), std::get<ConventionTerms>(terms).atStart()}, {}, 0};
+  const ConventionTerms& convention_terms = std::get<ConventionTerms>(terms);
+  const double monthly = std::get<double>(i);
+  Read read{{std::get<Currency>(b0), monthly, MonthlyRateBeyond(std::get<Currency>(r), convention_terms, monthly),
+             convention_terms.atStart()},
+            {},
+            0};
   if (!goal.monthly.empty()) {
     const auto w = reading::ReadYen(goal.monthly, Input::Withdrawal, kMaxWithdrawalYen);
     if (const Rejected* rejected = RefusalOf(w)) return *rejected;

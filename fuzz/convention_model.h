@@ -178,19 +178,54 @@ inline bool ConventionReaches(std::int64_t initial, std::int64_t monthly, int mo
   return *balance - TaxOf(*balance - DepositsOf(initial, monthly, months, c).total(), c) >= target;
 }
 
-// A withdrawal: the balance shown after k withdrawals, and whether the k-th
-// was paid in full (0 or more shown; beyond the range, by the double's sign).
-inline double WithdrawalDouble(std::int64_t start, double w, int k, double i, bool atStart) {
-  const double b0 = ToDouble(start);
-  if (i == 0) return b0 - w * k;
-  const double h = 1.0 + i, a = atStart ? h : 1.0, hk = std::pow(h, static_cast<double>(k));
-  return b0 * hk - w * (hk - 1.0) / i * a;
+// A withdrawal, apart from the core's closed form and its bounds: the exact
+// monthly rate to __float128's 113 bits (the twelfth root by halving, not
+// Newton's steps), and the balance carried month by month, each month's
+// interest and withdrawal in turn. Its rounding errors stay far below a
+// ten-thousandth of a yen wherever the remainder is below 10^13 yen.
+__extension__ using Quad = __float128;
+
+// The monthly rate for a rate and a fee, both counts of percent.
+inline std::optional<Quad> ExactMonthlyRate(std::int64_t rate, const ConventionInputs& c) {
+  if (c.fee > rate) return std::nullopt;
+  const Quad r = static_cast<Quad>(rate - c.fee) / 1'000'000;
+  if (!c.effective) return r / 12;
+  Quad low = 1, high = 2;
+  for (int step = 0; step < 120; ++step) {
+    const Quad middle = (low + high) / 2;
+    Quad power = 1;
+    for (int k = 0; k < 12; ++k) power *= middle;
+    (power > 1 + r ? high : low) = middle;
+  }
+  return (low + high) / 2 - 1;
 }
-inline bool Lasts(std::int64_t start, double w, int k, double i, bool atStart) {
-  const double balance = WithdrawalDouble(start, w, k, i, atStart);
-  const auto count = reference::ToCount(balance);
-  if (!count.value) return balance >= 0;
-  const auto shown = ShownYen(*count.value);
+
+inline Quad WithdrawalQuad(std::int64_t start, std::int64_t w, int k, Quad i, bool atStart) {
+  Quad balance = static_cast<Quad>(start) / kYen;
+  const Quad taken = static_cast<Quad>(w) / kYen;
+  for (int month = 0; month < k; ++month)
+    balance = atStart ? (balance - taken) * (1 + i) : balance * (1 + i) - taken;
+  return balance;
+}
+
+// As shown: to four decimals, ties to the even one, then whole yen, halves
+// away from zero; nothing beyond the amount range.
+inline std::optional<std::int64_t> ShownQuad(Quad value) {
+  const Quad scaled = value * kYen;
+  if (!(scaled < 9.2e18 && scaled > -9.2e18)) return std::nullopt;
+  Quad floor = static_cast<Quad>(static_cast<std::int64_t>(scaled));
+  if (floor > scaled) floor -= 1;
+  const Quad rest = scaled - floor;
+  auto count = static_cast<std::int64_t>(floor);
+  if (rest > 0.5 || (rest == 0.5 && count % 2 != 0)) ++count;
+  return ShownYen(count);
+}
+
+// Whether the k-th withdrawal was paid in full: 0 or more shown; beyond the
+// range, by the balance's sign.
+inline bool Lasts(std::int64_t start, std::int64_t w, int k, Quad i, bool atStart) {
+  const Quad balance = WithdrawalQuad(start, w, k, i, atStart);
+  const auto shown = ShownQuad(balance);
   return shown ? *shown >= 0 : balance >= 0;
 }
 

@@ -133,27 +133,35 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
 
-  // Withdrawals: how long a monthly one lasts, and the largest a term allows.
+  // Withdrawals: how long a monthly one lasts, and the largest a term allows,
+  // each remainder below 10^13 yen to the yen.
   const auto b0 = model::ReadYen(start, 100'000'000'000);
   const auto w = model::ReadYen(withdrawal, 100'000'000);
-  if (b0 && *b0 > 0 && i && conventionRead) {
+  const auto exact = rateRead ? model::ExactMonthlyRate(*rateCount, c) : std::nullopt;
+  const auto sameRemainder = [&](const core::WithdrawalFigures& figures, int k) {
+    const auto left = model::ShownQuad(model::WithdrawalQuad(*b0, figures.monthly.count(), k, *exact, c.atStart));
+    return !left || *left >= 10'000'000'000'000 * model::kYen || *left == figures.remainder.count();
+  };
+  if (b0 && *b0 > 0 && exact && conventionRead) {
     if (w && *w > 0) {
       const core::WithdrawalOutcome drawn = core::Withdraw(start, rate, {.monthly = withdrawal}, convention);
       const auto& figures = std::get<core::WithdrawalFigures>(drawn);
-      const double yen = model::ToDouble(*w);
       if (!figures.months) {
-        if (!model::Lasts(*b0, yen, 2401, *i, c.atStart)) Fail("Withdraw: said to last beyond 200 years");
-      } else if (!model::Lasts(*b0, yen, *figures.months, *i, c.atStart) ||
-                 model::Lasts(*b0, yen, *figures.months + 1, *i, c.atStart)) {
+        if (!model::Lasts(*b0, *w, 2401, *exact, c.atStart)) Fail("Withdraw: said to last beyond 200 years");
+      } else if (!model::Lasts(*b0, *w, *figures.months, *exact, c.atStart) ||
+                 model::Lasts(*b0, *w, *figures.months + 1, *exact, c.atStart)) {
         Fail("Withdraw: not the last withdrawal paid in full");
       }
+      if (!sameRemainder(figures, figures.months.value_or(2400))) Fail("Withdraw: the remainder differs from the model");
     }
     if (n) {
       const core::WithdrawalOutcome drawn = core::Withdraw(start, rate, {.years = years}, convention);
       const auto& figures = std::get<core::WithdrawalFigures>(drawn);
-      const double most = static_cast<double>(figures.monthly.WholeUnits());
-      if (!model::Lasts(*b0, most, 12 * *n, *i, c.atStart) || model::Lasts(*b0, most + 1, 12 * *n, *i, c.atStart))
+      const std::int64_t most = figures.monthly.count();
+      if (!model::Lasts(*b0, most, 12 * *n, *exact, c.atStart) ||
+          model::Lasts(*b0, most + model::kYen, 12 * *n, *exact, c.atStart))
         Fail("Withdraw: not the largest withdrawal the term allows");
+      if (!sameRemainder(figures, 12 * *n)) Fail("Withdraw: the remainder differs from the model");
     }
   }
   return 0;

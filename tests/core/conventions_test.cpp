@@ -180,6 +180,15 @@ INSTANTIATE_TEST_SUITE_P(Withdrawals, WithdrawalTest, testing::Values(
     WithdrawalCase{"no_interest", "1000", "0", {.monthly = "300"}, {}, Drawn(300, 3, "3ヶ月", 100)},
     WithdrawalCase{"less_than_the_interest_lasts_beyond_200_years", "50000000", "3", {.monthly = "100000"}, {},
                    Drawn(100'000, std::nullopt, "200年以上", 4'044'193'915)},
+    // Remainders where B0 h^k and what the withdrawals take nearly cancel:
+    // the formula's exact value, rounded as every balance is.
+    WithdrawalCase{"interest_pays_the_withdrawal_so_the_balance_stays", "1200000", "12", {.monthly = "12000"}, {},
+                   Drawn(12'000, std::nullopt, "200年以上", 1'200'000)},
+    WithdrawalCase{"largest_start_over_67_years_at_the_start_of_the_month", "100000000000", "25.8874",
+                   {.years = "67"}, With(RateBasis::Nominal, Timing::Start),
+                   Drawn(2'111'727'464, 804, "67年", 1'055'263'724)},
+    WithdrawalCase{"effective_rate_over_97_years", "54266875200", "23.92", {.years = "97"},
+                   With(RateBasis::Effective, Timing::End), Drawn(978'585'357, 1164, "97年", 43'299'627'405)},
     WithdrawalCase{"start_over_its_limit", "100000000001", "1", {.monthly = "1"}, {},
                    Rejected{Input::StartBalance, Reason::OverLimit}},
     WithdrawalCase{"withdrawal_over_its_limit", "1000", "1", {.monthly = "100000001"}, {},
