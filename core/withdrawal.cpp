@@ -93,7 +93,7 @@ std::variant<Read, Rejected> ReadAll(std::string_view start, std::string_view ra
 // yen more from the balance after k months, so "W is paid every month of the
 // term" holds up to the largest W and for none above. Each search starts
 // from where the formula is 0, a step or two from its answer.
-WithdrawalFigures Solve(const Read& in) {
+WithdrawalOutcome Solve(const Read& in) {
   const Drawdown& d = in.drawdown;
   stream::Stream flows;
   WithdrawalFigures figures;
@@ -129,10 +129,12 @@ WithdrawalFigures Solve(const Read& in) {
   const std::int32_t paid = figures.months.value_or(kLongestWithdrawalMonths);
   figures.termText = figures.months ? TermText(paid) : std::string(kBeyondTwoHundredYears);
   figures.withdrawn = figures.monthly * paid;
-  // Within the range: at most what the balance grows to, beyond which the
-  // withdrawals would not have been paid; past 200 years, held at its end.
+  // Paid withdrawals leave at most what the balance grows to, which only a
+  // balance that outlasts them all can take beyond the range. The balance
+  // moves one way, so within the range at the end it is so all along.
   const Converted<Currency> left = Left(d, figures.monthly, paid);
-  figures.remainder = left ? *left : Currency::Max();
+  if (!left) return Rejected::Together(Reason::BalanceBeyondRange);
+  figures.remainder = *left;
   return figures;
 }
 
@@ -150,13 +152,16 @@ WithdrawalSchedule WithdrawByYear(std::string_view start, std::string_view rate,
   const auto read = ReadAll(start, rate, goal, convention);
   if (const Rejected* rejected = RefusalOf(read)) return *rejected;
   const Read& in = std::get<Read>(read);
-  const WithdrawalFigures figures = Solve(in);
+  const WithdrawalOutcome solved = Solve(in);
+  if (const Rejected* rejected = RefusalOf(solved)) return *rejected;
+  const WithdrawalFigures& figures = std::get<WithdrawalFigures>(solved);
   const std::int32_t paid = figures.months.value_or(kLongestWithdrawalMonths);
   std::vector<WithdrawalYear> years;
   for (std::int32_t year = 1; 12 * (year - 1) < paid || year == 1; ++year) {
     const std::int32_t months = std::min(12 * year, paid);
     const Converted<Currency> balance = Left(in.drawdown, figures.monthly, months);
-    years.push_back({year, months, figures.monthly * months, balance ? *balance : Currency::Max()});
+    if (!balance) return Rejected::Together(Reason::BalanceBeyondRange);
+    years.push_back({year, months, figures.monthly * months, *balance});
   }
   return years;
 }

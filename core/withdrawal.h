@@ -4,11 +4,12 @@
 // Drawing a sum down: a fixed withdrawal every month from a balance that
 // earns interest under a convention's rate basis, timing and fee (its bonus,
 // inflation and account play no part), before tax, as the simulators give
-// it. After k withdrawals W, in doubles with h = 1 + i:
-//   B0 × h^k − W × (h^k − 1) / i × a,
+// it. After k withdrawals W, with h = 1 + i:
+//   B0 × h^k − W × (h^k − 1) / i × a = B0 + (B0 × i − W × a) × (h^k − 1) / i,
 // a = h when the money is taken at the start of the month, 1 at its end;
-// B0 − W × k at no interest. Taken to four decimals and whole yen, halves
-// away from zero, as every balance.
+// B0 − W × k at no interest. Its exact value, for the exact monthly rate,
+// taken to four decimals and whole yen, halves away from zero, as every
+// balance (core/stream.h says how).
 //
 // Two questions: how long a withdrawal lasts (the most full withdrawals,
 // up to 2,400 months, after which a balance lasts beyond 200 years), and the
@@ -53,7 +54,9 @@ struct WithdrawalFigures {
 using WithdrawalOutcome = std::variant<WithdrawalFigures, Rejected>;
 
 // The start balance 1 ... 100,000,000,000 yen, a rate of 0 ... 50 %, and a
-// withdrawal of 1 ... 100,000,000 yen or a term of 1 ... 100 years.
+// withdrawal of 1 ... 100,000,000 yen or a term of 1 ... 100 years. A
+// remainder beyond the amount range (a balance that outgrows it over 200
+// years) is refused as BalanceBeyondRange, never shown as a figure.
 WithdrawalOutcome Withdraw(std::string_view start, std::string_view rate, const WithdrawalGoal& goal,
                            const Convention& convention = {});
 

@@ -140,11 +140,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto exact = rateRead ? model::ExactMonthlyRate(*rateCount, c) : std::nullopt;
   const auto sameRemainder = [&](const core::WithdrawalFigures& figures, int k) {
     const auto left = model::ShownQuad(model::WithdrawalQuad(*b0, figures.monthly.count(), k, *exact, c.atStart));
-    return !left || *left >= 10'000'000'000'000 * model::kYen || *left == figures.remainder.count();
+    return left && (*left >= 10'000'000'000'000 * model::kYen || *left == figures.remainder.count());
+  };
+  // A refusal only of a remainder beyond the range, which only a balance
+  // lasting beyond 200 years reaches.
+  const auto beyond = [&](const core::WithdrawalOutcome& drawn) {
+    const auto* rejected = std::get_if<core::Rejected>(&drawn);
+    if (rejected && (*rejected != core::Rejected::Together(core::Reason::BalanceBeyondRange) ||
+                     model::ShownQuad(model::WithdrawalQuad(*b0, *w, 2400, *exact, c.atStart))))
+      Fail("Withdraw refuses a remainder within the range");
+    return rejected != nullptr;
   };
   if (b0 && *b0 > 0 && exact && conventionRead) {
     if (w && *w > 0) {
       const core::WithdrawalOutcome drawn = core::Withdraw(start, rate, {.monthly = withdrawal}, convention);
+      if (beyond(drawn)) return 0;
       const auto& figures = std::get<core::WithdrawalFigures>(drawn);
       if (!figures.months) {
         if (!model::Lasts(*b0, *w, 2401, *exact, c.atStart)) Fail("Withdraw: said to last beyond 200 years");
@@ -156,6 +166,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (n) {
       const core::WithdrawalOutcome drawn = core::Withdraw(start, rate, {.years = years}, convention);
+      if (std::holds_alternative<core::Rejected>(drawn)) Fail("Withdraw refuses the largest withdrawal a term allows");
       const auto& figures = std::get<core::WithdrawalFigures>(drawn);
       const std::int64_t most = figures.monthly.count();
       if (!model::Lasts(*b0, most, 12 * *n, *exact, c.atStart) ||

@@ -189,6 +189,8 @@ INSTANTIATE_TEST_SUITE_P(Withdrawals, WithdrawalTest, testing::Values(
                    Drawn(2'111'727'464, 804, "67年", 1'055'263'724)},
     WithdrawalCase{"effective_rate_over_97_years", "54266875200", "23.92", {.years = "97"},
                    With(RateBasis::Effective, Timing::End), Drawn(978'585'357, 1164, "97年", 43'299'627'405)},
+    WithdrawalCase{"remainder_beyond_the_range_refused", "36000000000", "12", {.monthly = "100000000"}, {},
+                   Rejected::Together(Reason::BalanceBeyondRange)},
     WithdrawalCase{"start_over_its_limit", "100000000001", "1", {.monthly = "1"}, {},
                    Rejected{Input::StartBalance, Reason::OverLimit}},
     WithdrawalCase{"withdrawal_over_its_limit", "1000", "1", {.monthly = "100000001"}, {},
