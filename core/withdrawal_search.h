@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// A withdrawal's two searches over its stream of flows (core/stream.h): the
+// last withdrawal paid in full, and the largest paid every month of a term.
+// Internal to the core.
+
+#include <cstdint>
+#include <optional>
+
+#include "core/converted.h"
+#include "core/currency.h"
+
+namespace core::withdrawal_search {
+
+struct FixedWithdrawal {
+  Currency start;
+  double i;     // the monthly rate as MonthlyRate gives it
+  double iLow;  // the exact rate beyond i (MonthlyRateBeyond)
+  bool atStart;
+};
+
+// The balance after k withdrawals of w as shown, or nothing beyond the range.
+Converted<Currency> Left(const FixedWithdrawal& d, Currency w, std::int32_t k);
+
+// The balances each search works out, for those who count them.
+struct Probes {
+  int count = 0;
+};
+
+// The last of up to `longest` withdrawals of w paid in full; none when the
+// one after `longest` is paid too.
+std::optional<std::int32_t> LastPaid(const FixedWithdrawal& d, Currency w, std::int32_t longest, Probes* probes = nullptr);
+
+// The largest whole-yen withdrawal paid every month of `months`, a year or
+// more.
+Currency MostPaid(const FixedWithdrawal& d, std::int32_t months, Probes* probes = nullptr);
+
+}  // namespace core::withdrawal_search
