@@ -641,6 +641,22 @@ class PlannerTest : public QObject {
     planner.Close();
   }
 
+  // A balance that outgrows the amount range is refused: no table, no line
+  // drawn flat at the range's end.
+  void a_drawdown_beyond_the_range_is_refused() {
+    test::Window window;
+    const Planner planner = Open(window);
+    planner.Find("PlannerTabs")->findChild<QTabBar*>()->setCurrentIndex(2);
+    planner.Alt(Qt::Key_H);
+    planner.Enter("txtStart", "36000000000");
+    planner.Enter("txtDrawRate", "12");
+    planner.Enter("txtWithdrawal", "100000000");
+    QCOMPARE(planner.Rows("drawdownTable"), 0);
+    QVERIFY(planner.Find<QLabel>("lblDrawdown")->text().contains(QStringLiteral("残高が計算できる範囲を超えます")));
+    QVERIFY(!planner.Find<QChartView>("drawdownChart")->accessibleDescription().contains(QStringLiteral("尽きる")));
+    planner.Close();
+  }
+
   void a_drawdown_starts_from_the_savings_result() {
     test::Window window;
     const Planner planner = Open(window);
