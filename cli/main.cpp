@@ -15,6 +15,7 @@
 
 #include "cli/batch.h"
 #include "cli/calculation.h"
+#include "cli/factors.h"
 #include "cli/io.h"
 #include "cli/refusal_text.h"
 #include "cli/report.h"
@@ -28,7 +29,6 @@
 
 namespace {
 
-constexpr int kRefused = 1;
 constexpr int kUsageError = 2;
 
 struct Options {
@@ -42,6 +42,7 @@ struct Options {
   cli::RiskRequest risk;            // --risk and the options of its ranges
   bool riskGiven = false;
   std::string_view rangesOption;    // the first of those others given
+  std::optional<std::string_view> factor, amount;  // factors'
   std::vector<std::string_view> operands;
 };
 
@@ -66,7 +67,7 @@ int RunOne(std::ostream& out, std::ostream& err, const cli::Case& c, cli::Format
   const cli::Language language = cli::MessageLanguage();
   const auto refused = [&](const std::string& message) {
     err << "zarumina-calc: " << cli::Printable(message) << '\n';
-    return kRefused;
+    return cli::kRefused;
   };
   if (const auto fault = cli::FirstFault(c)) return refused(cli::FaultText(c.command, *fault, language));
   const auto worked = cli::Work(c);
@@ -279,6 +280,10 @@ int Run(int argc, char* argv[], std::ostream& out, std::ostream& err) {
       options.monthly = *monthly;
     } else if (const auto years = value("--years")) {
       options.years = *years;
+    } else if (const auto factor = value("--factor")) {
+      options.factor = *factor;
+    } else if (const auto amount = value("--amount")) {
+      options.amount = *amount;
     } else {
       return UsageError(err, cli::Misuse::UnknownOption, std::string(arg));
     }
@@ -292,6 +297,16 @@ int Run(int argc, char* argv[], std::ostream& out, std::ostream& err) {
   const std::optional<cli::RiskRequest> risk =
       options.riskGiven ? std::optional<cli::RiskRequest>(options.risk) : std::nullopt;
   const core::Taxation taxation = options.afterTax ? core::Taxation::AfterTax : core::Taxation::BeforeTax;
+  const bool factors = !options.operands.empty() && options.operands[0] == "factors";
+  if (!factors && (options.factor || options.amount)) return UsageError(err, cli::Misuse::FactorOptionElsewhere);
+  if (factors) {
+    if (options.byYear || options.afterTax || options.conventionGiven || options.riskGiven || !options.monthly.empty() ||
+        !options.years.empty())
+      return UsageError(err, cli::Misuse::FactorsOptions);
+    const std::span<const std::string_view> operands(options.operands.begin() + 1, options.operands.end());
+    return cli::RunFactors({operands, options.factor, options.amount, options.format.value_or(cli::Format::Table)},
+                           out, err, UsageError);
+  }
   if (options.operands.size() == 1 && options.operands[0] == "-") {
     if (options.byYear) return UsageError(err, cli::Misuse::ByYearBatch);
     if (!options.monthly.empty() || !options.years.empty()) return UsageError(err, cli::Misuse::BatchQuestion);

@@ -128,10 +128,14 @@ std::string NisaText(core::Rejected refusal, Language language) {
 }  // namespace
 
 std::string FaultText(Command command, InputFault fault, Language language) {
+  if (fault.fault == Fault::NotANumber) return RefusalText(command, {fault.input, Reason::NotANumber}, language);
+  return FaultSentence(InputName(command, fault.input, language), fault, language);
+}
+
+std::string FaultSentence(const std::string& input, InputFault fault, Language language) {
   const bool ja = language == Language::Japanese;
-  const std::string input = InputName(command, fault.input, language);
   switch (fault.fault) {
-    case Fault::NotANumber: return RefusalText(command, {fault.input, Reason::NotANumber}, language);
+    case Fault::NotANumber: return RefusalSentence(input, {}, Reason::NotANumber, language);
     case Fault::Fraction:
       if (fault.input == Input::Years)
         return ja ? input + "は年単位の整数で、小数点は使えません" : input + " is whole years: no decimal point";
@@ -212,10 +216,21 @@ std::string RefusalText(Command command, core::Rejected refusal, Language langua
     case Reason::MonthOutOfRange: return ja ? input + "は1〜12月です" : input + " are months 1 to 12";
     case Reason::RepeatedMonth: return ja ? input + "に同じ月が二度あります" : input + " name one month twice";
     case Reason::TooManyMonths: return ja ? input + "は一つか二つです" : input + " are one or two months";
+    // Months are many.
+    case Reason::Empty:
+      if (!ja && refusal.input == Input::BonusMonths) return input + " are empty";
+      break;
+    case Reason::NotANumber:
+      if (!ja && refusal.input == Input::BonusMonths) return input + " are not a number";
+      break;
     default: break;
   }
-  if (ja) {
-    switch (refusal.reason) {
+  return RefusalSentence(input, limit, refusal.reason, language);
+}
+
+std::string RefusalSentence(const std::string& input, const std::string& limit, Reason reason, Language language) {
+  if (language == Language::Japanese) {
+    switch (reason) {
       case Reason::Empty: return input + "が入力されていません";
       case Reason::NotANumber: return input + "が数値ではありません";
       case Reason::OverLimit: return input + "が" + limit + "を超えています";
@@ -224,10 +239,9 @@ std::string RefusalText(Command command, core::Rejected refusal, Language langua
       default: break;
     }
   }
-  switch (refusal.reason) {
-    case Reason::Empty: return input + (refusal.input == Input::BonusMonths ? " are empty" : " is empty");
-    case Reason::NotANumber:
-      return input + (refusal.input == Input::BonusMonths ? " are not a number" : " is not a number");
+  switch (reason) {
+    case Reason::Empty: return input + " is empty";
+    case Reason::NotANumber: return input + " is not a number";
     case Reason::OverLimit: return input + " is over " + limit;
     case Reason::Zero: return input + " is zero";
     case Reason::FeeOverRate: return "the fee is over the rate";

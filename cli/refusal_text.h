@@ -10,6 +10,9 @@
 
 namespace cli {
 
+// The exit status of a refused input.
+inline constexpr int kRefused = 1;
+
 enum class Language { English, Japanese };
 
 // Japanese when the locale that names messages (LC_ALL, LC_MESSAGES, LANG,
@@ -23,6 +26,12 @@ std::string GroupedYen(std::int64_t yen);
 std::string RefusalText(Command command, core::Rejected refusal, Language language);
 // The same for a value the command line does not read.
 std::string FaultText(Command command, InputFault fault, Language language);
+
+// The same sentences for an input named by the caller ("the rate", "年利率"),
+// over a limit already written out (for OverLimit).
+std::string RefusalSentence(const std::string& input, const std::string& limit, core::Reason reason,
+                            Language language);
+std::string FaultSentence(const std::string& input, InputFault fault, Language language);
 
 // A text from the command line or the input, safe to write to a terminal:
 // control characters shown as \x1b and the like, never raw, and anything

@@ -131,6 +131,16 @@ void AppendPlain(std::string& line, std::string_view shown) {
 
 std::string Yen(core::Currency amount) { return std::to_string(amount.WholeUnits()); }
 
+std::string GroupedDigits(std::int64_t whole) {
+  const std::string digits = std::to_string(whole);
+  std::string grouped;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0 && digits[i - 1] != '-') grouped += ',';
+    grouped += digits[i];
+  }
+  return grouped;
+}
+
 void WriteColumns(std::ostream& out, const std::vector<std::string>& heading,
                   const std::vector<std::vector<std::string>>& rows) {
   const std::size_t columns = !heading.empty() ? heading.size() : rows.empty() ? 0 : rows.front().size();

@@ -41,6 +41,8 @@ std::string Field(std::string_view text);
 void AppendPlain(std::string& line, std::string_view shown);
 // A whole-yen amount as a plain number.
 std::string Yen(core::Currency amount);
+// A whole number of any size grouped in threes: 127,524,299,842,810,000.
+std::string GroupedDigits(std::int64_t whole);
 
 // Rows under a heading (none when it is empty), the first column to the left
 // and the others, the figures, to the right, each as wide as its widest cell;

@@ -5,13 +5,22 @@
 #include "core/calc.h"
 #include "core/convention.h"
 #include "core/risk.h"
+#include "core/factors.h"
 #include "core/savings.h"
 
 namespace cli {
 namespace {
 
-constexpr std::string_view kCalculations = "total, principal, savings, deposit, term, rate or withdraw";
-constexpr std::string_view kCalculationsJa = "total、principal、savings、deposit、term、rate、withdraw";
+constexpr std::string_view kCalculations = "total, principal, savings, deposit, term, rate, withdraw or factors";
+constexpr std::string_view kCalculationsJa = "total、principal、savings、deposit、term、rate、withdraw、factors";
+
+// The factors' keys, as --factor takes them.
+std::string FactorKeys(std::string_view separator) {
+  std::string keys;
+  for (const core::FactorName& factor : core::kFactors)
+    keys += (keys.empty() ? "" : std::string(separator)) + std::string(factor.key);
+  return keys;
+}
 
 std::string Quote(std::string_view text) { return "'" + Printable(text) + "'"; }
 
@@ -44,6 +53,12 @@ std::string English(const Usage& u) {
     case Misuse::RiskCommand: return "--risk takes savings or withdraw";
     case Misuse::TargetWithoutSavings: return "--target takes savings";
     case Misuse::Threads: return "--threads takes a whole number from 1 to " + std::to_string(kMostThreads);
+    case Misuse::FactorOptionElsewhere: return "--factor and --amount take factors";
+    case Misuse::FactorsOptions: return "factors takes --factor, --amount and --format only";
+    case Misuse::UnknownFactor:
+      return "unknown factor " + Quote(u.what) + " (" + FactorKeys(", ") + ", or their names: 終価係数, ...)";
+    case Misuse::RangeBackwards: return "a range goes from the smaller to the larger: " + Quote(u.what);
+    case Misuse::AmountOnTable: return "--amount takes one rate and one term";
   }
   return {};
 }
@@ -77,6 +92,12 @@ std::string Japanese(const Usage& u) {
     case Misuse::RiskCommand: return "--risk は savings か withdraw に使います";
     case Misuse::TargetWithoutSavings: return "--target は savings に使います";
     case Misuse::Threads: return "--threads は1から" + std::to_string(kMostThreads) + "までの整数です";
+    case Misuse::FactorOptionElsewhere: return "--factor と --amount は factors に使います";
+    case Misuse::FactorsOptions: return "factors に使えるオプションは --factor、--amount、--format だけです";
+    case Misuse::UnknownFactor:
+      return Quote(u.what) + "という係数はありません（" + FactorKeys("、") + "、または終価係数などの名前）";
+    case Misuse::RangeBackwards: return "範囲は小さい方から大きい方へ書きます：" + Quote(u.what);
+    case Misuse::AmountOnTable: return "--amount は一つの年利率と一つの期間に使います";
   }
   return {};
 }
@@ -109,7 +130,7 @@ std::string Synopsis(std::string_view heading, std::string_view indent) {
   for (const std::string_view form :
        {"total|principal AMOUNT YEARS RATE", "savings INITIAL MONTHLY YEARS RATE", "deposit TARGET INITIAL YEARS RATE",
         "term TARGET INITIAL MONTHLY RATE", "rate TARGET INITIAL MONTHLY YEARS",
-        "withdraw BALANCE RATE --monthly=YEN|--years=N", "-"}) {
+        "withdraw BALANCE RATE --monthly=YEN|--years=N", "factors RATES YEARS", "-"}) {
     synopsis += synopsis.empty() ? heading : indent;
     synopsis += "zarumina-calc [OPTION]... ";
     synopsis += form;
@@ -144,6 +165,16 @@ std::string EnglishHelp() {
          "      how long a monthly withdrawal lasts (up to 200 years), before tax\n"
          "  withdraw BALANCE RATE --years=N\n"
          "      the largest monthly withdrawal a term of N years (at most 100) allows\n"
+         "  factors RATES YEARS\n"
+         "      the six factors (係数) of a yearly rate over whole years (at most " +
+         std::to_string(core::kMaxFactorYears) + "),\n"
+         "      each to four decimals, halves up, as planning tables print them:\n"
+         "      future_value (1+r)^n, present_value (1+r)^-n, annuity_future_value\n"
+         "      ((1+r)^n-1)/r, sinking_fund its inverse, annuity_present_value\n"
+         "      (1-(1+r)^-n)/r and capital_recovery its inverse. RATES lists rates\n"
+         "      with commas (1,2,3; FROM-TO for every 1 % from FROM to TO) and YEARS\n"
+         "      may be FROM-TO: more than one rate or year gives the table (係数表),\n"
+         "      rates across and years down\n"
          "  -\n"
          "      one case a line from standard input, such as total,1000000,10,3.5,\n"
          "      savings,0,30000,20,5 or withdraw,50000000,1,,30\n"
@@ -205,6 +236,13 @@ std::string EnglishHelp() {
          "                   lasts the term and the years by which 10, 25 and 50 % of\n"
          "                   the paths have run out\n"
          "\n"
+         "Factor options, for factors:\n"
+         "  --factor=NAME    one factor only: its key (sinking_fund) or its name\n"
+         "                   (減債基金係数)\n"
+         "  --amount=YEN     for one rate and one term, each printed factor times YEN\n"
+         "                   (at most " + GroupedYen(core::kMaxFactorAmountYen) + ") rounded to the yen, as an exam\n"
+         "                   answer works it, and beside it YEN times the exact factor\n"
+         "\n"
          "  -h, --help       show this help and exit\n"
          "  --version        show the version and exit\n"
          "  --               end the options: what follows is the calculation\n"
@@ -237,6 +275,14 @@ std::string JapaneseHelp() {
          "      毎月の取り崩しが続く期間（200年まで）、税引前\n"
          "  withdraw BALANCE RATE --years=N\n"
          "      N年（100年まで）続く最も多い毎月の取り崩し額\n"
+         "  factors RATES YEARS\n"
+         "      年利率と年数（" + std::to_string(core::kMaxFactorYears) + "年まで）の六つの係数を、係数表のとおり小数点以下\n"
+         "      第5位を四捨五入して：終価係数 future_value (1+r)^n、現価係数\n"
+         "      present_value (1+r)^-n、年金終価係数 annuity_future_value ((1+r)^n-1)/r、\n"
+         "      減債基金係数 sinking_fund その逆数、年金現価係数 annuity_present_value\n"
+         "      (1-(1+r)^-n)/r、資本回収係数 capital_recovery その逆数。RATES は「,」で\n"
+         "      区切って並べ（1,2,3。FROM-TO は FROM から TO まで1％ごと）、YEARS も\n"
+         "      FROM-TO に：年利率か年数が二つ以上なら係数表（横に年利率、縦に年数）\n"
          "  -\n"
          "      標準入力から一行に一件：total,1000000,10,3.5、savings,0,30000,20,5、\n"
          "      withdraw,50000000,1,,30 など\n"
@@ -284,6 +330,11 @@ std::string JapaneseHelp() {
          "  --threads=N      経路を引くスレッドの数（既定はコアの数）。数によらず同じ額\n"
          "  --target=YEN     savings：YEN に届く確率（--after-tax では税引後）。withdraw\n"
          "                   は期間もつ確率と、経路の10・25・50％が尽きる年\n"
+         "\n"
+         "係数のオプション、factors に：\n"
+         "  --factor=NAME    一つの係数だけ：キー（sinking_fund）か名前（減債基金係数）\n"
+         "  --amount=YEN     一つの年利率と年数で、表の係数×YEN（" + GroupedYen(core::kMaxFactorAmountYen) + "円まで）を\n"
+         "                   試験の答えのとおり円未満を四捨五入し、並べて正確な係数×YEN\n"
          "\n"
          "  -h, --help       このヘルプを示して終了\n"
          "  --version        版を示して終了\n"

@@ -38,6 +38,11 @@ enum class Misuse {
   RiskCommand,           // --risk with other than savings or withdraw
   TargetWithoutSavings,  // --target with other than savings
   Threads,               // --threads not a whole number 1 ... 256
+  FactorOptionElsewhere, // --factor or --amount with another calculation
+  FactorsOptions,        // factors with an option it has no use for
+  UnknownFactor,         // `what`: the name given
+  RangeBackwards,        // `what`: the range given
+  AmountOnTable,         // --amount with more than one rate or year
 };
 
 // The most threads --threads takes.

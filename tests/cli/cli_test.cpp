@@ -306,7 +306,7 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, CliTest, testing::Values(
     CliCase{"missing_operands", {"total", "100"}, "", kC,
             "", "zarumina-calc: expected total AMOUNT YEARS RATE\n" + kTryHelp, 2},
     CliCase{"unknown_calculation", {"interest", "1", "1", "1"}, "", kC,
-            "", "zarumina-calc: unknown calculation 'interest' (total, principal, savings, deposit, term, rate or withdraw)\n" + kTryHelp, 2},
+            "", "zarumina-calc: unknown calculation 'interest' (total, principal, savings, deposit, term, rate, withdraw or factors)\n" + kTryHelp, 2},
     CliCase{"unknown_option", {"--verbose"}, "", kC,
             "", "zarumina-calc: unknown option '--verbose'\n" + kTryHelp, 2},
     CliCase{"unknown_format", {"--format=xml", "total", "1", "1", "1"}, "", kC,
@@ -326,7 +326,7 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, CliTest, testing::Values(
             "half_yearly,半年複利,101,101,1.00,1.00\nmonthly,一ヶ月複利,101,101,1.00,1.00\n",
             "", 0},
     CliCase{"option_after_a_double_dash_is_an_operand", {"--", "--by-year", "total", "1", "1", "1"}, "", kC,
-            "", "zarumina-calc: unknown calculation '--by-year' (total, principal, savings, deposit, term, rate or withdraw)\n" + kTryHelp, 2},
+            "", "zarumina-calc: unknown calculation '--by-year' (total, principal, savings, deposit, term, rate, withdraw or factors)\n" + kTryHelp, 2},
     // A rate is taken as written: more decimals than four are refused, not
     // rounded to within a limit.
     CliCase{"rate_just_past_its_limit_in_its_fifth_decimal", {"savings", "0", "1", "1", "50.00001"}, "", kC,
@@ -706,6 +706,80 @@ INSTANTIATE_TEST_SUITE_P(Misuses, CliTest, testing::Values(
             "", 0}),
     test::RowName());
 
+// The six factors as a planning table prints them, the products with an
+// amount by both rules, the table over rates and years; and what they refuse.
+INSTANTIATE_TEST_SUITE_P(Factors, CliTest, testing::Values(
+    CliCase{"factors_of_the_worked_example", {"factors", "2", "10"}, "", kC,
+            "年利2％、10年、小数点以下第5位を四捨五入\n"
+            "終価係数       1.2190\n"
+            "現価係数       0.8203\n"
+            "年金終価係数  10.9497\n"
+            "減債基金係数   0.0913\n"
+            "年金現価係数   8.9826\n"
+            "資本回収係数   0.1113\n",
+            "", 0},
+    CliCase{"factors_json_keys_hold_texts", {"factors", "3", "20", "--format=json"}, "", kC,
+            "{\"calculation\":\"factors\",\"rate\":\"3\",\"years\":\"20\",\"future_value\":\"1.8061\","
+            "\"present_value\":\"0.5537\",\"annuity_future_value\":\"26.8704\",\"sinking_fund\":\"0.0372\","
+            "\"annuity_present_value\":\"14.8775\",\"capital_recovery\":\"0.0672\"}\n",
+            "", 0},
+    // The exam's 10,000,000 × 0.0913 beside the exact 913,265.
+    CliCase{"factor_times_amount_beside_the_exact_figure",
+            {"factors", "2", "10", "--amount=10,000,000", "--factor=sinking_fund"}, "", kC,
+            "年利2％、10年、小数点以下第5位を四捨五入、金額10,000,000円\n"
+            "                係数  係数×金額      正確な値\n"
+            "減債基金係数  0.0913     913,000  円   913,265  円\n",
+            "", 0},
+    CliCase{"factor_amounts_in_json", {"factors", "2", "10", "--amount", "10000000", "--factor=資本回収係数",
+            "--format=json"}, "", kC,
+            "{\"calculation\":\"factors\",\"rate\":\"2\",\"years\":\"10\",\"amount\":\"10000000\","
+            "\"capital_recovery\":\"0.1113\",\"capital_recovery_amount\":1113000,\"capital_recovery_exact\":1113265}\n",
+            "", 0},
+    // At 0 %, 1/32 is 0.03125: a half, rounded up.
+    CliCase{"factor_table_rates_across_years_down", {"factors", "0,2.5,3-4", "31-32", "--factor=sinking_fund"}, "",
+            kC,
+            "減債基金係数（小数点以下第5位を四捨五入）\n"
+            "年数     0％   2.5％     3％     4％\n"
+            "31    0.0323  0.0217  0.0200  0.0169\n"
+            "32    0.0313  0.0208  0.0190  0.0159\n",
+            "", 0},
+    CliCase{"factor_table_as_csv", {"factors", "1,2", "1-2", "--factor=future_value", "--format=csv"}, "", kC,
+            "factor,years,1,2\nfuture_value,1,1.0100,1.0200\nfuture_value,2,1.0201,1.0404\n", "", 0},
+    CliCase{"factor_table_as_json", {"factors", "1,2", "2-3", "--factor=present_value", "--format=json"}, "", kC,
+            "{\"calculation\":\"factors\",\"rates\":[\"1\",\"2\"],\"years\":[2,3],"
+            "\"present_value\":[[\"0.9803\",\"0.9612\"],[\"0.9706\",\"0.9423\"]]}\n",
+            "", 0},
+    CliCase{"factor_rate_over_its_limit", {"factors", "1,50.0001", "10"}, "", kC, "",
+            "zarumina-calc: the rate is over 50 %\n", 1},
+    CliCase{"factor_term_over_its_limit", {"factors", "2", "1-51"}, "", kJapanese, "",
+            "zarumina-calc: 期間が50年を超えています\n", 1},
+    CliCase{"factor_term_of_zero", {"factors", "2", "0"}, "", kC, "", "zarumina-calc: the term is zero\n", 1},
+    CliCase{"factor_rate_list_with_a_gap", {"factors", "1,,2", "10"}, "", kC, "", "zarumina-calc: the rate is empty\n",
+            1},
+    CliCase{"factor_rate_with_five_decimals", {"factors", "2.00001", "10"}, "", kC, "",
+            "zarumina-calc: the rate takes at most 4 decimals\n", 1},
+    CliCase{"factor_amount_over_its_limit", {"factors", "2", "10", "--amount=100,000,001"}, "", kJapanese, "",
+            "zarumina-calc: 金額が100,000,000円を超えています\n", 1},
+    CliCase{"factor_amount_with_a_fraction", {"factors", "2", "10", "--amount=1.5"}, "", kC, "",
+            "zarumina-calc: the amount is whole yen: no decimal point\n", 1},
+    CliCase{"factor_amount_takes_one_rate_and_term", {"factors", "1,2", "10", "--amount=100"}, "", kC, "",
+            "zarumina-calc: --amount takes one rate and one term\n" + kTryHelp, 2},
+    CliCase{"factor_range_backwards", {"factors", "2", "10-1"}, "", kC, "",
+            "zarumina-calc: a range goes from the smaller to the larger: '10-1'\n" + kTryHelp, 2},
+    CliCase{"factor_unknown", {"factors", "2", "10", "--factor=annuity"}, "", kC, "",
+            "zarumina-calc: unknown factor 'annuity' (future_value, present_value, annuity_future_value, "
+            "sinking_fund, annuity_present_value, capital_recovery, or their names: 終価係数, ...)\n" + kTryHelp, 2},
+    CliCase{"factor_usage_in_japanese", {"factors", "2", "10-1"}, "", kJapanese, "",
+            "zarumina-calc: 範囲は小さい方から大きい方へ書きます：'10-1'\n"
+            "詳しくは 'zarumina-calc --help' を見てください。\n", 2},
+    CliCase{"factors_take_two_operands", {"factors", "2"}, "", kC, "",
+            "zarumina-calc: expected factors RATES YEARS\n" + kTryHelp, 2},
+    CliCase{"factors_take_no_plan_options", {"factors", "2", "10", "--timing=start"}, "", kC, "",
+            "zarumina-calc: factors takes --factor, --amount and --format only\n" + kTryHelp, 2},
+    CliCase{"factor_options_take_factors", {"savings", "0", "1", "1", "1", "--amount=1"}, "", kC, "",
+            "zarumina-calc: --factor and --amount take factors\n" + kTryHelp, 2}),
+    test::RowName());
+
 // A failed write or read is said in one line and ends the program with 3; a
 // reader gone away (SIGPIPE ignored) ends it at once and quietly.
 TEST(CliOutput, FailuresEndWithStatusThree) {
@@ -866,8 +940,9 @@ TEST(CliHelp, NamesEveryCalculationAndFitsATerminal) {
     for (const char* named : {"total AMOUNT YEARS RATE", "principal AMOUNT YEARS RATE",
                               "savings INITIAL MONTHLY YEARS RATE", "deposit TARGET INITIAL YEARS RATE",
                               "term TARGET INITIAL MONTHLY RATE", "rate TARGET INITIAL MONTHLY YEARS",
-                              "withdraw BALANCE RATE --monthly=YEN", "--rate-basis=nominal|effective",
-                              "--risk=PERCENT", "--model=lognormal|normal", "--seed=N", "--threads=N",
+                              "withdraw BALANCE RATE --monthly=YEN", "factors RATES YEARS", "--rate-basis=nominal|effective",
+                              "--risk=PERCENT", "--model=lognormal|normal", "--seed=N", "--threads=N", "--factor=NAME",
+                              "--amount=YEN",
                               "-h, --help", "  --  "})
       EXPECT_NE(ran.out.find(named), std::string::npos) << named;
     std::istringstream lines(ran.out);
