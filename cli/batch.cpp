@@ -161,7 +161,7 @@ void WriteCells(std::ostream& out, const std::vector<std::string>& cells) {
 std::vector<std::string> CaseCells(const Columns& columns, const Case& c) {
   std::vector<std::string> cells(columns.count());
   cells[Columns::kLine] = std::to_string(c.line);
-  cells[Columns::kCalculation] = NameOf(c.command);
+  cells[Columns::kCalculation] = core::KeyOf(c.command);
   for (const core::Input input : InputsOf(c.command)) cells[columns.of(input)] = c.Text(input);
   return cells;
 }
@@ -173,7 +173,7 @@ void WritePageLine(std::ostream& out, const Case& c, const core::Results& result
   static thread_local std::string line;
   line = std::to_string(c.line);
   line += ',';
-  line += NameOf(c.command);
+  line += core::KeyOf(c.command);
   for (const std::string_view input : c.Texts()) {
     line += ',';
     AppendField(line, input);
@@ -261,7 +261,7 @@ void WriteError(std::ostream& out, const Columns& columns, long number, const st
   }
   std::vector<std::string> cells(columns.count());
   cells[Columns::kLine] = std::to_string(number);
-  const auto command = fields.empty() ? std::nullopt : CommandNamed(fields[0]);
+  const auto command = fields.empty() ? std::nullopt : core::CalculationKeyed(fields[0]);
   const std::span<const core::Input> inputs = command ? InputsOf(*command) : std::span<const core::Input>();
   constexpr std::array kUnknownShape{Columns::kCalculation, Columns::kAmount, Columns::kYears, Columns::kRate};
   for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -286,7 +286,7 @@ std::variant<std::monostate, Refusal> Answer(std::string_view line, long number,
     return Refusal{{}, ja ? "「\"」が値の途中にあります。値全体を「\"」で囲みます"
                           : "a quote stands inside a value: quote the whole value"};
   }
-  const auto command = fields.empty() ? std::nullopt : CommandNamed(fields[0]);
+  const auto command = fields.empty() ? std::nullopt : core::CalculationKeyed(fields[0]);
   auto read = command ? Case::Of(*command, std::span(fields).subspan(1), options.taxation, options.convention)
                       : std::nullopt;
   if (!read) return Refusal{fields, ExpectedShape(language)};

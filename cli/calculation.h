@@ -14,34 +14,20 @@
 
 #include "core/calc.h"
 #include "core/convention.h"
+#include "core/quantities.h"
 #include "core/risk.h"
 
 namespace cli {
 
-enum class Command {
-  Total,      // the first page: principal to total
-  Principal,  // the second page: total to principal
-  Savings,    // a savings plan of monthly deposits
-  Deposit,    // the monthly deposit a target needs
-  Term,       // the term a target needs
-  Rate,       // the rate a target needs
-  Withdraw,   // a balance drawn down
-};
-
-// As typed: "total", "principal", "savings", "deposit", "term", "rate", "withdraw".
-std::optional<Command> CommandNamed(std::string_view name);
-std::string_view NameOf(Command command);
+// A command is one of the core's calculations, named by its key.
+using Command = core::Calculation;
+using core::InputsOf;
 
 // The page a command works out; none for the savings plans.
 std::optional<core::Page> PageOf(Command command);
 
 // Whether a command takes a plan's conventions (core/convention.h).
-bool TakesConvention(Command command);
-
-// The inputs a command takes, in the order they are given: on a batch line
-// all of them; on the command line withdraw's last two (the monthly
-// withdrawal and the years) come from --monthly and --years.
-std::span<const core::Input> InputsOf(Command command);
+inline bool TakesConvention(Command command) { return !core::OptionsOf(command).empty(); }
 
 // The most inputs a command takes.
 inline constexpr std::size_t kMostInputs = 4;

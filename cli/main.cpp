@@ -316,14 +316,14 @@ int Run(int argc, char* argv[], std::ostream& out, std::ostream& err) {
                          {taxation, options.convention, risk}, cli::MessageLanguage());
   }
   if (options.operands.empty()) return UsageError(err, cli::Misuse::NoCalculation);
-  const auto command = cli::CommandNamed(options.operands[0]);
+  const auto command = core::CalculationKeyed(options.operands[0]);
   if (!command) return UsageError(err, cli::Misuse::UnknownCalculation, std::string(options.operands[0]));
   // withdraw's monthly amount and years come as options, after its operands.
   std::vector<std::string_view> texts(options.operands.begin() + 1, options.operands.end());
   if (*command == cli::Command::Withdraw && texts.size() == 2) texts.insert(texts.end(), {options.monthly, options.years});
   auto c = cli::Case::Of(*command, texts, taxation, options.convention);
   if (!c)
-    return UsageError(err, {cli::Misuse::Shape, std::string(cli::NameOf(*command)), std::string(ShapeOf(*command)), {}});
+    return UsageError(err, {cli::Misuse::Shape, std::string(core::KeyOf(*command)), std::string(ShapeOf(*command)), {}});
   c->risk = risk;
   if (const auto misfit = Misfit(options, *c)) return UsageError(err, *misfit);
   return RunOne(out, err, *c, options.format.value_or(cli::Format::Table), options.byYear);

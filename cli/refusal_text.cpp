@@ -18,81 +18,34 @@ using core::Input;
 using core::Reason;
 
 std::string InputName(Command command, Input input, Language language) {
-  const bool ja = language == Language::Japanese;
-  switch (input) {
-    case Input::Amount:
-      if (command == Command::Total) return ja ? "元本" : "the principal";
-      return ja ? "元利合計" : "the total";
-    case Input::Years: return ja ? "期間" : "the term";
-    case Input::Rate: return ja ? "年利率" : "the rate";
-    case Input::Initial: return ja ? "初期元本" : "the initial sum";
-    case Input::Monthly: return ja ? "毎月の積立額" : "the monthly deposit";
-    case Input::Target: return ja ? "目標額" : "the target";
-    case Input::Bonus: return ja ? "ボーナス月の積立額" : "the bonus";
-    case Input::BonusMonths: return ja ? "ボーナス月" : "the bonus months";
-    case Input::Fee: return ja ? "手数料" : "the fee";
-    case Input::Inflation: return ja ? "インフレ率" : "the inflation";
-    case Input::StartBalance: return ja ? "取り崩し開始額" : "the starting balance";
-    case Input::Withdrawal: return ja ? "毎月の取り崩し額" : "the monthly withdrawal";
-    case Input::Return: return ja ? "想定リターン" : "the expected return";
-    case Input::Risk: return ja ? "リスク" : "the risk";
-    case Input::Runs: return ja ? "試行回数" : "the number of runs";
-    case Input::Seed: return ja ? "乱数の種" : "the seed";
-  }
-  return {};
-}
-
-std::string Percent(std::int32_t percent, Language language) {
-  return std::to_string(percent) + (language == Language::Japanese ? "％" : " %");
+  const core::Quantity& quantity = core::QuantityOf(command, input);
+  return std::string(language == Language::Japanese ? quantity.caption : quantity.name);
 }
 
 std::string Yen(std::int64_t yen, Language language) {
   return GroupedYen(yen) + (language == Language::Japanese ? "円" : " yen");
 }
 
-std::string Limit(Command command, Input input, Language language) {
-  const bool ja = language == Language::Japanese;
-  const bool plan = !PageOf(command).has_value();
-  switch (input) {
-    case Input::Amount:
-      return Yen(core::MaxAmountYen(PageOf(command).value_or(core::Page::PrincipalToTotal)), language);
-    case Input::Initial: return Yen(core::kMaxInitialYen, language);
-    case Input::Monthly: return Yen(core::kMaxMonthlyYen, language);
-    case Input::Target: return Yen(core::Currency::Max().WholeUnits(), language);
-    case Input::Years: {
-      const std::int32_t most = command == Command::Withdraw ? core::kMaxWithdrawalYears
-                                : plan                       ? core::kMaxSavingsYears
-                                                             : core::kMaxYears;
-      return std::to_string(most) + (ja ? "年" : " years");
-    }
-    case Input::Rate: return Percent(core::kMaxRatePercent, language);
-    case Input::Bonus: return Yen(core::kMaxBonusYen, language);
-    case Input::BonusMonths: return ja ? "12月" : "month 12";
-    case Input::Fee: return Percent(core::kMaxFeePercent, language);
-    case Input::Inflation: return Percent(core::kMaxInflationPercent, language);
-    case Input::StartBalance: return Yen(core::kMaxStartBalanceYen, language);
-    case Input::Withdrawal: return Yen(core::kMaxWithdrawalYen, language);
-    case Input::Return: return Percent(core::kMaxRatePercent, language);
-    case Input::Risk: return Percent(core::kMaxRiskPercent, language);
-    case Input::Runs: return GroupedYen(core::kMaxRuns) + (ja ? "回" : " runs");
-    case Input::Seed: return "18,446,744,073,709,551,615";
-  }
-  return {};
+std::string Most(Command command, Input input, Language language) {
+  return core::MostText(core::QuantityOf(command, input), language);
 }
 
 // What a target is beyond, by the command that sought it.
 std::string Beyond(Command command, Language language) {
   const bool ja = language == Language::Japanese;
   switch (command) {
-    case Command::Term:
-      return ja ? "には" + std::to_string(core::kMaxSavingsMonths) + "ヶ月でも届きません"
-                : " is beyond what " + std::to_string(core::kMaxSavingsMonths) + " months reach";
-    case Command::Rate:
-      return ja ? "には年利率" + Percent(core::kMaxRatePercent, language) + "でも届きません"
-                : " is beyond what " + Percent(core::kMaxRatePercent, language) + " reaches";
-    default:
-      return ja ? "には毎月" + Yen(core::kMaxMonthlyYen, language) + "の積立でも届きません"
-                : " is beyond what " + Yen(core::kMaxMonthlyYen, language) + " a month reaches";
+    case Command::Term: {
+      const std::string months = std::to_string(12 * core::QuantityOf(command, Input::Years).most);
+      return ja ? "には" + months + "ヶ月でも届きません" : " is beyond what " + months + " months reach";
+    }
+    case Command::Rate: {
+      const std::string rate = Most(command, Input::Rate, language);
+      return ja ? "には年利率" + rate + "でも届きません" : " is beyond what " + rate + " reaches";
+    }
+    default: {
+      const std::string monthly = Most(command, Input::Monthly, language);
+      return ja ? "には毎月" + monthly + "の積立でも届きません" : " is beyond what " + monthly + " a month reaches";
+    }
   }
 }
 
@@ -191,7 +144,7 @@ std::string RefusalText(Command command, core::Rejected refusal, Language langua
   const bool ja = language == Language::Japanese;
   switch (refusal.reason) {
     case Reason::BalanceBeyondRange:
-      return (ja ? "積立の残高が" : "the balance is over ") + Yen(core::Currency::Max().WholeUnits(), language) +
+      return (ja ? "積立の残高が" : "the balance is over ") + Most(command, Input::Target, language) +
              (ja ? "を超えています" : "");
     case Reason::NisaYearLimit:
     case Reason::NisaGrowthYearLimit:
@@ -199,7 +152,7 @@ std::string RefusalText(Command command, core::Rejected refusal, Language langua
     default: break;
   }
   const std::string input = InputName(command, *refusal.input, language);
-  const std::string limit = Limit(command, *refusal.input, language);
+  const std::string limit = Most(command, *refusal.input, language);
   switch (refusal.reason) {
     case Reason::Unreachable: return input + Beyond(command, language);
     case Reason::NisaUnreachable: {

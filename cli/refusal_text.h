@@ -7,13 +7,14 @@
 #include "cli/calculation.h"
 #include "cli/strict_input.h"
 #include "core/calc.h"
+#include "core/quantities.h"
 
 namespace cli {
 
 // The exit status of a refused input.
 inline constexpr int kRefused = 1;
 
-enum class Language { English, Japanese };
+using Language = core::Language;
 
 // Japanese when the locale that names messages (LC_ALL, LC_MESSAGES, LANG,
 // the first one set) is a Japanese one, English otherwise.

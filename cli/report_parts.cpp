@@ -8,29 +8,6 @@ namespace {
 
 using core::Input;
 
-// The case's own texts, as JSON keys: "amount", "years", "rate" and the like.
-std::string_view KeyOf(Input input) {
-  switch (input) {
-    case Input::Amount: return "amount";
-    case Input::Years: return "years";
-    case Input::Rate: return "rate";
-    case Input::Initial: return "initial";
-    case Input::Monthly: return "monthly";
-    case Input::Target: return "target";
-    case Input::StartBalance: return "balance";
-    case Input::Withdrawal: return "monthly_withdrawal";
-    case Input::Return: return "return";
-    case Input::Risk: return "risk";
-    case Input::Runs: return "runs";
-    case Input::Seed: return "seed";
-    case Input::Bonus:
-    case Input::BonusMonths:
-    case Input::Fee:
-    case Input::Inflation: break;
-  }
-  return "balance";
-}
-
 }  // namespace
 
 core::ConventionTerms TermsOf(const Case& c) {
@@ -73,11 +50,12 @@ std::string PlainAmount(std::string_view shown) {
 std::string JsonInputs(const Case& c) {
   std::string json = "{";
   if (c.line > 0) json += "\"line\":" + std::to_string(c.line) + ",";
-  json += "\"calculation\":" + Quoted(NameOf(c.command));
+  json += "\"calculation\":" + Quoted(core::KeyOf(c.command));
   // A value not given (withdraw's other question) is null, not an empty text.
   for (const Input input : InputsOf(c.command)) {
     const std::string_view text = c.Text(input);
-    json += ",\"" + std::string(KeyOf(input)) + "\":" + (Trimmed(text).empty() ? "null" : Quoted(text));
+    json += ",\"" + std::string(core::QuantityOf(c.command, input).key) + "\":" +
+            (Trimmed(text).empty() ? "null" : Quoted(text));
   }
   return json;
 }

@@ -2,11 +2,9 @@
 #include "cli/usage.h"
 
 #include "cli/text.h"
-#include "core/calc.h"
-#include "core/convention.h"
+#include "core/quantities.h"
 #include "core/risk.h"
 #include "core/factors.h"
-#include "core/savings.h"
 
 namespace cli {
 namespace {
@@ -104,12 +102,23 @@ std::string Japanese(const Usage& u) {
 
 bool Given(std::string_view text) { return !Trimmed(text).empty(); }
 
+using C = core::Calculation;
+using I = core::Input;
+
+// An input's largest value as the help writes it, a bare figure: 100,000,000.
+std::string Most(C calculation, I input) { return core::Grouped(core::QuantityOf(calculation, input).most); }
+
+// The longest term a target is sought over, in months.
+std::string LongestSearch() { return std::to_string(12 * core::QuantityOf(C::Term, I::Years).most); }
+
+std::string DefaultBonusMonths() { return std::string(core::QuantityOf(C::Savings, I::BonusMonths).byDefault); }
+
 std::string Limits(Language language) {
   const bool ja = language == Language::Japanese;
-  const std::string principal = GroupedYen(core::kMaxPrincipalYen), total = GroupedYen(core::kMaxTotalYen),
-                    initial = GroupedYen(core::kMaxInitialYen), monthly = GroupedYen(core::kMaxMonthlyYen),
-                    years = std::to_string(core::kMaxYears), planYears = std::to_string(core::kMaxSavingsYears),
-                    decimals = std::to_string(kRateDecimals), rate = std::to_string(core::kMaxRatePercent);
+  const std::string principal = Most(C::Total, I::Amount), total = Most(C::Principal, I::Amount),
+                    initial = Most(C::Savings, I::Initial), monthly = Most(C::Savings, I::Monthly),
+                    years = Most(C::Total, I::Years), planYears = Most(C::Savings, I::Years),
+                    decimals = std::to_string(kRateDecimals), rate = Most(C::Total, I::Rate);
   if (ja)
     return "金額は円単位の整数で、数字を区切らずに、または3桁ごとに「,」で区切って\n"
            "書きます。AMOUNT は元本なら" + principal + "円まで、元利合計なら\n" +
@@ -140,7 +149,7 @@ std::string Synopsis(std::string_view heading, std::string_view indent) {
 }
 
 std::string EnglishHelp() {
-  const std::string bonus = GroupedYen(core::kMaxBonusYen);
+  const std::string bonus = Most(C::Savings, I::Bonus);
   return Synopsis("Usage: ", "       ") +
          "\n"
          "Savings under simple interest and under yearly, half-yearly and monthly\n"
@@ -158,13 +167,14 @@ std::string EnglishHelp() {
          "  deposit TARGET INITIAL YEARS RATE\n"
          "      the smallest monthly deposit that reaches a target\n"
          "  term TARGET INITIAL MONTHLY RATE\n"
-         "      the shortest term, in months (at most 600), that reaches a target\n"
+         "      the shortest term, in months (at most " + LongestSearch() + "), that reaches a target\n"
          "  rate TARGET INITIAL MONTHLY YEARS\n"
-         "      the lowest rate, in steps of 0.01 % (at most 50), that reaches a target\n"
+         "      the lowest rate, in steps of 0.01 % (at most " + Most(C::Rate, I::Rate) + "), that reaches a target\n"
          "  withdraw BALANCE RATE --monthly=YEN\n"
          "      how long a monthly withdrawal lasts (up to 200 years), before tax\n"
          "  withdraw BALANCE RATE --years=N\n"
-         "      the largest monthly withdrawal a term of N years (at most 100) allows\n"
+         "      the largest monthly withdrawal a term of N years (at most " + Most(C::Withdraw, I::Years) +
+         ") allows\n"
          "  factors RATES YEARS\n"
          "      the six factors (係数) of a yearly rate over whole years (at most " +
          std::to_string(core::kMaxFactorYears) + "),\n"
@@ -207,10 +217,10 @@ std::string EnglishHelp() {
          "  --timing=end|start  deposits (or withdrawals) at the end of each month or\n"
          "                   at its start, earning a month more\n"
          "  --bonus=YEN      a deposit more in each bonus month (at most " + bonus + ")\n"
-         "  --bonus-months=M[,M]  the bonus months of each plan year (6,12)\n"
-         "  --fee=PERCENT    a yearly fee (at most " + std::to_string(core::kMaxFeePercent) + "), taken off the rate\n"
-         "  --inflation=PERCENT  the balances in today's yen as well (at most " +
-         std::to_string(core::kMaxInflationPercent) + ")\n"
+         "  --bonus-months=M[,M]  the bonus months of each plan year (" + DefaultBonusMonths() + ")\n"
+         "  --fee=PERCENT    a yearly fee (at most " + Most(C::Savings, I::Fee) + "), taken off the rate\n"
+         "  --inflation=PERCENT  the balances in today's yen as well (at most " + Most(C::Savings, I::Inflation) +
+         ")\n"
          "  --account=taxable|nisa  taxed, or NISA's limits and no tax\n"
          "  --monthly=YEN, --years=N  withdraw's question\n"
          "\n"
@@ -252,7 +262,7 @@ std::string EnglishHelp() {
 }
 
 std::string JapaneseHelp() {
-  const std::string bonus = GroupedYen(core::kMaxBonusYen);
+  const std::string bonus = Most(C::Savings, I::Bonus);
   return Synopsis("使い方：", "        ") +
          "\n"
          "単利と一年・半年・一ヶ月複利の元利合計を、zarumina のウィンドウと同じ額で\n"
@@ -268,13 +278,13 @@ std::string JapaneseHelp() {
          "  deposit TARGET INITIAL YEARS RATE\n"
          "      目標額に届く最も少ない毎月の積立額\n"
          "  term TARGET INITIAL MONTHLY RATE\n"
-         "      目標額に届く最も短い期間（月単位、600ヶ月まで）\n"
+         "      目標額に届く最も短い期間（月単位、" + LongestSearch() + "ヶ月まで）\n"
          "  rate TARGET INITIAL MONTHLY YEARS\n"
-         "      目標額に届く最も低い年利率（0.01％刻み、50％まで）\n"
+         "      目標額に届く最も低い年利率（0.01％刻み、" + Most(C::Rate, I::Rate) + "％まで）\n"
          "  withdraw BALANCE RATE --monthly=YEN\n"
          "      毎月の取り崩しが続く期間（200年まで）、税引前\n"
          "  withdraw BALANCE RATE --years=N\n"
-         "      N年（100年まで）続く最も多い毎月の取り崩し額\n"
+         "      N年（" + Most(C::Withdraw, I::Years) + "年まで）続く最も多い毎月の取り崩し額\n"
          "  factors RATES YEARS\n"
          "      年利率と年数（" + std::to_string(core::kMaxFactorYears) + "年まで）の六つの係数を、係数表のとおり小数点以下\n"
          "      第5位を四捨五入して：終価係数 future_value (1+r)^n、現価係数\n"
@@ -310,9 +320,9 @@ std::string JapaneseHelp() {
          "                   （effective）に\n"
          "  --timing=end|start  積立（取り崩し）を毎月末か、一ヶ月多く利息のつく月初に\n"
          "  --bonus=YEN      ボーナス月ごとの積立（" + bonus + "円まで）\n"
-         "  --bonus-months=M[,M]  計画年のボーナス月（6,12）\n"
-         "  --fee=PERCENT    年利率から引く年の手数料（" + std::to_string(core::kMaxFeePercent) + "％まで）\n"
-         "  --inflation=PERCENT  残高を今日の円でも（" + std::to_string(core::kMaxInflationPercent) + "％まで）\n"
+         "  --bonus-months=M[,M]  計画年のボーナス月（" + DefaultBonusMonths() + "）\n"
+         "  --fee=PERCENT    年利率から引く年の手数料（" + Most(C::Savings, I::Fee) + "％まで）\n"
+         "  --inflation=PERCENT  残高を今日の円でも（" + Most(C::Savings, I::Inflation) + "％まで）\n"
          "  --account=taxable|nisa  課税口座か、NISAの上限で非課税\n"
          "  --monthly=YEN, --years=N  withdraw の問い\n"
          "\n"

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/currency.h"
+#include "core/quantities.h"
 #include "core/refusal.h"
 #include "core/scheme.h"
 
@@ -75,6 +76,10 @@ enum class Page {
 // The largest amount a page takes, in yen.
 constexpr std::int64_t MaxAmountYen(Page page) {
   return page == Page::PrincipalToTotal ? kMaxPrincipalYen : kMaxTotalYen;
+}
+
+constexpr Calculation CalculationOf(Page page) {
+  return page == Page::PrincipalToTotal ? Calculation::Total : Calculation::Principal;
 }
 
 // Whether each row also says what tax leaves of it. After tax, the first

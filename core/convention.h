@@ -30,6 +30,8 @@ enum class Timing { End, Start };             // 月末, 月初
 enum class Account { Taxable, Nisa };         // 課税口座, NISA
 
 inline constexpr std::int64_t kMaxBonusYen = 10'000'000;
+// The months of a bonus when none are given: June and December.
+inline constexpr std::string_view kDefaultBonusMonths = "6,12";
 
 // NISA's limits (the rules of 2024). Each plan year's deposits at most
 // 3,600,000 yen; of them the lump sums (the initial sum, in plan year 1, and
@@ -50,7 +52,7 @@ struct Convention {
   RateBasis basis = RateBasis::Nominal;
   Timing timing = Timing::End;
   std::string_view bonus{};               // yen each bonus month, 0 ... 10,000,000
-  std::string_view bonusMonths = "6,12";  // one or two months of the plan year, 1 ... 12
+  std::string_view bonusMonths = kDefaultBonusMonths;  // one or two months of the plan year, 1 ... 12
   std::string_view fee{};                 // percent a year, 0 ... 5, to four decimals
   std::string_view inflation{};           // percent a year, 0 ... 20, to four decimals
   Account account = Account::Taxable;

@@ -2,11 +2,13 @@
 #include "ui/main_window/calculator_look.h"
 
 #include "ui/widgets/colour.h"
+#include "ui/widgets/refusal_text.h"
 
 namespace ui {
 
-const QString kTermTip = QStringLiteral("最長30年まで入力できます。");
-const QString kRateTip = QStringLiteral("最高50％まで入力できます。");
+// Both pages bound their term and rate alike.
+const QString kTermTip = InputTip(core::Calculation::Total, core::Input::Years);
+const QString kRateTip = InputTip(core::Calculation::Total, core::Input::Rate);
 const QString kYieldTip = QStringLiteral("%1の利回りを表示します。");
 
 const TabLook kPrincipalToTotal{
@@ -21,8 +23,8 @@ const TabLook kPrincipalToTotal{
     .amountTextColour = colour::kBlack,
     .rowTextColour = colour::kRed,
     .amountKind = kPrincipalField,
-    .amountCaption = QStringLiteral("元本"),
-    .amountTip = QStringLiteral("最高一億円まで入力できます。"),
+    .amountCaption = QString::fromUtf8(core::QuantityOf(core::Calculation::Total, core::Input::Amount).caption),
+    .amountTip = InputTip(core::Calculation::Total, core::Input::Amount),
     .resultsCaption = QStringLiteral("元利合計"),
     .resultsCaptionWidth = 1335,
     .resultsTip = QStringLiteral("元利合計を計算表示します。"),
@@ -42,8 +44,8 @@ const TabLook kTotalToPrincipal{
     .amountTextColour = colour::kRed,
     .rowTextColour = colour::kBlack,
     .amountKind = kTotalField,
-    .amountCaption = QStringLiteral("元利合計"),
-    .amountTip = QStringLiteral("最高241,188,227,426,903円まで入力できます。"),
+    .amountCaption = QString::fromUtf8(core::QuantityOf(core::Calculation::Principal, core::Input::Amount).caption),
+    .amountTip = InputTip(core::Calculation::Principal, core::Input::Amount),
     .resultsCaption = QStringLiteral("元本"),
     .resultsCaptionWidth = 1095,
     .resultsTip = QStringLiteral("元本を計算表示します。"),

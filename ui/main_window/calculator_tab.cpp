@@ -171,7 +171,7 @@ bool Execute(const CalculatorTab& tab, const Beep& beep) {
     EntryField* field = refusal.input == core::Input::Years  ? tab.years
                         : refusal.input == core::Input::Rate ? tab.rate
                                                              : tab.amount;
-    ShowRefusal(field, RefusalText(refusal, tab.page, false));
+    ShowRefusal(field, RefusalText(refusal, core::CalculationOf(tab.page)));
     return false;
   }
   for (std::size_t i = 0; i < tab.rows.size(); ++i) {

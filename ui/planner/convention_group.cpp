@@ -11,6 +11,7 @@
 
 #include "ui/planner/planner_state.h"
 #include "ui/widgets/entry_field.h"
+#include "ui/widgets/refusal_text.h"
 
 namespace ui {
 namespace {
@@ -49,7 +50,7 @@ struct ConventionControl {
   Entry entry = Entry::Amount;
   const char* unit = "";
   QString ConventionInputs::*text = nullptr;
-  core::Input input = core::Input::Bonus;  // whose limit an amount's or rate's tooltip gives
+  core::Input input = core::Input::Bonus;  // whose range its tooltip gives
   bool savingsOnly = false;                // what a drawdown has no use for, dimmed there
 };
 
@@ -85,6 +86,7 @@ const std::array<ConventionControl, 7> kControls{{
      .entry = Entry::Months,
      .unit = "月",
      .text = &ConventionInputs::bonusMonths,
+     .input = core::Input::BonusMonths,
      .savingsOnly = true},
     {.key = "fee",
      .name = "txtFee",
@@ -112,9 +114,13 @@ ConventionGroup::ConventionGroup(const Beep& beep, QWidget* parent)
   const ConventionInputs defaults;
   // A text control, starting from its member's default.
   const auto field = [&](const ConventionControl& control) -> QLineEdit* {
+    const core::Quantity& quantity = core::QuantityOf(core::Calculation::Savings, control.input);
     if (control.entry == Entry::Months) {
       auto* months = new QLineEdit(defaults.*control.text, this);
-      months->setToolTip(QStringLiteral("ボーナスの月、1〜12をひとつかふたつ（6,12）"));
+      months->setToolTip(QStringLiteral("ボーナスの月、%1〜%2をひとつかふたつ（%3）")
+                             .arg(quantity.least)
+                             .arg(quantity.most)
+                             .arg(QString::fromUtf8(quantity.byDefault)));
       // Only what months are written with; whether they are months is for
       // their grammar to say, with its reason (core/bonus_months.h).
       months->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9, ]*")), months));
@@ -122,7 +128,7 @@ ConventionGroup::ConventionGroup(const Beep& beep, QWidget* parent)
     }
     auto* entry = new EntryField(control.entry == Entry::Amount ? kBonusField : kRateField, this);
     entry->setText(defaults.*control.text);
-    entry->setToolTip(QStringLiteral("0〜%1").arg(PlanLimit(control.input)));
+    entry->setToolTip(InputRange(core::Calculation::Savings, control.input));
     entry->setMinimumWidth(QFontMetrics(font()).horizontalAdvance(QStringLiteral("00,000,000")));
     connect(entry, &EntryField::refused, this, [beep] { beep(); });
     return entry;

@@ -26,10 +26,10 @@ constexpr FieldKind kDrawdownYearsField{3, false, false, kCenturyPattern};
 enum Field { kStart, kRate, kMonthly, kYears };
 
 constexpr std::array<PlanQuantity, 4> kFields{{
-    {"txtStart", "取り崩し開始額(&S)", "円", &kStartField, core::Input::StartBalance, "1"},
-    {"txtDrawRate", "年利率(&R)", "％", &kRateField, core::Input::Rate, "0"},
-    {"txtWithdrawal", "毎月の取り崩し額(&M)", "円", &kWithdrawalField, core::Input::Withdrawal, "1"},
-    {"txtDrawYears", "期間(&Y)", "年", &kDrawdownYearsField, core::Input::Years, "1", "1〜100年"},
+    {"txtStart", "取り崩し開始額(&S)", "円", &kStartField, core::Input::StartBalance},
+    {"txtDrawRate", "年利率(&R)", "％", &kRateField, core::Input::Rate},
+    {"txtWithdrawal", "毎月の取り崩し額(&M)", "円", &kWithdrawalField, core::Input::Withdrawal},
+    {"txtDrawYears", "期間(&Y)", "年", &kDrawdownYearsField, core::Input::Years},
 }};
 
 }  // namespace
@@ -46,7 +46,8 @@ DrawdownPage::DrawdownPage(QWidget* page, int stripHeight, const Beep& beep, Con
   for (std::size_t i = 0; i < kFields.size(); ++i) {
     // The start's button on a row of its own under it.
     const int row = static_cast<int>(i) + (i > kStart ? 1 : 0);
-    auto* field = new PlanField(kFields[i], i == kMonthly || i == kYears, grid, row, 0, this, beep);
+    auto* field =
+        new PlanField(kFields[i], core::Calculation::Withdraw, i == kMonthly || i == kYears, grid, row, 0, this, beep);
     connect(field, &PlanField::changed, this, &DrawdownPage::changed);
     fields_[i] = field;
   }

@@ -24,10 +24,10 @@ DrawdownAnswer DrawdownView(const DrawdownInputs& inputs) {
   const core::WithdrawalGoal goal{monthly, years};
   const std::string start = StdText(inputs.start), rate = StdText(inputs.rate);
   const core::WithdrawalOutcome outcome = core::Withdraw(start, rate, goal, convention.get());
-  if (const auto* refusal = std::get_if<core::Rejected>(&outcome)) return {{}, PlanRefusal(*refusal)};
+  if (const auto* refusal = std::get_if<core::Rejected>(&outcome)) return {{}, PlanRefusal(*refusal, core::Calculation::Withdraw)};
   const auto& found = std::get<core::WithdrawalFigures>(outcome);
   const core::WithdrawalSchedule schedule = core::WithdrawByYear(start, rate, goal, convention.get());
-  if (const auto* refusal = std::get_if<core::Rejected>(&schedule)) return {{}, PlanRefusal(*refusal)};
+  if (const auto* refusal = std::get_if<core::Rejected>(&schedule)) return {{}, PlanRefusal(*refusal, core::Calculation::Withdraw)};
 
   PlanView view;
   view.heading = Heading(inputs, found);

@@ -9,11 +9,12 @@
 #include "ui/widgets/entry_field.h"
 #include "ui/widgets/figure_fit.h"
 #include "ui/widgets/fonts.h"
+#include "ui/widgets/refusal_text.h"
 #include "ui/widgets/result_box.h"
 
 namespace ui {
 
-PlanField::PlanField(const PlanQuantity& quantity, bool solvable, QGridLayout* grid, int row, int column, QWidget* page,
+PlanField::PlanField(const PlanQuantity& quantity, core::Calculation calculation, bool solvable, QGridLayout* grid, int row, int column, QWidget* page,
                      const Beep& beep)
     : QObject(page) {
   caption_ = new QLabel(QString::fromUtf8(quantity.label), page);
@@ -22,7 +23,7 @@ PlanField::PlanField(const PlanQuantity& quantity, bool solvable, QGridLayout* g
   const QString name = caption_->text().section(QStringLiteral("(&"), 0, 0);
   const QString tip = quantity.tip
                           ? QString::fromUtf8(quantity.tip)
-                          : QStringLiteral("%1〜%2").arg(QString::fromLatin1(quantity.least), PlanLimit(*quantity.input));
+                          : InputRange(calculation, *quantity.input);
   // As wide as the longest figure it takes, an answer as a total's.
   const int wide = QFontMetrics(page->font()).horizontalAdvance(
       QString(quantity.kind ? std::max(quantity.kind->longestText, 9) : kTotalField.longestText, QLatin1Char('0')) +

@@ -11,7 +11,7 @@
 #include <QObject>
 #include <QString>
 
-#include "core/refusal.h"
+#include "core/quantities.h"
 #include "ui/widgets/desktop.h"
 
 class QGridLayout;
@@ -30,8 +30,7 @@ struct PlanQuantity {
   const char* unit;
   const FieldKind* kind;  // none: an answer only, under `name`
   std::optional<core::Input> input;  // none for an answer only
-  const char* least;  // the smallest value taken, for the tooltip's range
-  const char* tip = nullptr;  // a tooltip of its own instead of the range
+  const char* tip = nullptr;  // a tooltip of its own instead of the input's range
 };
 
 // What an answer box says to a screen reader.
@@ -41,8 +40,9 @@ class PlanField : public QObject {
   Q_OBJECT
 
  public:
-  // At `row`, `column` of the grid: the caption, the box, the unit.
-  PlanField(const PlanQuantity& quantity, bool solvable, QGridLayout* grid, int row, int column, QWidget* page,
+  // At `row`, `column` of the grid: the caption, the box, the unit; the
+  // input bounded as `calculation` bounds it.
+  PlanField(const PlanQuantity& quantity, core::Calculation calculation, bool solvable, QGridLayout* grid, int row, int column, QWidget* page,
             const Beep& beep);
 
   EntryField* entry() const { return entry_; }

@@ -50,15 +50,13 @@ QStringList ColumnLines(const QString& column) {
   return QString(column).replace(kWordBreak, QLatin1Char(' ')).split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
-NoFigures PlanRefusal(core::Rejected refusal) {
-  return {RefusalText(refusal, core::Page::PrincipalToTotal, true)};
+NoFigures PlanRefusal(core::Rejected refusal, core::Calculation calculation) {
+  return {RefusalText(refusal, calculation)};
 }
 
 QString PartYearTerm(std::int32_t months) {
   return months % 12 != 0 ? CoreText(core::TermText(months)) : QString();
 }
-
-QString PlanLimit(core::Input input) { return InputLimit(input, core::Page::PrincipalToTotal, true); }
 
 ConventionTexts::ConventionTexts(const ConventionInputs& in)
     : bonus_(StdText(in.bonus)), months_(StdText(in.bonusMonths)), fee_(StdText(in.fee)), inflation_(StdText(in.inflation)) {
@@ -80,7 +78,7 @@ QString Convention(const ConventionInputs& convention, core::Flow flow) {
 PlanOutcome GrowthView(const PageInputs& inputs, core::Taxation taxation) {
   const core::Series series =
       core::ByYear(inputs.page, StdText(inputs.amount), StdText(inputs.years), StdText(inputs.rate), taxation);
-  if (const auto* refusal = std::get_if<core::Rejected>(&series)) return NoFigures{RefusalText(*refusal, inputs.page, false)};
+  if (const auto* refusal = std::get_if<core::Rejected>(&series)) return NoFigures{RefusalText(*refusal, core::CalculationOf(inputs.page))};
   const auto& years = std::get<std::vector<core::Results>>(series);
 
   PlanView view;
@@ -122,7 +120,7 @@ PlanOutcome SavingsView(const SavingsInputs& inputs, core::Taxation taxation, co
         core::SavingsByYear(StdText(inputs.initial), StdText(inputs.monthly),
                             partYear ? QString::number(partYear->years).toStdString() : StdText(inputs.years),
                             StdText(inputs.rate), convention.get());
-    if (const auto* refusal = std::get_if<core::Rejected>(&schedule)) return PlanRefusal(*refusal);
+    if (const auto* refusal = std::get_if<core::Rejected>(&schedule)) return PlanRefusal(*refusal, core::Calculation::Savings);
     years = std::get<std::vector<core::SavingsFigures>>(schedule);
   }
   if (partYear && partYear->months % 12 != 0) years.push_back(*partYear);

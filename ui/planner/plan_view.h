@@ -85,7 +85,7 @@ struct ConventionInputs {
   core::RateBasis basis = core::RateBasis::Nominal;
   core::Timing timing = core::Timing::End;
   QString bonus;                                  // yen each bonus month; empty for none
-  QString bonusMonths = QStringLiteral("6,12");  // one or two months of the plan year
+  QString bonusMonths = QString::fromUtf8(core::kDefaultBonusMonths);  // one or two months of the plan year
   QString fee;                                    // percent a year; empty for none
   QString inflation;                              // percent a year; empty for none
   core::Account account = core::Account::Taxable;
@@ -108,11 +108,7 @@ PlanOutcome SavingsView(const SavingsInputs& inputs, core::Taxation taxation,
                         const core::SavingsFigures* partYear = nullptr);
 
 // Why a plan's inputs give no figures, as the planner's pages say it.
-NoFigures PlanRefusal(core::Rejected refusal);
-
-// The largest value a plan's input takes, as a reader writes it
-// ("100,000,000円", "50年"); empty for one without a limit of its own.
-QString PlanLimit(core::Input input);
+NoFigures PlanRefusal(core::Rejected refusal, core::Calculation calculation);
 
 // A column's heading takes a line per word on screen and on paper, never
 // breaking inside one: its words are parted by a space, which is kept in

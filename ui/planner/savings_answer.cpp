@@ -9,15 +9,20 @@ QString Shown(const core::SavingsFigures& plan, core::Taxation taxation) {
   return CoreText(taxation == core::Taxation::AfterTax ? plan.afterTaxText : plan.balanceText);
 }
 
-// Why a question has no answer: a target beyond reach, said for what was
-// searched, or the inputs' refusal.
+// The calculation that answers a question.
+core::Calculation Answering(SavingsQuestion question) {
+  switch (question) {
+    case SavingsQuestion::Balance: break;
+    case SavingsQuestion::Monthly: return core::Calculation::Deposit;
+    case SavingsQuestion::Term: return core::Calculation::Term;
+    case SavingsQuestion::Rate: return core::Calculation::Rate;
+  }
+  return core::Calculation::Savings;
+}
+
+// Why a question has no answer.
 SavingsAnswer None(core::Rejected refusal, SavingsQuestion question) {
-  QString reason = PlanRefusal(refusal).reason;
-  if (refusal.reason == core::Reason::Unreachable && question == SavingsQuestion::Term)
-    reason = QStringLiteral("%1積み立てても目標額に届きません。").arg(PlanLimit(core::Input::Years));
-  if (refusal.reason == core::Reason::Unreachable && question == SavingsQuestion::Rate)
-    reason = QStringLiteral("年利率%1でも目標額に届きません。").arg(PlanLimit(core::Input::Rate));
-  return {{}, {}, {}, NoFigures{reason}};
+  return {{}, {}, {}, PlanRefusal(refusal, Answering(question))};
 }
 
 SavingsAnswer WithPlan(QString answer, QString line, const PlanOutcome& figures) {
@@ -48,7 +53,7 @@ QString DepositLine(const SavingsInputs& inputs, const ConventionTexts& conventi
                                                         StdText(inputs.years), StdText(inputs.rate), taxation,
                                                         convention.get());
   if (const auto* refusal = std::get_if<core::Rejected>(&deposit)) {
-    const QString reason = PlanRefusal(*refusal).reason;
+    const QString reason = PlanRefusal(*refusal, core::Calculation::Deposit).reason;
     if (planRefused && planRefused->reason == reason) return {};
     return QStringLiteral("目標額 %1円：%2").arg(inputs.target, reason);
   }

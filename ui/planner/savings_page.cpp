@@ -21,13 +21,13 @@ constexpr FieldKind kMonthlyField{10, false, true, core::kPlanAmountPattern};
 enum Field { kInitial, kMonthly, kYears, kRate, kTarget, kFinal };
 
 constexpr std::array<PlanQuantity, 6> kFields{{
-    {"txtInitial", "初期元本(&I)", "円", &kInitialField, core::Input::Initial, "0"},
-    {"txtMonthly", "毎月の積立額(&M)", "円", &kMonthlyField, core::Input::Monthly, "0"},
-    {"txtYears", "期間(&Y)", "年", &kTermField, core::Input::Years, "1"},
-    {"txtRate", "年利率(&R)", "％", &kRateField, core::Input::Rate, "0"},
-    {"txtTarget", "目標額(&G)", "円", &kTotalField, core::Input::Target, nullptr,
+    {"txtInitial", "初期元本(&I)", "円", &kInitialField, core::Input::Initial},
+    {"txtMonthly", "毎月の積立額(&M)", "円", &kMonthlyField, core::Input::Monthly},
+    {"txtYears", "期間(&Y)", "年", &kTermField, core::Input::Years},
+    {"txtRate", "年利率(&R)", "％", &kRateField, core::Input::Rate},
+    {"txtTarget", "目標額(&G)", "円", &kTotalField, core::Input::Target,
      "目標の残高。最終残高を求めるときはなくても可で、それに届く毎月の積立額も示します。"},
-    {"txtFinal", "最終残高", "円", nullptr, std::nullopt, nullptr,
+    {"txtFinal", "最終残高", "円", nullptr, std::nullopt,
      "この計画の期間の終わりの残高（税引後を選ぶと税引後）"},
 }};
 
@@ -59,7 +59,8 @@ SavingsPage::SavingsPage(QWidget* page, int stripHeight, const Beep& beep, const
     const bool solvable = i == kMonthly || i == kYears || i == kRate;
     // The final balance is the answer the results open with.
     if (i == kFinal) grid = AddAnswers();
-    auto* field = new PlanField(kFields[i], solvable, grid, i == kFinal ? 0 : static_cast<int>(i), 0, this, beep);
+    auto* field = new PlanField(kFields[i], core::Calculation::Savings, solvable, grid,
+                                i == kFinal ? 0 : static_cast<int>(i), 0, this, beep);
     if (field->entry()) field->entry()->setText(starts[static_cast<qsizetype>(i)]);
     connect(field, &PlanField::changed, this, &SavingsPage::changed);
     fields_[i] = field;

@@ -2,19 +2,26 @@
 #pragma once
 
 // Why a calculation refused its inputs, in one sentence as the windows say
-// it: 年利率は50%までです。, 元本を入力してください。
+// it: 年利率は50%までです。, 元本を入力してください。 Each input is named and
+// bounded as the core's table of quantities has it.
 
 #include <QString>
 
-#include "core/calc.h"
+#include "core/quantities.h"
+#include "core/refusal.h"
 
 namespace ui {
 
 // The largest value an input takes, with its unit (100,000,000円, 30年);
-// empty for an input with no limit of its own. `plan`: the input of a
-// savings plan rather than of a page.
-QString InputLimit(core::Input input, core::Page page, bool plan);
+// empty for an input bounded only by the amount range.
+QString InputLimit(core::Calculation calculation, core::Input input);
 
-QString RefusalText(core::Rejected refusal, core::Page page, bool plan);
+// The values an input takes, as a tooltip says them: 0〜100,000,000円.
+QString InputRange(core::Calculation calculation, core::Input input);
+
+// What a main-window field's tooltip says of it: 最長30年まで入力できます。
+QString InputTip(core::Calculation calculation, core::Input input);
+
+QString RefusalText(core::Rejected refusal, core::Calculation calculation);
 
 }  // namespace ui

@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/quantities.h"
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <limits>
+
+#include "core/calc.h"
+#include "core/convention.h"
+#include "core/risk.h"
+#include "core/savings.h"
+#include "core/withdrawal.h"
+
+namespace core {
+namespace {
+
+// Which calculations a row is for, one bit each.
+using Calculations = std::uint8_t;
+constexpr Calculations For(std::initializer_list<Calculation> calculations) {
+  Calculations set = 0;
+  for (const Calculation c : calculations) set = static_cast<Calculations>(set | 1u << static_cast<unsigned>(c));
+  return set;
+}
+constexpr Calculations kPages = For({Calculation::Total, Calculation::Principal});
+constexpr Calculations kSavings =
+    For({Calculation::Savings, Calculation::Deposit, Calculation::Term, Calculation::Rate});
+constexpr Calculations kPlans = kSavings | For({Calculation::Withdraw});
+constexpr Calculations kAll = kPages | kPlans;
+
+struct QuantityRow {
+  Calculations calculations;
+  Quantity quantity;
+};
+
+constexpr auto kAmountRangeEnd = static_cast<std::uint64_t>(Currency::Max().WholeUnits());
+constexpr std::uint64_t kLargestSeed = std::numeric_limits<std::uint64_t>::max();
+
+constexpr std::array kRows{
+    QuantityRow{For({Calculation::Total}),
+        {Input::Amount, "amount", "amount", "元本", "the principal", Unit::Yen, 1, kMaxPrincipalYen, 0, {}, false,
+         "一億円"}},
+    QuantityRow{For({Calculation::Principal}),
+        {Input::Amount, "amount", "amount", "元利合計", "the total", Unit::Yen, 1, kMaxTotalYen, 0, {}}},
+    QuantityRow{kPages, {Input::Years, "years", "years", "期間", "the term", Unit::Years, 1, kMaxYears, 0, {}}},
+    QuantityRow{For({Calculation::Withdraw}),
+        {Input::Years, "years", "years", "期間", "the term", Unit::Years, 1, kMaxWithdrawalYears, 0, {}}},
+    QuantityRow{kSavings, {Input::Years, "years", "years", "期間", "the term", Unit::Years, 1, kMaxSavingsYears, 0, {}}},
+    QuantityRow{kAll, {Input::Rate, "rate", "rate", "年利率", "the rate", Unit::Percent, 0, kMaxRatePercent, 4, {}}},
+    QuantityRow{kSavings,
+        {Input::Initial, "initial", "initial", "初期元本", "the initial sum", Unit::Yen, 0, kMaxInitialYen, 0, {}}},
+    QuantityRow{kSavings, {Input::Monthly, "monthly", "monthly_deposit", "毎月の積立額", "the monthly deposit", Unit::Yen, 0,
+                   kMaxMonthlyYen, 0, {}}},
+    QuantityRow{kSavings,
+        {Input::Target, "target", "target", "目標額", "the target", Unit::Yen, 0, kAmountRangeEnd, 0, {}, true}},
+    QuantityRow{For({Calculation::Withdraw}), {Input::StartBalance, "balance", "start_balance", "取り崩し開始額",
+                                       "the starting balance", Unit::Yen, 1, kMaxStartBalanceYen, 0, {}}},
+    QuantityRow{For({Calculation::Withdraw}), {Input::Withdrawal, "monthly_withdrawal", "monthly_withdrawal",
+                                       "毎月の取り崩し額", "the monthly withdrawal", Unit::Yen, 1, kMaxWithdrawalYen, 0, {}}},
+    // The options of a plan's convention.
+    QuantityRow{kPlans, {Input::Bonus, "bonus", {}, "ボーナス月の積立額", "the bonus", Unit::Yen, 0, kMaxBonusYen, 0, {}}},
+    QuantityRow{kPlans, {Input::BonusMonths, "bonus_months", {}, "ボーナス月", "the bonus months", Unit::MonthOfYear, 1, 12,
+                 0, kDefaultBonusMonths}},
+    QuantityRow{kPlans, {Input::Fee, "fee", {}, "手数料", "the fee", Unit::Percent, 0, kMaxFeePercent, 4, {}}},
+    QuantityRow{kPlans,
+        {Input::Inflation, "inflation", {}, "インフレ率", "the inflation", Unit::Percent, 0, kMaxInflationPercent, 4, {}}},
+    // How sure a plan is, over paths of returns (core/risk.h).
+    QuantityRow{kPlans, {Input::Return, "return", {}, "想定リターン", "the expected return", Unit::Percent, 0,
+                         kMaxRatePercent, 4, {}}},
+    QuantityRow{kPlans, {Input::Risk, "risk", {}, "リスク", "the risk", Unit::Percent, 0, kMaxRiskPercent, 4, {}}},
+    QuantityRow{kPlans, {Input::Runs, "runs", {}, "試行回数", "the number of runs", Unit::Runs, 1, kMaxRuns, 0, {}}},
+    QuantityRow{kPlans, {Input::Seed, "seed", {}, "乱数の種", "the seed", Unit::Number, 0, kLargestSeed, 0, {}, true}},
+};
+
+struct Named {
+  Calculation calculation;
+  std::string_view key;
+  std::span<const Input> inputs;
+};
+constexpr std::array kPageInputs{Input::Amount, Input::Years, Input::Rate};
+constexpr std::array kSavingsInputs{Input::Initial, Input::Monthly, Input::Years, Input::Rate};
+constexpr std::array kDepositInputs{Input::Target, Input::Initial, Input::Years, Input::Rate};
+constexpr std::array kTermInputs{Input::Target, Input::Initial, Input::Monthly, Input::Rate};
+constexpr std::array kRateInputs{Input::Target, Input::Initial, Input::Monthly, Input::Years};
+constexpr std::array kWithdrawInputs{Input::StartBalance, Input::Rate, Input::Withdrawal, Input::Years};
+constexpr std::array kConventionInputs{Input::Bonus, Input::BonusMonths, Input::Fee, Input::Inflation};
+
+constexpr std::array<Named, 7> kCalculations{{
+    {Calculation::Total, "total", kPageInputs},
+    {Calculation::Principal, "principal", kPageInputs},
+    {Calculation::Savings, "savings", kSavingsInputs},
+    {Calculation::Deposit, "deposit", kDepositInputs},
+    {Calculation::Term, "term", kTermInputs},
+    {Calculation::Rate, "rate", kRateInputs},
+    {Calculation::Withdraw, "withdraw", kWithdrawInputs},
+}};
+
+const Named& NamedOf(Calculation calculation) {
+  for (const Named& named : kCalculations)
+    if (named.calculation == calculation) return named;
+  return kCalculations.front();
+}
+
+}  // namespace
+
+std::string Grouped(std::uint64_t value) {
+  std::string digits = std::to_string(value);
+  for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
+    digits.insert(static_cast<std::size_t>(at), 1, ',');
+  return digits;
+}
+
+std::string_view KeyOf(Calculation calculation) { return NamedOf(calculation).key; }
+
+std::optional<Calculation> CalculationKeyed(std::string_view key) {
+  for (const Named& named : kCalculations)
+    if (named.key == key) return named.calculation;
+  return std::nullopt;
+}
+
+std::span<const Input> InputsOf(Calculation calculation) { return NamedOf(calculation).inputs; }
+
+std::span<const Input> OptionsOf(Calculation calculation) {
+  if (kPages & For({calculation})) return {};
+  return kConventionInputs;
+}
+
+const Quantity& QuantityOf(Calculation calculation, Input input) {
+  const QuantityRow* any = nullptr;
+  for (const QuantityRow& row : kRows) {
+    if (row.quantity.input != input) continue;
+    if (row.calculations & For({calculation})) return row.quantity;
+    if (any == nullptr) any = &row;
+  }
+  // Every input has a row (the tests hold it); one of another calculation
+  // names it still.
+  return any ? any->quantity : kRows.front().quantity;
+}
+
+std::string ValueText(const Quantity& quantity, std::uint64_t value, Language language) {
+  const bool ja = language == Language::Japanese;
+  const std::string number = std::to_string(value);
+  switch (quantity.unit) {
+    case Unit::Yen: return Grouped(value) + (ja ? "円" : " yen");
+    case Unit::Years: return number + (ja ? "年" : value == 1 ? " year" : " years");
+    case Unit::Percent: return number + (ja ? "％" : " %");
+    case Unit::MonthOfYear: return ja ? number + "月" : "month " + number;
+    case Unit::Runs: return Grouped(value) + (ja ? "回" : value == 1 ? " run" : " runs");
+    case Unit::Number: return Grouped(value);
+  }
+  return number;
+}
+
+}  // namespace core
