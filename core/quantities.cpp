@@ -58,11 +58,11 @@ constexpr std::array kRows{
     QuantityRow{For({Calculation::Withdraw}), {Input::Withdrawal, "monthly_withdrawal", "monthly_withdrawal",
                                        "毎月の取り崩し額", "the monthly withdrawal", Unit::Yen, 1, kMaxWithdrawalYen, 0, {}}},
     // The options of a plan's convention.
-    QuantityRow{kPlans, {Input::Bonus, "bonus", {}, "ボーナス月の積立額", "the bonus", Unit::Yen, 0, kMaxBonusYen, 0, {}}},
-    QuantityRow{kPlans, {Input::BonusMonths, "bonus_months", {}, "ボーナス月", "the bonus months", Unit::MonthOfYear, 1, 12,
+    QuantityRow{kSavings, {Input::Bonus, "bonus", {}, "ボーナス月の積立額", "the bonus", Unit::Yen, 0, kMaxBonusYen, 0, {}}},
+    QuantityRow{kSavings, {Input::BonusMonths, "bonus_months", {}, "ボーナス月", "the bonus months", Unit::MonthOfYear, 1, 12,
                  0, kDefaultBonusMonths}},
     QuantityRow{kPlans, {Input::Fee, "fee", {}, "手数料", "the fee", Unit::Percent, 0, kMaxFeePercent, 4, {}}},
-    QuantityRow{kPlans,
+    QuantityRow{kSavings,
         {Input::Inflation, "inflation", {}, "インフレ率", "the inflation", Unit::Percent, 0, kMaxInflationPercent, 4, {}}},
     // How sure a plan is, over paths of returns (core/risk.h).
     QuantityRow{kPlans, {Input::Return, "return", {}, "想定リターン", "the expected return", Unit::Percent, 0,
@@ -84,6 +84,8 @@ constexpr std::array kTermInputs{Input::Target, Input::Initial, Input::Monthly, 
 constexpr std::array kRateInputs{Input::Target, Input::Initial, Input::Monthly, Input::Years};
 constexpr std::array kWithdrawInputs{Input::StartBalance, Input::Rate, Input::Withdrawal, Input::Years};
 constexpr std::array kConventionInputs{Input::Bonus, Input::BonusMonths, Input::Fee, Input::Inflation};
+// A drawdown has no deposits to add to, nor a balance to show in today's yen.
+constexpr std::array kDrawdownConventionInputs{Input::Fee};
 
 constexpr std::array<Named, 7> kCalculations{{
     {Calculation::Total, "total", kPageInputs},
@@ -122,6 +124,7 @@ std::span<const Input> InputsOf(Calculation calculation) { return NamedOf(calcul
 
 std::span<const Input> OptionsOf(Calculation calculation) {
   if (kPages & For({calculation})) return {};
+  if (calculation == Calculation::Withdraw) return kDrawdownConventionInputs;
   return kConventionInputs;
 }
 

@@ -62,7 +62,8 @@ std::optional<Calculation> CalculationKeyed(std::string_view key);
 
 // The calculation's own inputs, in the order a batch line gives them.
 std::span<const Input> InputsOf(Calculation calculation);
-// The plan options it takes beside them: a plan's convention (none for a page).
+// The plan options it takes beside them, the texts of a plan's convention:
+// none for a page, only the fee for a drawdown.
 std::span<const Input> OptionsOf(Calculation calculation);
 
 // The row of one of the calculation's inputs or options.
