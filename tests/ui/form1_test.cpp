@@ -93,12 +93,12 @@ class Form1Test : public QObject {
   // A zero is said in the unit of what is zero: a term in years, an amount
   // in yen (the fields cannot hold a bare 0; the planner's can).
   void a_zero_is_said_in_its_own_unit() {
-    const auto said = [](core::Input input) {
-      return ui::RefusalText({input, core::Reason::Zero}, core::Page::PrincipalToTotal, false);
+    const auto said = [](core::Calculation calculation, core::Input input) {
+      return ui::RefusalText({input, core::Reason::Zero}, calculation);
     };
-    QCOMPARE(said(core::Input::Years), QStringLiteral("期間は1年以上です。"));
-    QCOMPARE(said(core::Input::Amount), QStringLiteral("元本は1円以上です。"));
-    QCOMPARE(said(core::Input::Withdrawal), QStringLiteral("毎月の取り崩し額は1円以上です。"));
+    QCOMPARE(said(core::Calculation::Total, core::Input::Years), QStringLiteral("期間は1年以上です。"));
+    QCOMPARE(said(core::Calculation::Total, core::Input::Amount), QStringLiteral("元本は1円以上です。"));
+    QCOMPARE(said(core::Calculation::Withdraw, core::Input::Withdrawal), QStringLiteral("毎月の取り崩し額は1円以上です。"));
   }
 
   // A field refused twice running keeps its own description under the
