@@ -136,6 +136,9 @@ class EntryFieldTest : public QObject {
     QTest::newRow("a sign") << "txtMoney_g" << "-5" << "" << 1;
     QTest::newRow("blanks") << "txtMoney" << " 5" << "" << 1;
     QTest::newRow("commas go from an amount") << "txtMoney" << "1,0000,000" << "10,000,000" << 0;
+    QTest::newRow("a comma first") << "txtMoney" << ",100" << "100" << 0;
+    QTest::newRow("a comma last") << "txtMoney_g" << "1000," << "1,000" << 0;
+    QTest::newRow("only a comma") << "txtMoney" << "," << "" << 1;
     QTest::newRow("a grouped total") << "txtMoney_g" << "241,188,227,426,903" << "241,188,227,426,903" << 0;
     QTest::newRow("one point in a rate") << "txtRate" << "1.5" << "1.5" << 0;
     QTest::newRow("digits in a term") << "txtYear" << "12" << "12" << 0;

@@ -10,7 +10,9 @@
 #include <QDate>
 #include <QDialog>
 #include <QDir>
+#include <QFileDialog>
 #include <QLocale>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPrinter>
 #include <QProcess>
@@ -24,6 +26,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolTip>
 #include <csignal>
 
 #include <sys/resource.h>
@@ -674,6 +677,25 @@ class PlannerTest : public QObject {
     planner.Close();
   }
 
+  // 積立の結果から says why it takes nothing when there is no result yet.
+  void taking_the_savings_result_says_why_it_cannot() {
+    test::Window window;
+    const Planner planner = Open(window);
+    QTabBar* tabs = planner.Find("PlannerTabs")->findChild<QTabBar*>();
+    tabs->setCurrentIndex(2);
+    planner.Alt(Qt::Key_K);
+    QCOMPARE(QToolTip::text(), QStringLiteral("積立のページに最終残高がありません。"));
+    tabs->setCurrentIndex(1);
+    planner.Plan("100000000", "10000000", "50", "10");
+    tabs->setCurrentIndex(2);
+    planner.Alt(Qt::Key_K);
+    // One the field can hold is taken, for the page to say it is past the limit.
+    QVERIFY(!planner.Find<QLineEdit>("txtStart")->text().isEmpty());
+    QVERIFY2(planner.Find<QLabel>("lblDrawdown")->text().contains(QStringLiteral("100,000,000,000円")),
+             qPrintable(planner.Find<QLabel>("lblDrawdown")->text()));
+    planner.Close();
+  }
+
   void inflation_adds_today_s_yen_and_nisa_says_where_it_stops() {
     test::Window window;
     const Planner planner = Open(window);
@@ -784,6 +806,37 @@ class PlannerTest : public QObject {
         ui::SaveCsv(WorkedPlan("2", core::Taxation::BeforeTax), {}, blocker.fileName() + QStringLiteral("/plan.csv"));
     QVERIFY(why && !why->isEmpty());
     QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"not-a-folder"});
+  }
+
+  // Saved from the window into a folder that is not there: it says so, and
+  // speaks of no old file where there was none.
+  void a_save_into_a_missing_folder_speaks_of_no_old_file() {
+    test::Window window;
+    const Planner planner = Open(window);
+    planner.Find("PlannerTabs")->findChild<QTabBar*>()->setCurrentIndex(1);
+    planner.Plan("0", "30000", "2", "5");
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("gone/plan.csv"));
+    QString said;
+    QTimer answer;  // each modal window as it comes: the file dialog, then the message
+    connect(&answer, &QTimer::timeout, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+        dialog->selectFile(path);
+        static_cast<QDialog*>(dialog)->accept();  // public on a dialog
+      } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        said = box->text();
+        box->accept();
+      }
+    });
+    answer.start(20);
+    planner.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(planner.window));
+    QTest::keyClick(planner.window, Qt::Key_S, Qt::ControlModifier);
+    answer.stop();
+    QVERIFY2(said.contains(QStringLiteral("保存できませんでした")), qPrintable(said));
+    QVERIFY2(!said.contains(QStringLiteral("元のファイル")), qPrintable(said));
+    planner.Close();
   }
 
   // A file-size limit stands in for a full disk: a write past it fails

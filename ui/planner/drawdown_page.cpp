@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/planner/drawdown_page.h"
 
+#include <QToolTip>
+
 #include <QGridLayout>
 #include <QPushButton>
 #include <QValidator>
@@ -90,6 +92,13 @@ void DrawdownPage::TakeSavingsResult() {
   QString text = balance;
   if (balance.isEmpty() || fields_[kStart]->entry()->validator()->validate(text, at) != QValidator::Acceptable) {
     beep_();
+    // Said at the field it would have filled, as a refused input is.
+    QWidget* start = fields_[kStart]->entry();
+    const QString why = balance.isEmpty()
+                            ? QStringLiteral("積立のページに最終残高がありません。")
+                            : QStringLiteral("積立の結果 %1円は、取り崩し開始額の上限 %2 を超えます。")
+                                  .arg(balance, PlanLimit(core::Input::StartBalance));
+    QToolTip::showText(start->mapToGlobal(QPoint(0, start->height())), why, start);
     return;
   }
   fields_[kStart]->entry()->setText(balance);

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QMessageBox>
 #include <QMimeData>
@@ -20,9 +21,11 @@
 namespace ui {
 namespace {
 
-QString NotSaved(const QString& path, const QString& why) {
-  return QStringLiteral("%1 に保存できませんでした。元のファイルはそのままです。\n%2")
-      .arg(QDir::toNativeSeparators(path), why);
+// A save that failed: where, that a file there before is untouched (only
+// when there was one), and why.
+QString NotSaved(const QString& path, bool existed, const QString& why) {
+  return QStringLiteral("%1 に保存できませんでした。%2\n%3")
+      .arg(QDir::toNativeSeparators(path), existed ? QStringLiteral("元のファイルはそのままです。") : QString(), why);
 }
 
 }  // namespace
@@ -55,8 +58,9 @@ void SaveFigures(QWidget* parent, const PlanView& view, const QStringList& notes
                                                     QStringLiteral("CSV (*.csv)"));
   if (path.isEmpty()) return;
   const QString named = WithCsvSuffix(path);
+  const bool existed = QFileInfo::exists(named);
   if (const std::optional<QString> why = SaveCsv(view, notes, named))
-    QMessageBox::warning(parent, QStringLiteral("CSVに保存"), NotSaved(named, *why));
+    QMessageBox::warning(parent, QStringLiteral("CSVに保存"), NotSaved(named, existed, *why));
 }
 
 void PrintFigures(QWidget* parent, const PlanView& view, const QStringList& notes, const QString& name) {
@@ -67,10 +71,10 @@ void PrintFigures(QWidget* parent, const PlanView& view, const QStringList& note
   QPrintDialog dialog(&printer, parent);
   dialog.setObjectName(QStringLiteral("PrintDialog"));
   if (dialog.exec() != QDialog::Accepted) return;
-  if (const std::optional<QString> why = PrintPlan(printer, view, notes)) {
-    const QString file = printer.outputFileName();
-    QMessageBox::warning(parent, QStringLiteral("印刷"), file.isEmpty() ? *why : NotSaved(file, *why));
-  }
+  const QString file = printer.outputFileName();
+  const bool existed = !file.isEmpty() && QFileInfo::exists(file);
+  if (const std::optional<QString> why = PrintPlan(printer, view, notes))
+    QMessageBox::warning(parent, QStringLiteral("印刷"), file.isEmpty() ? *why : NotSaved(file, existed, *why));
 }
 
 }  // namespace ui

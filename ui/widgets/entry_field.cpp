@@ -132,21 +132,21 @@ void EntryField::mouseReleaseEvent(QMouseEvent* event) {
 void EntryField::dropEvent(QDropEvent* event) {
   // Judged where it lands, so that a refused drop beeps as a refused paste.
   const QString text = TextOf(event->mimeData());
-  const QString narrow = Narrowed(text);
-  if (!TakesPasted(narrow)) {
+  const std::optional<QString> landing = Landing(text);
+  if (!landing) {
     event->ignore();
     emit refused();
     return;
   }
-  if (narrow == text) {
+  if (*landing == text) {
     QLineEdit::dropEvent(event);
     return;
   }
-  // Full-width digits land as their ASCII ones, where they were dropped.
+  // What it lands as, where it was dropped.
   if (isReadOnly()) return;
   event->acceptProposedAction();
   setCursorPosition(cursorPositionAt(event->position().toPoint()));
-  insert(narrow);
+  insert(*landing);
 }
 
 void EntryField::contextMenuEvent(QContextMenuEvent* event) {
@@ -187,15 +187,25 @@ bool EntryField::TakesPasted(const QString& text) const {
   return points <= 1;
 }
 
+std::optional<QString> EntryField::Landing(const QString& pasted) const {
+  QString text = Narrowed(pasted);
+  if (!TakesPasted(text)) return std::nullopt;
+  // An amount's group marks are its own to place: a pasted ",100" or "100,"
+  // is its digits, regrouped as they land.
+  if (kind_.takesGroupMarks) text.remove(u',');
+  if (text.isEmpty()) return std::nullopt;
+  return text;
+}
+
 void EntryField::Paste(const QString& pasted) {
   if (isReadOnly() || pasted.isEmpty()) return;
-  const QString text = Narrowed(pasted);
-  if (!TakesPasted(text)) {
+  const std::optional<QString> landing = Landing(pasted);
+  if (!landing) {
     emit refused();
     return;
   }
   // Through the length limit, as typing goes.
-  insert(text);
+  insert(*landing);
 }
 
 void EntryField::Regroup() {

@@ -56,6 +56,9 @@ class EntryField : public QLineEdit {
   bool LetsThrough(QChar typed) const;
   bool TypesAll(const QString& typed) const;
   bool TakesPasted(const QString& text) const;
+  // What a pasted or dropped text lands as: full-width digits as ASCII, an
+  // amount's group marks left to the field to place; nothing when refused.
+  std::optional<QString> Landing(const QString& text) const;
   void Paste(const QString& text);
   void Regroup();
 
