@@ -122,6 +122,13 @@ QList<QStringList> Schedule(const char* initial, const char* monthly, const char
   return rows;
 }
 
+// The page a control stands on, scrolled within its tab.
+const QScrollArea* PageOf(const QWidget* control) {
+  for (const QObject* up = control; up; up = up->parent())
+    if (const auto* page = qobject_cast<const QScrollArea*>(up)) return page;
+  qFatal("not on a page");
+}
+
 QString Rect(const QRect& r) { return QStringLiteral("%1x%2+%3+%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y()); }
 
 // The savings page's view for the worked plan.
@@ -346,8 +353,17 @@ class PlannerTest : public QObject {
     planner.SetAfterTax(true);
     planner.Enter("txtInflation", "2");
     const QAbstractItemModel* model = planner.Find<QTableView>("savingsTable")->model();
-    QCOMPARE(model->headerData(4, Qt::Horizontal).toString(), QStringLiteral("税引後\n残高(円)"));
-    QCOMPARE(model->headerData(5, Qt::Horizontal).toString(), QStringLiteral("実質税引後残高\n(今日の円)"));
+    // A heading breaks only between its words, and only where its column
+    // is narrower than the heading on one line.
+    QVERIFY((QStringList{"税引後\n残高(円)", "税引後残高(円)"}.contains(model->headerData(4, Qt::Horizontal).toString())));
+    QVERIFY((QStringList{"実質税引後残高\n(今日の円)", "実質税引後残高(今日の円)"}.contains(
+        model->headerData(5, Qt::Horizontal).toString())));
+    planner.Find("PlannerTabs")->findChild<QTabBar*>()->setCurrentIndex(2);
+    planner.Enter("txtStart", "10000000");
+    planner.Enter("txtDrawRate", "3");
+    planner.Enter("txtWithdrawal", "100000");
+    const QAbstractItemModel* drawdown = planner.Find<QTableView>("drawdownTable")->model();
+    QCOMPARE(drawdown->headerData(0, Qt::Horizontal).toString(), QStringLiteral("取り崩し累計(円)"));
     planner.Close();
   }
 
@@ -1107,8 +1123,7 @@ class PlannerTest : public QObject {
       auto* table = planner.window->findChild<QTableView*>(prefix + QStringLiteral("Table"));
       auto* chart = planner.window->findChild<QChartView*>(prefix + QStringLiteral("Chart"));
       QVERIFY(table->model()->rowCount() > 0);
-      const QScrollArea* page = nullptr;
-      for (QObject* up = table; up && !page; up = up->parent()) page = qobject_cast<QScrollArea*>(up);
+      const QScrollArea* page = PageOf(table);
       QVERIFY2(!page->verticalScrollBar()->isVisible() && !page->horizontalScrollBar()->isVisible(), name);
       QVERIFY2(!table->horizontalScrollBar()->isVisible(), name);
       const QWidget* panel = page->widget()->findChild<QWidget*>(QStringLiteral("panel"));
@@ -1123,6 +1138,27 @@ class PlannerTest : public QObject {
       const QWidget* chartBox = chart->parentWidget();
       QVERIFY2(chartBox->height() >= 0.4 * results->height(),
                qPrintable(QStringLiteral("%1: chart %2 over table %3").arg(prefix).arg(chartBox->height()).arg(results->height())));
+    }
+    planner.Close();
+  }
+
+  // Narrowed or made portrait, a page puts its panel over its results;
+  // widened again, beside them.
+  void a_narrow_window_stands_in_one_column() {
+    test::Window window;
+    const Planner planner = Open(window);
+    planner.Find("PlannerTabs")->findChild<QTabBar*>()->setCurrentIndex(1);
+    const QScrollArea* page = PageOf(planner.Find<QTableView>("savingsTable"));
+    const QWidget* panel = page->widget()->findChild<QWidget*>(QStringLiteral("panel"));
+    const QWidget* results = page->widget()->findChild<QWidget*>(QStringLiteral("results"));
+    for (const QSize& size : {QSize(520, 560), QSize(700, 900), QSize(1100, 700)}) {
+      planner.window->resize(size);
+      // Laid out, then laid out again in the other direction.
+      for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
+      const bool beside = size.width() == 1100;
+      QVERIFY2(beside == (panel->geometry().right() < results->geometry().left()),
+               qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())));
+      QVERIFY(beside || panel->geometry().bottom() < results->geometry().top());
     }
     planner.Close();
   }

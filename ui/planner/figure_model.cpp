@@ -11,7 +11,10 @@ namespace ui {
 
 void FigureModel::Show(const PlanView& view) {
   beginResetModel();
-  if (columns_ != view.columns) oneLine_ = QList<bool>(view.columns.size(), false);
+  if (columns_ != view.columns) {
+    shown_.clear();
+    for (const QString& column : view.columns) shown_ << ColumnLines(column).join(QLatin1Char('\n'));
+  }
   columns_ = view.columns;
   rows_ = view.rows;
   reachedRow_ = view.reachedRow;
@@ -25,7 +28,7 @@ void FigureModel::Show(const PlanView& view) {
 void FigureModel::Clear() {
   beginResetModel();
   columns_.clear();
-  oneLine_.clear();
+  shown_.clear();
   rows_.clear();
   reachedRow_ = -1;
   markedRow_ = -1;
@@ -87,9 +90,32 @@ int FigureModel::HeadingWidth(int column, const QHeaderView* header, const QFont
 void FigureModel::FitHeadings(const QList<int>& widths, const QHeaderView* header) {
   bool changed = false;
   for (qsizetype c = 0; c < columns_.size() && c < widths.size(); ++c) {
-    const bool one = HeaderWidth(ColumnName(columns_[c]), header, header->font()) <= widths[c];
-    changed = changed || one != oneLine_.value(c);
-    if (c < oneLine_.size()) oneLine_[c] = one;
+    // The words of a line taken as far as they fit, a word never broken:
+    // as few lines as the width allows. A word keeps the space before it
+    // within a line, not at a line's start.
+    QStringList lines;
+    QString word, space;
+    const auto take = [&] {
+      if (word.isEmpty()) return;
+      const QString longer = lines.isEmpty() ? word : lines.last() + space + word;
+      if (!lines.isEmpty() && HeaderWidth(longer, header, header->font()) <= widths[c])
+        lines.last() = longer;
+      else
+        lines << word;
+      word.clear();
+    };
+    for (const QChar ch : columns_[c]) {
+      if (ch == kWordBreak || ch == QLatin1Char(' ')) {
+        take();
+        space = ch == QLatin1Char(' ') ? QStringLiteral(" ") : QString();
+      } else {
+        word += ch;
+      }
+    }
+    take();
+    const QString shown = lines.join(QLatin1Char('\n'));
+    changed = changed || shown != shown_.value(c);
+    if (c < shown_.size()) shown_[c] = shown;
   }
   if (changed) emit headerDataChanged(Qt::Horizontal, 0, static_cast<int>(columns_.size()) - 1);
 }
@@ -100,12 +126,10 @@ QVariant FigureModel::headerData(int section, Qt::Orientation orientation, int r
       return QVariant(Qt::AlignRight | Qt::AlignVCenter);
     return {};
   }
-  // On screen, a long heading takes a line per word, leaving the column as
-  // wide as its figures.
+  // On screen, a long heading takes more lines, leaving the column as wide
+  // as its figures.
   if (orientation == Qt::Horizontal)
-    return role == Qt::DisplayRole && !oneLine_.value(section)
-               ? ColumnLines(columns_.value(section)).join(QLatin1Char('\n'))
-               : ColumnName(columns_.value(section));
+    return role == Qt::DisplayRole ? shown_.value(section) : ColumnName(columns_.value(section));
   if (section < 0 || section >= rows_.size()) return {};
   return RowHeading(rows_[section]);
 }

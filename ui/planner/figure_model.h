@@ -22,8 +22,8 @@ class FigureModel : public QAbstractTableModel {
   void Clear();
   // A column's heading at its narrowest in `header` in `font`: a line a word.
   int HeadingWidth(int column, const QHeaderView* header, const QFont& font) const;
-  // Each heading on one line where its column is as wide as that, else a
-  // line a word.
+  // Each heading in as few lines as its column's width allows, never
+  // breaking a word.
   void FitHeadings(const QList<int>& widths, const QHeaderView* header);
 
   int rowCount(const QModelIndex& parent = {}) const override;
@@ -33,7 +33,7 @@ class FigureModel : public QAbstractTableModel {
 
  private:
   QStringList columns_;
-  QList<bool> oneLine_;  // of each heading shown
+  QStringList shown_;  // each heading as shown, in lines
   QList<FigureRow> rows_;
   int reachedRow_ = -1;
   int markedRow_ = -1;

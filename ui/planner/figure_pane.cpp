@@ -76,6 +76,8 @@ FigurePane::FigurePane(const QString& name, QLabel* heading, QWidget* parent)
   });
 }
 
+QSize FigurePane::sizeHint() const { return {QSplitter::sizeHint().width(), minimumSizeHint().height()}; }
+
 QChartView* FigurePane::chartView() const { return chartView_; }
 
 PlanChart* FigurePane::chart() const { return chartView_->planChart(); }

@@ -37,6 +37,9 @@ class FigurePane : public QSplitter {
   QChartView* chartView() const;
   PlanChart* chart() const;
   void SetHighContrast(bool on);
+  // As tall as it must be: the figures take whatever height the page has
+  // over, and a page taller than its room would scroll.
+  QSize sizeHint() const override;
   // The width the table takes to show every column whole.
   int TableWidth() const;
   // Where the user left the splitter last time; nothing restored for a

@@ -17,8 +17,30 @@
 #include "ui/planner/phrase_label.h"
 
 namespace ui {
+namespace {
 
-PlannerPage::PlannerPage(QWidget* page, int stripHeight) : QWidget(page) {
+// The panel's rows close together, so that its inputs fit a scaled screen's
+// height beside the results.
+constexpr int kPanelRowSpacing = 3;
+
+void Compact(QLayout* layout) {
+  if (auto* grid = qobject_cast<QGridLayout*>(layout)) grid->setVerticalSpacing(kPanelRowSpacing);
+  if (auto* box = qobject_cast<QBoxLayout*>(layout)) box->setSpacing(kPanelRowSpacing);
+}
+
+// The side panel: as narrow as its inputs allow, the results taking the
+// rest of the width.
+class SidePanel : public QWidget {
+ public:
+  explicit SidePanel(QWidget* parent) : QWidget(parent) {
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+  }
+  QSize sizeHint() const override { return {minimumSizeHint().width(), QWidget::sizeHint().height()}; }
+};
+
+}  // namespace
+
+PlannerPage::PlannerPage(QWidget* page, int stripHeight) : QWidget(page), tab_(page) {
   auto* outer = new QVBoxLayout(page);
   // A page covers the whole tab control, its strip included.
   outer->setContentsMargins(0, stripHeight, 0, 0);
@@ -31,7 +53,7 @@ PlannerPage::PlannerPage(QWidget* page, int stripHeight) : QWidget(page) {
 
   columns_ = new QBoxLayout(QBoxLayout::LeftToRight, this);
   columns_->setContentsMargins(8, 4, 8, 4);
-  panel_ = new QWidget(this);
+  panel_ = new SidePanel(this);
   panel_->setObjectName(QStringLiteral("panel"));
   panelLayout_ = new QVBoxLayout(panel_);
   panelLayout_->setContentsMargins(0, 0, 0, 0);
@@ -39,22 +61,40 @@ PlannerPage::PlannerPage(QWidget* page, int stripHeight) : QWidget(page) {
   panelLayout_->addStretch();
   // A page without inputs gives the results the whole width.
   panel_->hide();
-  panel_->installEventFilter(this);
-  auto* results = new QWidget(this);
-  results->setObjectName(QStringLiteral("results"));
-  resultsLayout_ = new QVBoxLayout(results);
+  results_ = new QWidget(this);
+  results_->setObjectName(QStringLiteral("results"));
+  resultsLayout_ = new QVBoxLayout(results_);
   resultsLayout_->setContentsMargins(0, 0, 0, 0);
+  resultsLayout_->setSpacing(3);
   columns_->addWidget(panel_);
-  columns_->addWidget(results, 1);
+  columns_->addWidget(results_, 1);
+}
+
+int PlannerPage::heightForWidth(int width) const {
+  if (!pane_ || !twoColumns()) return QWidget::heightForWidth(width);
+  // Side by side: the results wrap their lines in what the panel leaves.
+  const QMargins margins = columns_->contentsMargins();
+  int results = width - margins.left() - margins.right();
+  int panel = 0;
+  if (!panel_->isHidden()) {
+    results -= panel_->sizeHint().width() + columns_->spacing();
+    panel = panel_->sizeHint().height();
+  }
+  return std::max(panel, results_->heightForWidth(results)) + margins.top() + margins.bottom();
+}
+
+QSize PlannerPage::minimumSizeHint() const {
+  // Side by side, the results' lines wrap at the width they have, not at
+  // their narrowest, which a layout would reckon with.
+  const QSize least = QWidget::minimumSizeHint();
+  if (!pane_ || !twoColumns() || width() < least.width()) return least;
+  return {least.width(), heightForWidth(width())};
 }
 
 bool PlannerPage::twoColumns() const { return columns_->direction() == QBoxLayout::LeftToRight; }
 
 bool PlannerPage::eventFilter(QObject* watched, QEvent* event) {
-  // Again when the page is resized or the panel's inputs change.
-  if (pane_ && ((watched == parentWidget() && event->type() == QEvent::Resize) ||
-                (watched == panel_ && event->type() == QEvent::LayoutRequest)))
-    Arrange(parentWidget()->size());
+  if (pane_ && watched == tab_ && event->type() == QEvent::Resize) Arrange(tab_->size());
   return QWidget::eventFilter(watched, event);
 }
 
@@ -65,8 +105,6 @@ void PlannerPage::Arrange(const QSize& room) {
   const int wanted = panel_->minimumSizeHint().width() + columns_->spacing() + pane_->minimumSizeHint().width() +
                      margins.left() + margins.right();
   const bool two = room.width() >= room.height() && room.width() >= wanted;
-  // The panel as narrow as its inputs allow; the results take the rest.
-  panel_->setMaximumWidth(panel_->minimumSizeHint().width());
   const auto direction = two ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
   if (columns_->direction() != direction) columns_->setDirection(direction);
 }
@@ -75,6 +113,7 @@ QGridLayout* PlannerPage::AddFields() {
   auto* grid = new QGridLayout;
   // Caption, field, unit: the field takes what the panel has over.
   grid->setColumnStretch(1, 1);
+  Compact(grid);
   panelLayout_->insertLayout(panelLayout_->count() - 1, grid);
   panel_->show();
   return grid;
@@ -82,6 +121,7 @@ QGridLayout* PlannerPage::AddFields() {
 
 void PlannerPage::AddGroup(QGroupBox* group) {
   group->setParent(panel_);
+  Compact(group->layout());
   panelLayout_->insertWidget(panelLayout_->count() - 1, group);
   panel_->show();
 }
@@ -138,6 +178,7 @@ void PlannerPage::MarkConventionsPlace() { conventionsAt_ = panelLayout_->count(
 
 void PlannerPage::PlaceConventions(ConventionGroup* conventions, core::Flow flow, const QList<QWidget*>& controls) {
   conventions->setParent(panel_);
+  Compact(conventions->layout());
   panelLayout_->insertWidget(conventionsAt_, conventions);
   conventions->SetFlow(flow);
   conventions->show();

@@ -45,6 +45,8 @@ class PlannerPage : public QWidget {
   bool twoColumns() const;
   // The page scrolled within the tab: only where the window is too small.
   QScrollArea* scrollArea() const { return scroll_; }
+  int heightForWidth(int width) const override;
+  QSize minimumSizeHint() const override;
 
  protected:
   // Into `page`, a tab control's page whose strip takes `stripHeight`.
@@ -77,10 +79,12 @@ class PlannerPage : public QWidget {
  private:
   void Arrange(const QSize& room);
 
-  QScrollArea* scroll_;
-  QBoxLayout* columns_;
-  QWidget* panel_;
-  QVBoxLayout* panelLayout_;
+  QWidget* tab_;  // the tab control's page the page fills
+  QScrollArea* scroll_ = nullptr;
+  QBoxLayout* columns_ = nullptr;
+  QWidget* panel_ = nullptr;
+  QVBoxLayout* panelLayout_ = nullptr;
+  QWidget* results_ = nullptr;
   QVBoxLayout* resultsLayout_;
   QButtonGroup* questions_ = nullptr;
   int conventionsAt_ = -1;
