@@ -15,6 +15,7 @@
 #include "ui/planner/plan_field.h"
 #include "ui/planner/planner_state.h"
 #include "ui/widgets/entry_field.h"
+#include "ui/widgets/refusal_text.h"
 #include "ui/widgets/result_box.h"
 
 namespace ui {
@@ -97,7 +98,7 @@ void DrawdownPage::TakeSavingsResult() {
     const QString why = balance.isEmpty()
                             ? QStringLiteral("積立のページに最終残高がありません。")
                             : QStringLiteral("積立の結果 %1円は、取り崩し開始額の上限 %2 を超えます。")
-                                  .arg(balance, PlanLimit(core::Input::StartBalance));
+                                  .arg(balance, InputLimit(core::Calculation::Withdraw, core::Input::StartBalance));
     QToolTip::showText(start->mapToGlobal(QPoint(0, start->height())), why, start);
     return;
   }
