@@ -24,14 +24,14 @@ DrawdownRun RunDrawdown(const Drawdown& d, bool byYear) {
   run.balance = d.start;
   run.cost = d.cost;
   const std::int32_t period = PeriodMonths(d.rule);
+  const bool known = static_cast<bool>(d.balanceAfter);
   const bool sells = d.taxed || d.net;
   DrawdownYear year;
   std::int64_t yearAmount = 0;
-  const auto grow = [&] {
-    const std::optional<std::int64_t> grown = Grown(run.balance, d.growth);
-    if (!grown) run.beyondRange = true;
-    run.balance = grown.value_or(0);
-    return grown.has_value();
+  const auto beyond = [&] {
+    run.beyondRange = true;
+    run.balance = 0;
+    return run;
   };
   const auto closeYear = [&] {
     year.paid = run.paid;
@@ -44,18 +44,36 @@ DrawdownRun RunDrawdown(const Drawdown& d, bool byYear) {
       year = DrawdownYear{k / d.rule.perYear + 1};
       yearAmount = YearAmount(d.rule, year.year);
     }
-    if (!d.atStart && !grow()) return run;
+    std::optional<std::int64_t> after;  // from the closed form
+    if (known) {
+      after = d.balanceAfter(k + 1);
+      if (!after) return beyond();
+    } else if (!d.atStart) {
+      const std::optional<std::int64_t> grown = Grown(run.balance, d.growth);
+      if (!grown) return beyond();
+      run.balance = *grown;
+    }
     const std::int64_t due = Due(d.rule, yearAmount, run.balance, d.count - k);
-    const Holding holding{run.balance, run.cost};
-    const std::optional<std::int64_t> sold =
-        d.net ? SaleForNet(due, holding, d.taxed) : (due <= run.balance ? std::optional(due) : std::nullopt);
+    // The balance the sale is made from: at a period's end, what the closed
+    // form leaves with the sale added back.
+    const std::int64_t before = known && !d.atStart ? *after + due : run.balance;
+    const Holding holding{before, run.cost};
+    std::optional<std::int64_t> sold;
+    if (known) {
+      if (*after >= 0) sold = due;
+    } else if (d.net) {
+      sold = SaleForNet(due, holding, d.taxed);
+    } else if (due <= before) {
+      sold = due;
+    }
     if (!sold) {
       run.runsOutMonth = d.atStart ? k * period + 1 : (k + 1) * period;
       closeYear();
       return run;
     }
     const Sale sale = sells ? SaleOf(*sold, holding, d.taxed) : Sale{*sold, 0, 0, run.cost};
-    run.balance -= sale.sold;
+    if (k == 0) run.first = sale.sold;
+    run.balance = known ? *after : before - sale.sold;
     run.cost = sale.costAfter;
     ++run.paid;
     run.sold += sale.sold;
@@ -64,7 +82,11 @@ DrawdownRun RunDrawdown(const Drawdown& d, bool byYear) {
     year.sold += sale.sold;
     year.tax += sale.tax;
     year.received += sale.received();
-    if (d.atStart && !grow()) return run;
+    if (!known && d.atStart) {
+      const std::optional<std::int64_t> grown = Grown(run.balance, d.growth);
+      if (!grown) return beyond();
+      run.balance = *grown;
+    }
     if ((k + 1) % d.rule.perYear == 0 || k + 1 == d.count) closeYear();
   }
   return run;

@@ -12,8 +12,14 @@
 //
 // A withdrawal the balance cannot pay in full is not made: the money runs
 // out there, and what is left stays.
+//
+// Where the withdrawals are known in advance and sold as they stand (a
+// fixed sum), the balances can come from a closed form instead
+// (`balanceAfter`), so that the figures are that form's to the yen; the
+// sales are then taxed on those balances.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -30,6 +36,9 @@ struct Drawdown {
   bool taxed = false;      // a taxable account's sales pay tax on their gain
   bool net = false;        // the rule's sums are what must arrive after tax
   std::int32_t count = 0;  // withdrawals planned
+  // When given: the balance shown after k withdrawals and their periods, or
+  // nothing past the range; a withdrawal is paid in full where it is 0 or more.
+  std::function<std::optional<std::int64_t>(std::int32_t k)> balanceAfter;
 };
 
 struct DrawdownYear {
@@ -46,7 +55,8 @@ struct DrawdownYear {
 
 struct DrawdownRun {
   std::int32_t paid = 0;  // withdrawals paid in full
-  std::int64_t sold = 0;  // yen, in all
+  std::int64_t first = 0;  // yen, the first withdrawal's sale
+  std::int64_t sold = 0;   // yen, in all
   std::int64_t tax = 0;
   std::int64_t received = 0;
   std::int64_t balance = 0;  // after the last withdrawal's period

@@ -10,6 +10,7 @@
 #include "core/convention.h"
 #include "core/risk.h"
 #include "core/savings.h"
+#include "core/spending.h"
 #include "core/withdrawal.h"
 
 namespace core {
@@ -57,6 +58,11 @@ constexpr std::array kRows{
                                        "the starting balance", Unit::Yen, 1, kMaxStartBalanceYen, 0, {}}},
     QuantityRow{For({Calculation::Withdraw}), {Input::Withdrawal, "monthly_withdrawal", "monthly_withdrawal",
                                        "毎月の取り崩し額", "the monthly withdrawal", Unit::Yen, 1, kMaxWithdrawalYen, 0, {}}},
+    // A drawdown's way and the tax on its sales (core/spending.h).
+    QuantityRow{For({Calculation::Withdraw}), {Input::WithdrawalPercent, "percent", {}, "取り崩し率",
+                                       "the withdrawal percentage", Unit::Percent, 0, kMaxWithdrawalPercent, 4, {}}},
+    QuantityRow{For({Calculation::Withdraw}),
+        {Input::Cost, "cost", {}, "取得価額", "the cost", Unit::Yen, 0, kMaxStartBalanceYen, 0, {}}},
     // The options of a plan's convention.
     QuantityRow{kSavings, {Input::Bonus, "bonus", {}, "ボーナス月の積立額", "the bonus", Unit::Yen, 0, kMaxBonusYen, 0, {}}},
     QuantityRow{kSavings, {Input::BonusMonths, "bonus_months", {}, "ボーナス月", "the bonus months", Unit::MonthOfYear, 1, 12,

@@ -25,6 +25,8 @@ enum class Input {
   // Drawing a sum down (core/withdrawal.h).
   StartBalance,
   Withdrawal,   // the monthly withdrawal
+  WithdrawalPercent,  // 定率's percent of the balance a year (core/spending.h)
+  Cost,               // what of a balance was paid in, for the tax on its sales
   // Ranges of outcomes (core/risk.h).
   Return,  // the expected return
   Risk,    // its standard deviation

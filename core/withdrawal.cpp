@@ -16,6 +16,7 @@ struct Read {
   FixedWithdrawal drawdown;
   std::optional<Currency> monthly;  // given; else the years are
   std::int32_t years = 0;
+  ConventionTerms terms;
 };
 
 std::variant<Read, Rejected> ReadAll(std::string_view start, std::string_view rate, const WithdrawalGoal& goal,
@@ -34,7 +35,8 @@ std::variant<Read, Rejected> ReadAll(std::string_view start, std::string_view ra
   Read read{{std::get<Currency>(b0), monthly, MonthlyRateBeyond(std::get<Currency>(r), convention_terms, monthly),
              convention_terms.atStart()},
             {},
-            0};
+            0,
+            convention_terms};
   if (!goal.monthly.empty()) {
     const auto w = reading::ReadYen(goal.monthly, Input::Withdrawal, kMaxWithdrawalYen);
     if (const Rejected* rejected = RefusalOf(w)) return *rejected;
@@ -74,6 +76,19 @@ WithdrawalOutcome Solve(const Read& in) {
 }
 
 }  // namespace
+
+std::variant<WithdrawalInputs, Rejected> ReadWithdrawal(std::string_view start, std::string_view rate,
+                                                        const WithdrawalGoal& goal, const Convention& convention) {
+  const auto read = ReadAll(start, rate, goal, convention);
+  if (const Rejected* rejected = RefusalOf(read)) return *rejected;
+  const Read& in = std::get<Read>(read);
+  return WithdrawalInputs{in.drawdown.start, in.drawdown.i, in.drawdown.iLow, in.drawdown.atStart, in.monthly, in.years,
+                          in.terms};
+}
+
+Converted<Currency> BalanceAfter(const WithdrawalInputs& in, Currency w, std::int32_t k) {
+  return withdrawal_search::Left({in.start, in.i, in.iLow, in.atStart}, w, k);
+}
 
 WithdrawalOutcome Withdraw(std::string_view start, std::string_view rate, const WithdrawalGoal& goal,
                            const Convention& convention) {

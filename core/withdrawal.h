@@ -73,6 +73,23 @@ struct WithdrawalYear {
 };
 using WithdrawalSchedule = std::variant<std::vector<WithdrawalYear>, Rejected>;
 
+// A withdrawal's inputs once read, in the order and with the refusals of
+// Withdraw.
+struct WithdrawalInputs {
+  Currency start;
+  double i = 0;     // the monthly rate
+  double iLow = 0;  // the exact rate beyond it (MonthlyRateBeyond)
+  bool atStart = false;
+  std::optional<Currency> monthly;  // given; else the years are
+  std::int32_t years = 0;
+  ConventionTerms terms;
+};
+std::variant<WithdrawalInputs, Rejected> ReadWithdrawal(std::string_view start, std::string_view rate,
+                                                        const WithdrawalGoal& goal, const Convention& convention);
+
+// The balance shown after k withdrawals of w yen; Overflow beyond the range.
+Converted<Currency> BalanceAfter(const WithdrawalInputs& in, Currency w, std::int32_t k);
+
 WithdrawalSchedule WithdrawByYear(std::string_view start, std::string_view rate, const WithdrawalGoal& goal,
                                   const Convention& convention = {});
 

@@ -58,15 +58,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   in.count = static_cast<std::int32_t>(bytes.Take(2) % (100 * in.perYear) + 1);
 
   const core::WithdrawalWay way = static_cast<core::WithdrawalWay>(static_cast<int>(in.way));
-  const core::Drawdown drawdown{in.start,
-                                in.cost,
-                                in.growth,
-                                in.atStart,
-                                {way, in.amount, core::Currency::FromCount(in.percentCount),
-                                 core::Currency::FromCount(in.inflationCount), in.perYear},
-                                in.taxed,
-                                in.net,
-                                in.count};
+  core::Drawdown drawdown;
+  drawdown.start = in.start;
+  drawdown.cost = in.cost;
+  drawdown.growth = in.growth;
+  drawdown.atStart = in.atStart;
+  drawdown.rule = {way, in.amount, core::Currency::FromCount(in.percentCount),
+                   core::Currency::FromCount(in.inflationCount), in.perYear};
+  drawdown.taxed = in.taxed;
+  drawdown.net = in.net;
+  drawdown.count = in.count;
   const core::DrawdownRun run = core::RunDrawdown(drawdown, true);
   const model::DrawdownResult want = model::Drawdown(in);
   if (run.beyondRange != want.beyondRange) Fail("a balance past the range, seen by one side only");

@@ -16,6 +16,14 @@ namespace {
 
 using test::PrintTo;
 
+Drawdown Of(std::int64_t start, std::int64_t cost, double growth, bool atStart, const WithdrawalRule& rule, bool taxed,
+            bool net, std::int32_t count) {
+  Drawdown d;
+  d.start = start, d.cost = cost, d.growth = growth, d.atStart = atStart, d.rule = rule;
+  d.taxed = taxed, d.net = net, d.count = count;
+  return d;
+}
+
 struct SaleCase {
   const char* name;
   std::int64_t sold, balance, cost;
@@ -112,8 +120,8 @@ INSTANTIATE_TEST_SUITE_P(Years, IndexedTest, testing::Values(
 
 // 20,000,000 yen, 6 % at each year's start, growing 3 % a year.
 TEST(PercentDrawdown, SixPercentAtEachYearStart) {
-  const Drawdown d{20'000'000, 0, 1.03, true, {WithdrawalWay::Percent, 0, Currency::FromWhole(6), {}, 1}, false,
-                   false, 3};
+  const Drawdown d = Of(20'000'000, 0, 1.03, true, {WithdrawalWay::Percent, 0, Currency::FromWhole(6), {}, 1}, false,
+                   false, 3);
   const DrawdownRun run = RunDrawdown(d, true);
   ASSERT_EQ(run.years.size(), 3u);
   // 18,800,000 → 19,364,000 → 18,202,160 → 18,748,225 → 17,623,331
@@ -128,25 +136,25 @@ TEST(PercentDrawdown, SixPercentAtEachYearStart) {
 }
 
 TEST(PercentDrawdown, MonthlyTakesATwelfth) {
-  const Drawdown d{1'200'000, 0, 1, false, {WithdrawalWay::Percent, 0, Currency::FromWhole(12), {}, 12}, false,
-                   false, 2};
+  const Drawdown d = Of(1'200'000, 0, 1, false, {WithdrawalWay::Percent, 0, Currency::FromWhole(12), {}, 12}, false,
+                   false, 2);
   const DrawdownRun run = RunDrawdown(d, false);
   EXPECT_EQ(run.sold, 12'000 + 11'880);
 }
 
 TEST(SpreadDrawdown, RunsOutExactlyAtTheEnd) {
   const double growth = 1.0 + 0.05 / 12;
-  const Drawdown d{10'000'000, 0, growth, false, {WithdrawalWay::Spread, 0, {}, {}, 12}, false, false, 120};
+  const Drawdown d = Of(10'000'000, 0, growth, false, {WithdrawalWay::Spread, 0, {}, {}, 12}, false, false, 120);
   const DrawdownRun run = RunDrawdown(d, true);
   EXPECT_EQ(run.balance, 0);
   EXPECT_EQ(run.paid, 120);
   EXPECT_FALSE(run.runsOutMonth);
   ASSERT_EQ(run.years.size(), 10u);
   // The first takes a 120th of the balance grown by its month.
-  EXPECT_EQ(RunDrawdown({10'000'000, 0, growth, false, {WithdrawalWay::Spread, 0, {}, {}, 12}, false, false, 1}, false)
+  EXPECT_EQ(RunDrawdown(Of(10'000'000, 0, growth, false, {WithdrawalWay::Spread, 0, {}, {}, 12}, false, false, 1), false)
                 .sold,
             10'041'667);
-  EXPECT_EQ(RunDrawdown({1'200, 0, 1, true, {WithdrawalWay::Spread, 0, {}, {}, 12}, false, false, 3}, true).years[0].sold,
+  EXPECT_EQ(RunDrawdown(Of(1'200, 0, 1, true, {WithdrawalWay::Spread, 0, {}, {}, 12}, false, false, 3), true).years[0].sold,
             1'200);
 }
 
@@ -157,14 +165,14 @@ TEST(FixedDrawdown, RunsOutWhereAWithdrawalCannotBePaid) {
     std::int32_t month;
   };
   for (const Case c : {Case{false, 12, 3}, Case{true, 12, 3}, Case{true, 1, 25}, Case{false, 1, 36}}) {
-    const Drawdown d{1'000, 0, 1, c.atStart, {WithdrawalWay::Fixed, 400, {}, {}, c.perYear}, false, false, 10};
+    const Drawdown d = Of(1'000, 0, 1, c.atStart, {WithdrawalWay::Fixed, 400, {}, {}, c.perYear}, false, false, 10);
     const DrawdownRun run = RunDrawdown(d, true);
     EXPECT_EQ(run.paid, 2);
     EXPECT_EQ(run.balance, 200);
     EXPECT_EQ(run.runsOutMonth, c.month) << c.atStart << " " << c.perYear;
     EXPECT_EQ(run.years.back().balance, 200);
   }
-  EXPECT_EQ(RunDrawdown({1'000, 0, 1, false, {WithdrawalWay::Fixed, 2'000, {}, {}, 12}, false, false, 10}, false)
+  EXPECT_EQ(RunDrawdown(Of(1'000, 0, 1, false, {WithdrawalWay::Fixed, 2'000, {}, {}, 12}, false, false, 10), false)
                 .runsOutMonth,
             1);
 }
@@ -172,24 +180,24 @@ TEST(FixedDrawdown, RunsOutWhereAWithdrawalCannotBePaid) {
 TEST(TaxedDrawdown, SoldTaxAndReceivedAsAStatement) {
   // No growth: each sale's gain share stays 1/11 and the cost falls by the rest.
   const WithdrawalRule rule{WithdrawalWay::Fixed, 110'000, {}, {}, 12};
-  const DrawdownRun gross = RunDrawdown({1'100'000, 1'000'000, 1, false, rule, true, false, 2}, false);
+  const DrawdownRun gross = RunDrawdown(Of(1'100'000, 1'000'000, 1, false, rule, true, false, 2), false);
   EXPECT_EQ(gross.sold, 220'000);
   EXPECT_EQ(gross.tax, 2 * 2'031);
   EXPECT_EQ(gross.received, 220'000 - 2 * 2'031);
   EXPECT_EQ(gross.cost, 800'000);
   EXPECT_EQ(gross.balance, 880'000);
 
-  const DrawdownRun net = RunDrawdown({1'100'000, 1'000'000, 1, false, rule, true, true, 1}, false);
+  const DrawdownRun net = RunDrawdown(Of(1'100'000, 1'000'000, 1, false, rule, true, true, 1), false);
   EXPECT_EQ(net.received, 110'000);
   EXPECT_EQ(net.sold, SaleForNet(110'000, {1'100'000, 1'000'000}, true));
 
-  const DrawdownRun nisa = RunDrawdown({1'100'000, 1'000'000, 1, false, rule, false, false, 2}, false);
+  const DrawdownRun nisa = RunDrawdown(Of(1'100'000, 1'000'000, 1, false, rule, false, false, 2), false);
   EXPECT_EQ(nisa.tax, 0);
   EXPECT_EQ(nisa.received, 220'000);
 }
 
 TEST(Drawdown, BeyondTheRangeSaysSo) {
-  const Drawdown d{100'000'000'000, 0, 1.5, false, {WithdrawalWay::Fixed, 1, {}, {}, 1}, false, false, 100};
+  const Drawdown d = Of(100'000'000'000, 0, 1.5, false, {WithdrawalWay::Fixed, 1, {}, {}, 1}, false, false, 100);
   EXPECT_TRUE(RunDrawdown(d, false).beyondRange);
 }
 

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// A drawdown under a way of withdrawing (core/withdrawal_way.h) and, from a
+// taxable account, the tax on each sale (core/sale.h), read from its texts:
+// what `withdraw` gives with its options, and the planner's 取り崩し page.
+//
+// A fixed withdrawal sold as it stands keeps today's closed form
+// (core/withdrawal.h), so its term, withdrawals and remainder are the same
+// with or without the tax, which is then worked out sale by sale on those
+// balances. Every other drawdown is worked out withdrawal by withdrawal
+// (core/drawdown.h).
+
+#include <cstdint>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "core/convention.h"
+#include "core/drawdown.h"
+#include "core/refusal.h"
+#include "core/withdrawal.h"
+#include "core/withdrawal_way.h"
+
+namespace core {
+
+inline constexpr std::int32_t kMaxWithdrawalPercent = 100;
+
+// As the options give them; the defaults are today's drawdown.
+struct DrawdownOptions {
+  WithdrawalWay way = WithdrawalWay::Fixed;
+  std::string_view percent;  // Percent: percent of the balance a year, above 0 up to 100
+  bool afterTax = false;     // the sales of a taxable account pay tax on their gain
+  std::string_view cost;     // yen of the start balance that was paid in; empty for all of it
+  bool net = false;          // the monthly withdrawal is what must arrive after tax
+};
+
+struct DrawdownFigures {
+  // As withdraw gives them: the monthly sum (the first month's, for a way
+  // whose sums change), the term, all that was withdrawn and the remainder.
+  WithdrawalFigures withdrawal;
+  bool taxed = false;
+  std::int64_t sold = 0;  // yen, in all
+  std::int64_t tax = 0;
+  std::int64_t received = 0;
+  std::int64_t cost = 0;  // what is left of the cost at the end
+  std::vector<DrawdownYear> years;
+};
+using DrawdownOutcome = std::variant<DrawdownFigures, Rejected>;
+
+// The goal as Withdraw takes it: the monthly sum (how long it lasts), or
+// the years (how much a month, for 定額 and 物価連動, or the term 定率 and
+// 期間指定 run over). 物価連動 rises with the convention's inflation.
+DrawdownOutcome Draw(std::string_view start, std::string_view rate, const WithdrawalGoal& goal,
+                     const Convention& convention, const DrawdownOptions& options);
+
+}  // namespace core

@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/spending.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/named_rows.h"
+
+namespace core {
+namespace {
+
+using test::PrintTo;
+
+DrawdownOptions TaxedAtCost(std::string_view cost) { return {WithdrawalWay::Fixed, "", true, cost, false}; }
+
+const DrawdownFigures& Figures(const DrawdownOutcome& outcome) { return std::get<DrawdownFigures>(outcome); }
+
+TEST(FixedAfterTax, TheSameDrawdownTaxedSaleBySale) {
+  const WithdrawalGoal goal{"100000", ""};
+  const WithdrawalFigures plain = std::get<WithdrawalFigures>(Withdraw("50000000", "1", goal));
+  const DrawdownFigures taxed = Figures(Draw("50000000", "1", goal, {}, TaxedAtCost("")));
+  EXPECT_EQ(taxed.withdrawal, plain);
+  EXPECT_EQ(taxed.sold, plain.withdrawn.WholeUnits());
+  EXPECT_GT(taxed.tax, 0);
+  EXPECT_EQ(taxed.received, taxed.sold - taxed.tax);
+  // The year rows end where the closed form does.
+  EXPECT_EQ(Currency::FromWhole(taxed.years.back().balance), plain.remainder);
+}
+
+TEST(FixedAfterTax, ElevenPercentGainAtNoInterest) {
+  // Each sale of 110,000 is a tenth of the gain: 1,531 + 500 withheld.
+  const DrawdownFigures f = Figures(Draw("1100000", "0", {"110000", ""}, {}, TaxedAtCost("1000000")));
+  EXPECT_EQ(f.withdrawal.months, 10);
+  EXPECT_EQ(f.sold, 1'100'000);
+  EXPECT_EQ(f.tax, 10 * 2'031);
+  EXPECT_EQ(f.received, 1'100'000 - 10 * 2'031);
+  EXPECT_EQ(f.cost, 0);
+
+  DrawdownOptions nisa = TaxedAtCost("1000000");
+  const DrawdownFigures untaxed = Figures(Draw("1100000", "0", {"110000", ""}, {.account = Account::Nisa}, nisa));
+  EXPECT_EQ(untaxed.tax, 0);
+  EXPECT_EQ(untaxed.received, 1'100'000);
+}
+
+TEST(NetAfterTax, SellsWhatBringsTheSum) {
+  DrawdownOptions net = TaxedAtCost("1000000");
+  net.net = true;
+  const DrawdownFigures f = Figures(Draw("1100000", "0", {"107969", ""}, {}, net));
+  ASSERT_FALSE(f.years.empty());
+  EXPECT_EQ(f.years.front().paid, 10);
+  EXPECT_EQ(f.withdrawal.months, 10);  // the 11th finds 10,010 yen left
+  EXPECT_EQ(f.received, 10 * 107'969);
+  // The first sale is 109,999 (SaleForNet's rows); the cost's share then
+  // shifts by its rounding, a yen or so a sale.
+  EXPECT_EQ(f.sold - f.tax, f.received);
+  EXPECT_NEAR(static_cast<double>(f.sold), 10 * 109'999.0, 20);
+}
+
+TEST(PercentAndSpread, RunTheirTerm) {
+  const DrawdownFigures percent =
+      Figures(Draw("20000000", "3", {"", "30"}, {}, {WithdrawalWay::Percent, "6", false, "", false}));
+  EXPECT_EQ(percent.withdrawal.months, 360);
+  EXPECT_EQ(percent.withdrawal.monthly, Currency::FromWhole(100'250));  // 0.5 % of a month's growth on 20,000,000
+  EXPECT_GT(percent.withdrawal.remainder, Currency{});
+
+  const DrawdownFigures spread = Figures(Draw("20000000", "3", {"", "30"}, {}, {WithdrawalWay::Spread, "", false, "", false}));
+  EXPECT_EQ(spread.withdrawal.months, 360);
+  EXPECT_EQ(spread.withdrawal.remainder, Currency{});
+  EXPECT_EQ(spread.years.size(), 30u);
+}
+
+TEST(Indexed, LargestFirstSumTheTermAllows) {
+  const Convention inflation{.inflation = "2"};
+  const DrawdownOptions indexed{WithdrawalWay::Indexed, "", false, "", false};
+  const DrawdownFigures found = Figures(Draw("50000000", "3", {"", "30"}, inflation, indexed));
+  const std::string w = std::to_string(found.withdrawal.monthly.WholeUnits());
+  const std::string more = std::to_string(found.withdrawal.monthly.WholeUnits() + 1);
+  EXPECT_GE(Figures(Draw("50000000", "3", {w, ""}, inflation, indexed)).withdrawal.months.value_or(0), 360);
+  EXPECT_LT(Figures(Draw("50000000", "3", {more, ""}, inflation, indexed)).withdrawal.months.value_or(0), 360);
+  // Without inflation it is the fixed sum's answer.
+  EXPECT_EQ(Figures(Draw("50000000", "3", {"", "30"}, {}, indexed)).withdrawal.monthly,
+            std::get<WithdrawalFigures>(Withdraw("50000000", "3", {"", "30"})).monthly);
+}
+
+struct RefusalCase {
+  const char* name;
+  DrawdownOptions options;
+  WithdrawalGoal goal;
+  Rejected rejected;
+};
+
+class DrawRefusalTest : public testing::TestWithParam<RefusalCase> {};
+
+TEST_P(DrawRefusalTest, NamesTheInput) {
+  const RefusalCase& c = GetParam();
+  const DrawdownOutcome outcome = Draw("1000000", "1", c.goal, {}, c.options);
+  ASSERT_TRUE(std::holds_alternative<Rejected>(outcome));
+  EXPECT_EQ(std::get<Rejected>(outcome), c.rejected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, DrawRefusalTest, testing::Values(
+    RefusalCase{"percent_empty", {WithdrawalWay::Percent, "", false, "", false}, {"", "10"},
+                Rejected{Input::WithdrawalPercent, Reason::Empty}},
+    RefusalCase{"percent_zero", {WithdrawalWay::Percent, "0", false, "", false}, {"", "10"},
+                Rejected{Input::WithdrawalPercent, Reason::Zero}},
+    RefusalCase{"percent_over_a_hundred", {WithdrawalWay::Percent, "100.0001", false, "", false}, {"", "10"},
+                Rejected{Input::WithdrawalPercent, Reason::OverLimit}},
+    RefusalCase{"percent_needs_a_term", {WithdrawalWay::Percent, "4", false, "", false}, {"1000", ""},
+                Rejected{Input::Years, Reason::Empty}},
+    RefusalCase{"cost_over_its_limit", {WithdrawalWay::Fixed, "", true, "100000000001", false}, {"1000", ""},
+                Rejected{Input::Cost, Reason::OverLimit}},
+    RefusalCase{"cost_not_whole_yen", {WithdrawalWay::Fixed, "", true, "1.5", false}, {"1000", ""},
+                Rejected{Input::Cost, Reason::NotANumber}}),
+    test::RowName());
+
+}  // namespace
+}  // namespace core
