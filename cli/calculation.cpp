@@ -14,7 +14,9 @@ std::optional<core::Page> PageOf(Command command) {
     case Command::Deposit:
     case Command::Term:
     case Command::Rate:
-    case Command::Withdraw: break;
+    case Command::Withdraw:
+    case Command::Fund:
+    case Command::WithdrawRate: break;
   }
   return std::nullopt;
 }

@@ -16,12 +16,18 @@
 #include "core/convention.h"
 #include "core/quantities.h"
 #include "core/risk.h"
+#include "core/spending.h"
 
 namespace cli {
 
 // A command is one of the core's calculations, named by its key.
 using Command = core::Calculation;
 using core::InputsOf;
+
+// Whether a command draws a balance down: withdraw and its two questions.
+constexpr bool Withdraws(Command command) {
+  return command == Command::Withdraw || command == Command::Fund || command == Command::WithdrawRate;
+}
 
 // The page a command works out; none for the savings plans.
 std::optional<core::Page> PageOf(Command command);
@@ -48,7 +54,7 @@ struct Case {
                                 core::Taxation taxation = core::Taxation::BeforeTax,
                                 const core::Convention& convention = {}) {
     if (std::size(texts) != InputsOf(command).size()) return std::nullopt;
-    Case c{command, {}, taxation, convention, std::nullopt};
+    Case c{command, {}, taxation, convention, std::nullopt, {}};
     std::copy(std::begin(texts), std::end(texts), c.texts.begin());
     return c;
   }
@@ -62,6 +68,7 @@ struct Case {
   core::Taxation taxation;
   core::Convention convention;  // views of the options' values
   std::optional<RiskRequest> risk;
+  core::DrawdownOptions drawdown;  // withdraw's way and tax
   long line = 0;  // in a batch, the input line it was read from
 };
 

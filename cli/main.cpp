@@ -43,6 +43,9 @@ struct Options {
   bool riskGiven = false;
   std::string_view rangesOption;    // the first of those others given
   std::optional<std::string_view> factor, amount;  // factors'
+  core::DrawdownOptions drawdown;   // withdraw's way and the tax on its sales
+  int ways = 0;                     // ways of withdrawing given
+  bool drawdownGiven = false;
   std::vector<std::string_view> operands;
 };
 
@@ -219,6 +222,7 @@ std::optional<cli::Usage> Misfit(const Options& options, const cli::Case& c) {
   if (options.conventionGiven && !cli::TakesConvention(c.command)) return misuse(Misuse::PlanOptionsOnAPage);
   if (c.command != Command::Withdraw && (!options.monthly.empty() || !options.years.empty()))
     return misuse(Misuse::QuestionWithoutWithdraw);
+  if (!cli::Withdraws(c.command) && options.drawdownGiven) return misuse(Misuse::WayWithoutWithdraw);
   if (const auto misused = cli::CaseMisuse(c, false)) return misused;
   if (options.byYear && (c.command == Command::Deposit || c.command == Command::Term || c.command == Command::Rate))
     return misuse(Misuse::ByYearQuestion);
@@ -237,6 +241,8 @@ std::string_view ShapeOf(cli::Command command) {
     case cli::Command::Term: return "TARGET INITIAL MONTHLY RATE";
     case cli::Command::Rate: return "TARGET INITIAL MONTHLY YEARS";
     case cli::Command::Withdraw: return "BALANCE RATE (--monthly=YEN | --years=N)";
+    case cli::Command::Fund: return "MONTHLY YEARS RATE";
+    case cli::Command::WithdrawRate: return "BALANCE MONTHLY YEARS";
   }
   return {};
 }
@@ -276,6 +282,21 @@ int Run(int argc, char* argv[], std::ostream& out, std::ostream& err) {
       options.bonusMonthsGiven |= arg.starts_with("--bonus-months");
     } else if (const auto ranges = RangesOption(options, value, err)) {
       if (!*ranges) return kUsageError;
+    } else if (arg == "--indexed" || arg == "--spread") {
+      options.drawdown.way = arg == "--indexed" ? core::WithdrawalWay::Indexed : core::WithdrawalWay::Spread;
+      ++options.ways;
+      options.drawdownGiven = true;
+    } else if (const auto percent = value("--percent")) {
+      options.drawdown.way = core::WithdrawalWay::Percent;
+      options.drawdown.percent = *percent;
+      ++options.ways;
+      options.drawdownGiven = true;
+    } else if (const auto cost = value("--cost")) {
+      options.drawdown.cost = *cost;
+      options.drawdownGiven = true;
+    } else if (arg == "--net") {
+      options.drawdown.net = true;
+      options.drawdownGiven = true;
     } else if (const auto monthly = value("--monthly")) {
       options.monthly = *monthly;
     } else if (const auto years = value("--years")) {
@@ -296,6 +317,7 @@ int Run(int argc, char* argv[], std::ostream& out, std::ostream& err) {
     return UsageError(err, cli::Misuse::RiskOptionAlone, std::string(options.rangesOption));
   const std::optional<cli::RiskRequest> risk =
       options.riskGiven ? std::optional<cli::RiskRequest>(options.risk) : std::nullopt;
+  if (options.ways > 1) return UsageError(err, cli::Misuse::TwoWays);
   const core::Taxation taxation = options.afterTax ? core::Taxation::AfterTax : core::Taxation::BeforeTax;
   const bool factors = !options.operands.empty() && options.operands[0] == "factors";
   if (!factors && (options.factor || options.amount)) return UsageError(err, cli::Misuse::FactorOptionElsewhere);
@@ -310,6 +332,7 @@ int Run(int argc, char* argv[], std::ostream& out, std::ostream& err) {
   if (options.operands.size() == 1 && options.operands[0] == "-") {
     if (options.byYear) return UsageError(err, cli::Misuse::ByYearBatch);
     if (!options.monthly.empty() || !options.years.empty()) return UsageError(err, cli::Misuse::BatchQuestion);
+    if (options.drawdownGiven) return UsageError(err, cli::Misuse::BatchWay);
     if (options.format == cli::Format::Table) return UsageError(err, cli::Misuse::BatchTable);
     cli::LineReader input(STDIN_FILENO, cli::kLongestBatchLine);
     return cli::RunBatch(input, out, err, options.format.value_or(cli::Format::Csv),
@@ -322,6 +345,10 @@ int Run(int argc, char* argv[], std::ostream& out, std::ostream& err) {
   std::vector<std::string_view> texts(options.operands.begin() + 1, options.operands.end());
   if (*command == cli::Command::Withdraw && texts.size() == 2) texts.insert(texts.end(), {options.monthly, options.years});
   auto c = cli::Case::Of(*command, texts, taxation, options.convention);
+  if (c) {
+    c->drawdown = options.drawdown;
+    c->drawdown.afterTax = options.afterTax;
+  }
   if (!c)
     return UsageError(err, {cli::Misuse::Shape, std::string(core::KeyOf(*command)), std::string(ShapeOf(*command)), {}});
   c->risk = risk;

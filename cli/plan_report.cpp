@@ -44,7 +44,7 @@ std::span<const PlanFigure> PlanFiguresOf(const Case& c) {
 
 // What the figures follow, in one line above a table.
 std::string ConventionLine(const Case& c) {
-  return core::ConventionText(TermsOf(c), c.command == Command::Withdraw ? core::Flow::Withdrawing
+  return core::ConventionText(TermsOf(c), Withdraws(c.command) ? core::Flow::Withdrawing
                                                                          : core::Flow::Saving);
 }
 
@@ -338,6 +338,160 @@ void WriteWithdrawalByYear(std::ostream& out, const Case& c, const core::Withdra
       out << "]}\n";
       break;
   }
+}
+
+namespace {
+
+std::string_view WayKey(core::WithdrawalWay way) {
+  switch (way) {
+    case core::WithdrawalWay::Fixed: return "fixed";
+    case core::WithdrawalWay::Percent: return "percent";
+    case core::WithdrawalWay::Indexed: return "indexed";
+    case core::WithdrawalWay::Spread: return "spread";
+  }
+  return {};
+}
+
+// What was sold, withheld and received, after the withdrawal's own keys.
+std::string JsonSales(std::int64_t sold, std::int64_t tax, std::int64_t received) {
+  return ",\"sold\":" + std::to_string(sold) + ",\"tax\":" + std::to_string(tax) + ",\"received\":" +
+         std::to_string(received);
+}
+
+std::string JsonDrawdown(const Case& c, const core::DrawdownFigures& f) {
+  return JsonWithdrawal(c, f.withdrawal) + ",\"way\":" + Quoted(WayKey(f.rule.way)) + ",\"taxed\":" +
+         (f.taxed ? "true" : "false") + ",\"cost\":" + std::to_string(f.startCost) + JsonSales(f.sold, f.tax, f.received);
+}
+
+// The first withdrawal names what it is: the month's sum, what must arrive,
+// or the first of sums that change.
+std::string_view FirstSumName(const core::DrawdownFigures& f) {
+  if (f.net) return "毎月の受取額";
+  const bool fixed = f.rule.way == core::WithdrawalWay::Fixed;
+  return fixed ? "毎月の取り崩し額" : "初回の取り崩し額";
+}
+
+}  // namespace
+
+void WriteDrawdown(std::ostream& out, const Case& c, const core::DrawdownFigures& f, Format format) {
+  switch (format) {
+    case Format::Table: {
+      out << core::DrawdownText(TermsOf(c), f) << '\n';
+      std::vector<std::vector<std::string>> rows{{std::string(FirstSumName(f)), f.withdrawal.monthlyText, "円"},
+                                                 {"期間", WithdrawalTerm(f.withdrawal), ""},
+                                                 {"取り崩し累計", core::PlanAmountText(f.withdrawal.withdrawn), "円"}};
+      if (f.taxed) {
+        rows.push_back({"税額", core::PlanAmountText(core::Currency::FromWhole(f.tax)), "円"});
+        rows.push_back({"受取額", core::PlanAmountText(core::Currency::FromWhole(f.received)), "円"});
+      }
+      rows.push_back({"残り", core::PlanAmountText(f.withdrawal.remainder), "円"});
+      WriteColumns(out, {}, rows);
+      break;
+    }
+    case Format::Csv:
+      out << "monthly,months,term_text,withdrawn,remainder,way,taxed,cost,sold,tax,received" << CsvConventionHeader(c)
+          << '\n'
+          << Yen(f.withdrawal.monthly) << ',' << (f.withdrawal.months ? std::to_string(*f.withdrawal.months) : "")
+          << ',' << f.withdrawal.termText << ',' << Yen(f.withdrawal.withdrawn) << ',' << Yen(f.withdrawal.remainder)
+          << ',' << WayKey(f.rule.way) << ',' << (f.taxed ? "true" : "false") << ',' << f.startCost << ',' << f.sold
+          << ',' << f.tax << ',' << f.received << CsvConvention(c) << '\n';
+      break;
+    case Format::Json: out << JsonDrawdown(c, f) << "}\n"; break;
+  }
+}
+
+void WriteDrawdownByYear(std::ostream& out, const Case& c, const core::DrawdownFigures& f, Format format) {
+  const auto yen = [](std::int64_t amount) { return core::PlanAmountText(core::Currency::FromWhole(amount)); };
+  switch (format) {
+    case Format::Table: {
+      std::vector<std::vector<std::string>> rows;
+      for (const core::DrawdownYear& year : f.years) {
+        rows.push_back({std::to_string(year.year), std::to_string(year.paid), yen(year.sold)});
+        if (f.taxed) rows.back().insert(rows.back().end(), {yen(year.tax), yen(year.received)});
+        rows.back().push_back(yen(year.balance));
+      }
+      out << core::DrawdownText(TermsOf(c), f) << '\n'
+          << FirstSumName(f) << ' ' << f.withdrawal.monthlyText << "円、期間 " << WithdrawalTerm(f.withdrawal) << '\n';
+      if (f.taxed) {
+        WriteColumns(out, {"年", "回数", "売却額(円)", "税額(円)", "受取額(円)", "残高(円)"}, rows);
+      } else {
+        WriteColumns(out, {"年", "回数", "取り崩し額(円)", "残高(円)"}, rows);
+      }
+      break;
+    }
+    case Format::Csv:
+      out << "year,months,sold,tax,received,balance\n";
+      for (const core::DrawdownYear& year : f.years)
+        out << year.year << ',' << year.paid << ',' << year.sold << ',' << year.tax << ',' << year.received << ','
+            << year.balance << '\n';
+      break;
+    case Format::Json:
+      out << JsonDrawdown(c, f) << ",\"by_year\":[";
+      for (std::size_t i = 0; i < f.years.size(); ++i) {
+        const core::DrawdownYear& year = f.years[i];
+        out << (i > 0 ? "," : "") << "{\"year\":" << year.year << ",\"months\":" << year.paid
+            << JsonSales(year.sold, year.tax, year.received) << ",\"balance\":" << year.balance << '}';
+      }
+      out << "]}\n";
+      break;
+  }
+}
+
+namespace {
+
+// What a drawdown question found, and the drawdown it makes: how long its
+// withdrawal lasts from there.
+struct FoundDrawdown {
+  std::vector<std::string> row;       // name, figure, unit
+  std::string csvHeader, csvValues;   // without the drawdown's
+  std::string json;                   // ,"key":value... without the drawdown's
+};
+
+void WriteFoundDrawdown(std::ostream& out, const Case& c, const FoundDrawdown& found,
+                        const core::WithdrawalFigures& drawdown, Format format) {
+  switch (format) {
+    case Format::Table: {
+      core::DrawdownFigures way;
+      way.rule.way = c.drawdown.way;
+      way.rule.inflation = TermsOf(c).inflation;
+      out << core::DrawdownText(TermsOf(c), way) << '\n';
+      WriteColumns(out, {},
+                   {found.row,
+                    {"毎月の取り崩し額", drawdown.monthlyText, "円"},
+                    {"期間", WithdrawalTerm(drawdown), ""},
+                    {"取り崩し累計", core::PlanAmountText(drawdown.withdrawn), "円"},
+                    {"残り", core::PlanAmountText(drawdown.remainder), "円"}});
+      break;
+    }
+    case Format::Csv:
+      out << found.csvHeader << ",months,term_text,withdrawn,remainder" << CsvConventionHeader(c) << '\n'
+          << found.csvValues << ',' << (drawdown.months ? std::to_string(*drawdown.months) : "") << ','
+          << drawdown.termText << ',' << Yen(drawdown.withdrawn) << ',' << Yen(drawdown.remainder) << CsvConvention(c)
+          << '\n';
+      break;
+    case Format::Json:
+      out << JsonInputs(c) << JsonConvention(c) << found.json << ",\"months\":" << MonthsJson(drawdown)
+          << ",\"term_text\":" << Quoted(drawdown.termText) << ",\"withdrawn\":" << Yen(drawdown.withdrawn)
+          << ",\"remainder\":" << Yen(drawdown.remainder) << "}\n";
+      break;
+  }
+}
+
+}  // namespace
+
+void WriteFund(std::ostream& out, const Case& c, const core::FundFigures& fund, Format format) {
+  WriteFoundDrawdown(out, c,
+                     {{"取り崩し開始額", fund.balanceText, "円"}, "balance,balance_text",
+                      Yen(fund.balance) + "," + Field(fund.balanceText),
+                      ",\"balance\":" + Yen(fund.balance) + ",\"balance_text\":" + Quoted(fund.balanceText)},
+                     fund.drawdown, format);
+}
+
+void WriteWithdrawalRate(std::ostream& out, const Case& c, const core::WithdrawalRateFigures& rate, Format format) {
+  WriteFoundDrawdown(out, c,
+                     {{"年利率（0.01％刻み）", rate.rateText, "％"}, "rate,rate_text", rate.rateText + "," + rate.rateText,
+                      ",\"rate\":" + rate.rateText + ",\"rate_text\":" + Quoted(rate.rateText)},
+                     rate.drawdown, format);
 }
 
 }  // namespace cli

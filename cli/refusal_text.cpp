@@ -42,6 +42,14 @@ std::string Beyond(Command command, Language language) {
       const std::string rate = Most(command, Input::Rate, language);
       return ja ? "には年利率" + rate + "でも届きません" : " is beyond what " + rate + " reaches";
     }
+    case Command::Fund: {
+      const std::string start = Most(command, Input::StartBalance, language);
+      return ja ? "には取り崩し開始額" + start + "でも足りません" : " is beyond what " + start + " at the start pays";
+    }
+    case Command::WithdrawRate: {
+      const std::string rate = Most(command, Input::Rate, language);
+      return ja ? "には年利率" + rate + "でも足りません" : " is beyond what " + rate + " pays";
+    }
     default: {
       const std::string monthly = Most(command, Input::Monthly, language);
       return ja ? "には毎月" + monthly + "の積立でも届きません" : " is beyond what " + monthly + " a month reaches";

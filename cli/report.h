@@ -15,6 +15,7 @@
 #include "cli/risk_report.h"
 #include "core/calc.h"
 #include "core/savings.h"
+#include "core/spending.h"
 #include "core/withdrawal.h"
 
 namespace cli {
@@ -45,6 +46,10 @@ void WriteRate(std::ostream& out, const Case& c, const core::RateFigures& rate, 
 // with ranges as a plan's.
 void WriteWithdrawal(std::ostream& out, const Case& c, const core::WithdrawalFigures& figures, Format format,
                      const Ranges* ranges = nullptr);
+void WriteFund(std::ostream& out, const Case& c, const core::FundFigures& fund, Format format);
+void WriteWithdrawalRate(std::ostream& out, const Case& c, const core::WithdrawalRateFigures& rate, Format format);
+void WriteDrawdown(std::ostream& out, const Case& c, const core::DrawdownFigures& figures, Format format);
+void WriteDrawdownByYear(std::ostream& out, const Case& c, const core::DrawdownFigures& figures, Format format);
 void WriteWithdrawalByYear(std::ostream& out, const Case& c, const core::WithdrawalFigures& figures,
                            const std::vector<core::WithdrawalYear>& years, Format format,
                            const Ranges* ranges = nullptr);

@@ -23,7 +23,12 @@ std::vector<ConventionField> ConventionFields(const Case& c) {
       {"rate_basis", terms.basis == core::RateBasis::Effective ? "effective" : "nominal", true},
       {"timing", terms.atStart() ? "start" : "end", true},
       {"fee", core::PercentText(terms.fee), false}};
-  if (c.command == Command::Withdraw) return fields;
+  if (Withdraws(c.command)) {
+    // An indexed drawdown follows inflation.
+    if (c.drawdown.way == core::WithdrawalWay::Indexed)
+      fields.push_back({"inflation", core::PercentText(terms.inflation), false});
+    return fields;
+  }
   const std::string months = core::BonusMonthsList(terms.bonusMonths);
   fields.push_back({"bonus", Yen(terms.bonus), false});
   fields.push_back({"bonus_months", months, true});

@@ -9,8 +9,10 @@
 namespace cli {
 namespace {
 
-constexpr std::string_view kCalculations = "total, principal, savings, deposit, term, rate, withdraw or factors";
-constexpr std::string_view kCalculationsJa = "total、principal、savings、deposit、term、rate、withdraw、factors";
+constexpr std::string_view kCalculations =
+    "total, principal, savings, deposit, term, rate, withdraw, fund, withdraw-rate or factors";
+constexpr std::string_view kCalculationsJa =
+    "total、principal、savings、deposit、term、rate、withdraw、fund、withdraw-rate、factors";
 
 // The factors' keys, as --factor takes them.
 std::string FactorKeys(std::string_view separator) {
@@ -36,9 +38,18 @@ std::string English(const Usage& u) {
     case Misuse::WithdrawQuestionField: return "withdraw takes MONTHLY or YEARS, one of them";
     case Misuse::QuestionWithoutWithdraw: return "--monthly and --years take withdraw";
     case Misuse::SavingsAfterTax: return "savings always gives its figures after tax: leave out --after-tax";
-    case Misuse::WithdrawAfterTax: return "withdraw gives its figures before tax: leave out --after-tax";
+    case Misuse::WithdrawAfterTax: return "a withdraw line gives its figures before tax: leave out --after-tax";
     case Misuse::WithdrawPlanOption: return "withdraw has no use for " + u.what + ": leave it out";
     case Misuse::BonusMonthsAlone: return "--bonus-months takes --bonus";
+    case Misuse::TwoWays: return "--percent, --indexed and --spread are ways of withdrawing: choose one";
+    case Misuse::WayWithoutWithdraw: return "--percent, --indexed, --spread, --cost and --net take withdraw";
+    case Misuse::WayTakesYears: return u.what + " takes --years=N, not --monthly";
+    case Misuse::IndexedWithoutInflation: return "--indexed takes --inflation=PERCENT";
+    case Misuse::TaxOptionAlone: return u.what + " takes --after-tax";
+    case Misuse::NetTakesMonthly: return "--net takes --monthly=YEN, the sum that must arrive";
+    case Misuse::BatchWay: return "--percent, --indexed, --spread, --cost and --net take one case, not standard input";
+    case Misuse::OneCaseOnly: return u.what + " takes one case, not a line of standard input";
+    case Misuse::QuestionWay: return u.what + " asks a fixed or an indexed withdrawal before tax (--indexed)";
     case Misuse::ByYearQuestion: return "--by-year takes total, principal, savings or withdraw";
     case Misuse::ByYearBatch: return "--by-year takes one case, not standard input";
     case Misuse::BatchQuestion: return "standard input gives withdraw's monthly amount or years on each line";
@@ -75,9 +86,18 @@ std::string Japanese(const Usage& u) {
     case Misuse::WithdrawQuestionField: return "withdraw の行には毎月の額か年数のどちらか一方を書きます";
     case Misuse::QuestionWithoutWithdraw: return "--monthly と --years は withdraw に使います";
     case Misuse::SavingsAfterTax: return "savings はいつも税引後の額も示します。--after-tax は外してください";
-    case Misuse::WithdrawAfterTax: return "withdraw は税引前の額を示します。--after-tax は外してください";
+    case Misuse::WithdrawAfterTax: return "withdraw の行は税引前の額を示します。--after-tax は外してください";
     case Misuse::WithdrawPlanOption: return "withdraw に " + u.what + " は使えません。外してください";
     case Misuse::BonusMonthsAlone: return "--bonus-months は --bonus と共に使います";
+    case Misuse::TwoWays: return "--percent、--indexed、--spread は取り崩し方です。一つを選んでください";
+    case Misuse::WayWithoutWithdraw: return "--percent、--indexed、--spread、--cost、--net は withdraw に使います";
+    case Misuse::WayTakesYears: return u.what + " には --monthly ではなく --years=年数 を指定します";
+    case Misuse::IndexedWithoutInflation: return "--indexed には --inflation=率 を指定します";
+    case Misuse::TaxOptionAlone: return u.what + " は --after-tax と共に使います";
+    case Misuse::NetTakesMonthly: return "--net には受け取る額を --monthly=円 で指定します";
+    case Misuse::BatchWay: return "--percent、--indexed、--spread、--cost、--net は一件の計算に使います。標準入力には使えません";
+    case Misuse::OneCaseOnly: return u.what + " は一件の計算に使います。標準入力の行には使えません";
+    case Misuse::QuestionWay: return u.what + " は税引前の定額か物価連動（--indexed）の取り崩しに使います";
     case Misuse::ByYearQuestion: return "--by-year は total、principal、savings、withdraw に使います";
     case Misuse::ByYearBatch: return "--by-year は一件の計算に使います。標準入力には使えません";
     case Misuse::BatchQuestion: return "標準入力では withdraw の毎月の額か年数を各行に書きます";
@@ -139,7 +159,8 @@ std::string Synopsis(std::string_view heading, std::string_view indent) {
   for (const std::string_view form :
        {"total|principal AMOUNT YEARS RATE", "savings INITIAL MONTHLY YEARS RATE", "deposit TARGET INITIAL YEARS RATE",
         "term TARGET INITIAL MONTHLY RATE", "rate TARGET INITIAL MONTHLY YEARS",
-        "withdraw BALANCE RATE --monthly=YEN|--years=N", "factors RATES YEARS", "-"}) {
+        "withdraw BALANCE RATE --monthly=YEN|--years=N", "fund MONTHLY YEARS RATE",
+        "withdraw-rate BALANCE MONTHLY YEARS", "factors RATES YEARS", "-"}) {
     synopsis += synopsis.empty() ? heading : indent;
     synopsis += "zarumina-calc [OPTION]... ";
     synopsis += form;
@@ -171,10 +192,16 @@ std::string EnglishHelp() {
          "  rate TARGET INITIAL MONTHLY YEARS\n"
          "      the lowest rate, in steps of 0.01 % (at most " + Most(C::Rate, I::Rate) + "), that reaches a target\n"
          "  withdraw BALANCE RATE --monthly=YEN\n"
-         "      how long a monthly withdrawal lasts (up to 200 years), before tax\n"
+         "      how long a monthly withdrawal lasts (up to 200 years)\n"
          "  withdraw BALANCE RATE --years=N\n"
          "      the largest monthly withdrawal a term of N years (at most " + Most(C::Withdraw, I::Years) +
-         ") allows\n"
+         ") allows,\n"
+         "      or the withdrawals of --percent or --spread over that term\n"
+         "  fund MONTHLY YEARS RATE\n"
+         "      the smallest start balance that pays MONTHLY for YEARS (年金現価)\n"
+         "  withdraw-rate BALANCE MONTHLY YEARS\n"
+         "      the lowest rate, in steps of 0.01 % (at most " + Most(C::WithdrawRate, I::Rate) + "), at which BALANCE pays\n"
+         "      MONTHLY for YEARS\n"
          "  factors RATES YEARS\n"
          "      the six factors (係数) of a yearly rate over whole years (at most " +
          std::to_string(core::kMaxFactorYears) + "),\n"
@@ -209,8 +236,20 @@ std::string EnglishHelp() {
          "  --by-year        the amounts at the end of each year of the term (total,\n"
          "                   principal, savings, withdraw)\n"
          "\n"
-         "Plan options, for savings, deposit, term, rate and withdraw (withdraw takes\n"
-         "only --rate-basis, --timing and --fee):\n"
+         "Drawdown options, for withdraw (fund and withdraw-rate take --indexed):\n"
+         "  --percent=P      定率: P % a year of the balance, P / 12 % a month, at most\n"
+         "                   100, rounded to the yen; with --years\n"
+         "  --indexed        物価連動: the sum rising each year with --inflation, rounded\n"
+         "                   down\n"
+         "  --spread         期間指定: the balance over the withdrawals left; with --years\n"
+         "  --after-tax      each sale pays 20.315 % on its gain, its share of the\n"
+         "                   balance above the cost, rounded down; sold, tax, received\n"
+         "  --cost=YEN       the part of BALANCE paid in (BALANCE itself by default)\n"
+         "  --net            --monthly is what must arrive after tax: the smallest sale\n"
+         "                   that brings it\n"
+         "\n"
+         "Plan options, for savings, deposit, term, rate and the drawdowns (these take\n"
+         "only --rate-basis, --timing, --fee, and --inflation with --indexed):\n"
          "  --rate-basis=nominal|effective\n"
          "                   the monthly rate as RATE / 12 (nominal, the default) or the\n"
          "                   12th root of 1 + RATE (effective)\n"
@@ -282,9 +321,14 @@ std::string JapaneseHelp() {
          "  rate TARGET INITIAL MONTHLY YEARS\n"
          "      目標額に届く最も低い年利率（0.01％刻み、" + Most(C::Rate, I::Rate) + "％まで）\n"
          "  withdraw BALANCE RATE --monthly=YEN\n"
-         "      毎月の取り崩しが続く期間（200年まで）、税引前\n"
+         "      毎月の取り崩しが続く期間（200年まで）\n"
          "  withdraw BALANCE RATE --years=N\n"
-         "      N年（" + Most(C::Withdraw, I::Years) + "年まで）続く最も多い毎月の取り崩し額\n"
+         "      N年（" + Most(C::Withdraw, I::Years) + "年まで）続く最も多い毎月の取り崩し額、または --percent か\n"
+         "      --spread のその期間の取り崩し\n"
+         "  fund MONTHLY YEARS RATE\n"
+         "      MONTHLY を YEARS 年払える最も少ない取り崩し開始額（年金現価）\n"
+         "  withdraw-rate BALANCE MONTHLY YEARS\n"
+         "      BALANCE が MONTHLY を YEARS 年払える最も低い年利率（0.01％刻み、" + Most(C::WithdrawRate, I::Rate) + "まで）\n"
          "  factors RATES YEARS\n"
          "      年利率と年数（" + std::to_string(core::kMaxFactorYears) + "年まで）の六つの係数を、係数表のとおり小数点以下\n"
          "      第5位を四捨五入して：終価係数 future_value (1+r)^n、現価係数\n"
@@ -313,8 +357,18 @@ std::string JapaneseHelp() {
          "                   rate：税引後の残高が TARGET に届く。- では全ての行に\n"
          "  --by-year        期間の各年末の額（total、principal、savings、withdraw）\n"
          "\n"
-         "計画のオプション、savings、deposit、term、rate、withdraw に（withdraw には\n"
-         "--rate-basis、--timing、--fee だけ）：\n"
+         "取り崩しのオプション、withdraw に（fund と withdraw-rate には --indexed）：\n"
+         "  --percent=P      定率：残高の年P％（毎月P÷12％、100まで、円未満四捨五入）。\n"
+         "                   --years と共に\n"
+         "  --indexed        物価連動：毎年 --inflation の率で増える額（円未満切捨て）\n"
+         "  --spread         期間指定：残高を残りの回数で割った額。--years と共に\n"
+         "  --after-tax      売却ごとに、残高のうち取得価額を超える分の割合の利益に\n"
+         "                   20.315％（各円未満切捨て）。売却額、税額、受取額\n"
+         "  --cost=YEN       BALANCE のうち払い込んだ額（既定は BALANCE）\n"
+         "  --net            --monthly は税引後に受け取る額：それを受け取る最も少ない売却\n"
+         "\n"
+         "計画のオプション、savings、deposit、term、rate と取り崩しに（取り崩しには\n"
+         "--rate-basis、--timing、--fee、--indexed と共に --inflation だけ）：\n"
          "  --rate-basis=nominal|effective\n"
          "                   月利を RATE÷12（nominal、既定）か 1＋RATE の12乗根\n"
          "                   （effective）に\n"
@@ -354,6 +408,17 @@ std::string JapaneseHelp() {
          "入力を読めないか出力を書けないときは3。\n";
 }
 
+std::optional<Usage> DrawdownConventionMisuse(const Case& c) {
+  // A drawdown deposits nothing; only an indexed one follows inflation.
+  if (Given(c.convention.bonus)) return Usage{Misuse::WithdrawPlanOption, "--bonus", {}, {}};
+  const bool indexed = c.drawdown.way == core::WithdrawalWay::Indexed;
+  if (indexed && !Given(c.convention.inflation)) return Usage{Misuse::IndexedWithoutInflation, {}, {}, {}};
+  if (!indexed && Given(c.convention.inflation)) return Usage{Misuse::WithdrawPlanOption, "--inflation", {}, {}};
+  if (c.convention.account == core::Account::Nisa)
+    return Usage{Misuse::WithdrawPlanOption, "--account=nisa", {}, {}};
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string UsageText(const Usage& usage, Language language) {
@@ -369,17 +434,29 @@ std::optional<Usage> CaseMisuse(const Case& c, bool batchLine) {
   const bool afterTax = c.taxation == core::Taxation::AfterTax;
   // With --risk, savings gives its ranges after tax where asked.
   if (c.command == Command::Savings && afterTax && !c.risk) return Usage{Misuse::SavingsAfterTax, {}, {}, {}};
+  if (c.command == Command::Fund || c.command == Command::WithdrawRate) {
+    const std::string name(core::KeyOf(c.command));
+    if (batchLine) return Usage{Misuse::OneCaseOnly, name, {}, {}};
+    const core::WithdrawalWay way = c.drawdown.way;
+    const bool oneAnswer = way == core::WithdrawalWay::Fixed || way == core::WithdrawalWay::Indexed;
+    if (!oneAnswer || afterTax || Given(c.drawdown.cost) || c.drawdown.net) return Usage{Misuse::QuestionWay, name, {}, {}};
+    return DrawdownConventionMisuse(c);
+  }
   if (c.command != Command::Withdraw) return std::nullopt;
   if (Given(c.Text(core::Input::Withdrawal)) == Given(c.Text(core::Input::Years)))
     return Usage{batchLine ? Misuse::WithdrawQuestionField : Misuse::WithdrawQuestion, {}, {}, {}};
-  if (afterTax) return Usage{Misuse::WithdrawAfterTax, {}, {}, {}};
-  // A drawdown deposits nothing, is given in no today's yen, and is before tax.
-  if (Given(c.convention.bonus)) return Usage{Misuse::WithdrawPlanOption, "--bonus", {}, {}};
-  if (Given(c.convention.inflation)) return Usage{Misuse::WithdrawPlanOption, "--inflation", {}, {}};
-  if (c.convention.account == core::Account::Nisa)
-    return Usage{Misuse::WithdrawPlanOption, "--account=nisa", {}, {}};
-  return std::nullopt;
+  // A batch's withdraw lines have a column for each figure before tax only.
+  if (afterTax && batchLine) return Usage{Misuse::WithdrawAfterTax, {}, {}, {}};
+  const core::DrawdownOptions& d = c.drawdown;
+  const bool monthly = Given(c.Text(core::Input::Withdrawal));
+  if (d.way == core::WithdrawalWay::Percent && monthly) return Usage{Misuse::WayTakesYears, "--percent", {}, {}};
+  if (d.way == core::WithdrawalWay::Spread && monthly) return Usage{Misuse::WayTakesYears, "--spread", {}, {}};
+  if (!afterTax && Given(d.cost)) return Usage{Misuse::TaxOptionAlone, "--cost", {}, {}};
+  if (!afterTax && d.net) return Usage{Misuse::TaxOptionAlone, "--net", {}, {}};
+  if (d.net && !monthly) return Usage{Misuse::NetTakesMonthly, {}, {}, {}};
+  return DrawdownConventionMisuse(c);
 }
+
 
 std::string HelpText(Language language) {
   return language == Language::Japanese ? JapaneseHelp() : EnglishHelp();

@@ -27,6 +27,15 @@ enum class Misuse {
   WithdrawAfterTax,      // withdraw's figures are before tax
   WithdrawPlanOption,    // `what`: the option a withdrawal has no use for
   BonusMonthsAlone,      // --bonus-months without --bonus
+  TwoWays,               // more than one of --percent, --indexed, --spread
+  WayWithoutWithdraw,    // a way of withdrawing or its tax options on another command
+  WayTakesYears,         // --percent or --spread with --monthly
+  IndexedWithoutInflation,
+  TaxOptionAlone,        // --cost or --net without --after-tax
+  NetTakesMonthly,       // --net with --years
+  BatchWay,              // a way of withdrawing or its tax with standard input
+  OneCaseOnly,           // `what`: fund or withdraw-rate on a line of standard input
+  QuestionWay,           // `what`: the command; a way with no single answer, or after tax
   ByYearQuestion,        // --by-year with deposit, term or rate
   ByYearBatch,
   BatchQuestion,         // --monthly or --years with standard input

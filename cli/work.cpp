@@ -36,7 +36,15 @@ std::variant<Worked, core::Rejected> Work(const Case& c) {
       return From(core::RateFor(text(Input::Target), text(Input::Initial), text(Input::Monthly), text(Input::Years),
                                 c.taxation, c.convention));
     case Command::Withdraw:
+      if (!core::Plain(c.drawdown))
+        return From(core::Draw(text(Input::StartBalance), text(Input::Rate), GoalOf(c), c.convention, c.drawdown));
       return From(core::Withdraw(text(Input::StartBalance), text(Input::Rate), GoalOf(c), c.convention));
+    case Command::Fund:
+      return From(core::FundFor(text(Input::Withdrawal), text(Input::Years), text(Input::Rate), c.convention,
+                                c.drawdown.way));
+    case Command::WithdrawRate:
+      return From(core::RateToWithdraw(text(Input::StartBalance), text(Input::Withdrawal), text(Input::Years),
+                                       c.convention, c.drawdown.way));
   }
   return core::Rejected{Input::Amount, core::Reason::NotANumber};
 }
@@ -47,6 +55,13 @@ std::optional<core::Rejected> WorkByYear(std::ostream& out, const Case& c, Forma
         core::ByYear(*page, c.Text(Input::Amount), c.Text(Input::Years), c.Text(Input::Rate), c.taxation);
     if (const auto* rejected = std::get_if<core::Rejected>(&series)) return *rejected;
     WriteByYear(out, c, std::get<std::vector<core::Results>>(series), format);
+    return std::nullopt;
+  }
+  if (c.command == Command::Withdraw && !core::Plain(c.drawdown)) {
+    const core::DrawdownOutcome drawn =
+        core::Draw(c.Text(Input::StartBalance), c.Text(Input::Rate), GoalOf(c), c.convention, c.drawdown);
+    if (const auto* rejected = std::get_if<core::Rejected>(&drawn)) return *rejected;
+    WriteDrawdownByYear(out, c, std::get<core::DrawdownFigures>(drawn), format);
     return std::nullopt;
   }
   if (c.command == Command::Withdraw) {
@@ -76,6 +91,9 @@ void Write(std::ostream& out, const Case& c, const Worked& worked, Format format
         if constexpr (std::is_same_v<T, core::TermFigures>) WriteTerm(out, c, figures, format);
         if constexpr (std::is_same_v<T, core::RateFigures>) WriteRate(out, c, figures, format);
         if constexpr (std::is_same_v<T, core::WithdrawalFigures>) WriteWithdrawal(out, c, figures, format, ranges);
+        if constexpr (std::is_same_v<T, core::DrawdownFigures>) WriteDrawdown(out, c, figures, format);
+        if constexpr (std::is_same_v<T, core::FundFigures>) WriteFund(out, c, figures, format);
+        if constexpr (std::is_same_v<T, core::WithdrawalRateFigures>) WriteWithdrawalRate(out, c, figures, format);
       },
       worked);
 }

@@ -11,12 +11,14 @@
 #include "cli/report.h"
 #include "core/calc.h"
 #include "core/savings.h"
+#include "core/spending.h"
 #include "core/withdrawal.h"
 
 namespace cli {
 
 using Worked = std::variant<core::Results, core::SavingsFigures, core::DepositFigures, core::TermFigures,
-                            core::RateFigures, core::WithdrawalFigures>;
+                            core::RateFigures, core::WithdrawalFigures, core::DrawdownFigures,
+                            core::FundFigures, core::WithdrawalRateFigures>;
 
 // The case's figures at the end of its term, or why it was refused.
 std::variant<Worked, core::Rejected> Work(const Case& c);

@@ -17,7 +17,7 @@ namespace core {
 namespace {
 
 // Which calculations a row is for, one bit each.
-using Calculations = std::uint8_t;
+using Calculations = std::uint16_t;
 constexpr Calculations For(std::initializer_list<Calculation> calculations) {
   Calculations set = 0;
   for (const Calculation c : calculations) set = static_cast<Calculations>(set | 1u << static_cast<unsigned>(c));
@@ -26,7 +26,8 @@ constexpr Calculations For(std::initializer_list<Calculation> calculations) {
 constexpr Calculations kPages = For({Calculation::Total, Calculation::Principal});
 constexpr Calculations kSavings =
     For({Calculation::Savings, Calculation::Deposit, Calculation::Term, Calculation::Rate});
-constexpr Calculations kPlans = kSavings | For({Calculation::Withdraw});
+constexpr Calculations kDrawdowns = For({Calculation::Withdraw, Calculation::Fund, Calculation::WithdrawRate});
+constexpr Calculations kPlans = kSavings | kDrawdowns;
 constexpr Calculations kAll = kPages | kPlans;
 
 struct QuantityRow {
@@ -44,7 +45,7 @@ constexpr std::array kRows{
     QuantityRow{For({Calculation::Principal}),
         {Input::Amount, "amount", "amount", "元利合計", "the total", Unit::Yen, 1, kMaxTotalYen, 0, {}}},
     QuantityRow{kPages, {Input::Years, "years", "years", "期間", "the term", Unit::Years, 1, kMaxYears, 0, {}}},
-    QuantityRow{For({Calculation::Withdraw}),
+    QuantityRow{kDrawdowns,
         {Input::Years, "years", "years", "期間", "the term", Unit::Years, 1, kMaxWithdrawalYears, 0, {}}},
     QuantityRow{kSavings, {Input::Years, "years", "years", "期間", "the term", Unit::Years, 1, kMaxSavingsYears, 0, {}}},
     QuantityRow{kAll, {Input::Rate, "rate", "rate", "年利率", "the rate", Unit::Percent, 0, kMaxRatePercent, 4, {}}},
@@ -54,9 +55,9 @@ constexpr std::array kRows{
                    kMaxMonthlyYen, 0, {}}},
     QuantityRow{kSavings,
         {Input::Target, "target", "target", "目標額", "the target", Unit::Yen, 0, kAmountRangeEnd, 0, {}, true}},
-    QuantityRow{For({Calculation::Withdraw}), {Input::StartBalance, "balance", "start_balance", "取り崩し開始額",
+    QuantityRow{kDrawdowns, {Input::StartBalance, "balance", "start_balance", "取り崩し開始額",
                                        "the starting balance", Unit::Yen, 1, kMaxStartBalanceYen, 0, {}}},
-    QuantityRow{For({Calculation::Withdraw}), {Input::Withdrawal, "monthly_withdrawal", "monthly_withdrawal",
+    QuantityRow{kDrawdowns, {Input::Withdrawal, "monthly_withdrawal", "monthly_withdrawal",
                                        "毎月の取り崩し額", "the monthly withdrawal", Unit::Yen, 1, kMaxWithdrawalYen, 0, {}}},
     // A drawdown's way and the tax on its sales (core/spending.h).
     QuantityRow{For({Calculation::Withdraw}), {Input::WithdrawalPercent, "percent", {}, "取り崩し率",
@@ -89,11 +90,13 @@ constexpr std::array kDepositInputs{Input::Target, Input::Initial, Input::Years,
 constexpr std::array kTermInputs{Input::Target, Input::Initial, Input::Monthly, Input::Rate};
 constexpr std::array kRateInputs{Input::Target, Input::Initial, Input::Monthly, Input::Years};
 constexpr std::array kWithdrawInputs{Input::StartBalance, Input::Rate, Input::Withdrawal, Input::Years};
+constexpr std::array kFundInputs{Input::Withdrawal, Input::Years, Input::Rate};
+constexpr std::array kWithdrawRateInputs{Input::StartBalance, Input::Withdrawal, Input::Years};
 constexpr std::array kConventionInputs{Input::Bonus, Input::BonusMonths, Input::Fee, Input::Inflation};
 // A drawdown has no deposits to add to, nor a balance to show in today's yen.
 constexpr std::array kDrawdownConventionInputs{Input::Fee};
 
-constexpr std::array<Named, 7> kCalculations{{
+constexpr std::array<Named, 9> kCalculations{{
     {Calculation::Total, "total", kPageInputs},
     {Calculation::Principal, "principal", kPageInputs},
     {Calculation::Savings, "savings", kSavingsInputs},
@@ -101,6 +104,8 @@ constexpr std::array<Named, 7> kCalculations{{
     {Calculation::Term, "term", kTermInputs},
     {Calculation::Rate, "rate", kRateInputs},
     {Calculation::Withdraw, "withdraw", kWithdrawInputs},
+    {Calculation::Fund, "fund", kFundInputs},
+    {Calculation::WithdrawRate, "withdraw-rate", kWithdrawRateInputs},
 }};
 
 const Named& NamedOf(Calculation calculation) {
@@ -130,7 +135,7 @@ std::span<const Input> InputsOf(Calculation calculation) { return NamedOf(calcul
 
 std::span<const Input> OptionsOf(Calculation calculation) {
   if (kPages & For({calculation})) return {};
-  if (calculation == Calculation::Withdraw) return kDrawdownConventionInputs;
+  if (kDrawdowns & For({calculation})) return kDrawdownConventionInputs;
   return kConventionInputs;
 }
 

@@ -26,6 +26,8 @@ enum class Calculation {
   Term,       // the term a target needs
   Rate,       // the rate a target needs
   Withdraw,   // a balance drawn down
+  Fund,       // the start balance a drawdown needs
+  WithdrawRate,  // the rate at which a balance pays a drawdown
 };
 
 enum class Language { English, Japanese };
@@ -56,7 +58,8 @@ struct Quantity {
   std::string_view mostInWords = {};  // the limit as the main window's tooltip words it: 一億円
 };
 
-// "total", "principal", "savings", "deposit", "term", "rate", "withdraw".
+// "total", "principal", "savings", "deposit", "term", "rate", "withdraw", "fund",
+// "withdraw-rate".
 std::string_view KeyOf(Calculation calculation);
 std::optional<Calculation> CalculationKeyed(std::string_view key);
 

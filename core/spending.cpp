@@ -6,6 +6,7 @@
 
 #include "core/format.h"
 #include "core/reading.h"
+#include "core/search.h"
 
 namespace core {
 namespace {
@@ -65,7 +66,10 @@ double PresentValueOfOneYen(const WithdrawalInputs& in, const WithdrawalRule& ru
 
 DrawdownFigures FiguresOf(const DrawdownRun& run, const Drawdown& d, bool lastsBeyond) {
   DrawdownFigures f;
+  f.rule = d.rule;
   f.taxed = d.taxed;
+  f.net = d.net;
+  f.startCost = d.cost;
   f.sold = run.sold;
   f.tax = run.tax;
   f.received = run.received;
@@ -83,7 +87,142 @@ DrawdownFigures FiguresOf(const DrawdownRun& run, const Drawdown& d, bool lastsB
   return f;
 }
 
+// Whether a drawdown of `rule` pays each of `count` withdrawals in full: a
+// fixed sum by its closed form, an indexed one withdrawal by withdrawal. A
+// balance past the amount range has grown past any withdrawal.
+bool PaysAll(const WithdrawalInputs& in, const WithdrawalRule& rule, std::int32_t count) {
+  if (rule.way == WithdrawalWay::Fixed) {
+    const Converted<Currency> left = BalanceAfter(in, Currency::FromWhole(rule.amount), count);
+    return !left || *left >= Currency{};
+  }
+  Drawdown d;
+  d.start = in.start.WholeUnits();
+  d.growth = 1.0 + in.i;
+  d.atStart = in.atStart;
+  d.rule = rule;
+  d.count = count;
+  const DrawdownRun run = RunDrawdown(d, false);
+  return run.beyondRange || !run.runsOutMonth;
+}
+
+// The sum at the start that pays one yen of the rule's first sum every time:
+// the closed form's guess of the start a withdrawal needs.
+double StartPerYen(const WithdrawalInputs& in, const WithdrawalRule& rule, std::int32_t count) {
+  if (rule.way == WithdrawalWay::Indexed) return PresentValueOfOneYen(in, rule, count);
+  if (in.i == 0) return count;
+  const double a = in.atStart ? 1 + in.i : 1;
+  return -std::expm1(-count * std::log1p(in.i)) / in.i * a;
+}
+
+struct Question {
+  std::int64_t monthly = 0;  // yen
+  std::int32_t years = 0;
+};
+
+std::variant<Question, Rejected> ReadQuestion(std::string_view monthly, std::string_view years) {
+  const auto w = reading::ReadYen(monthly, Input::Withdrawal, kMaxWithdrawalYen);
+  if (const Rejected* rejected = RefusalOf(w)) return *rejected;
+  if (std::get<Currency>(w) == Currency{}) return Rejected{Input::Withdrawal, Reason::Zero};
+  const auto n = reading::ReadYears(years, kMaxWithdrawalYears);
+  if (const Rejected* rejected = RefusalOf(n)) return *rejected;
+  return Question{std::get<Currency>(w).WholeUnits(), std::get<std::int32_t>(n)};
+}
+
+WithdrawalRule RuleOf(WithdrawalWay way, std::int64_t monthly, const ConventionTerms& terms) {
+  return {way, monthly, {}, way == WithdrawalWay::Indexed ? terms.inflation : Currency{}, 12};
+}
+
+// The drawdown an answer makes: how long its withdrawal lasts from it.
+WithdrawalFigures DrawdownFrom(Currency start, std::string_view rate, std::string_view monthly,
+                               const Convention& convention, WithdrawalWay way) {
+  std::string startText;
+  FormatPatternInto(startText, start, kPlanAmountPattern);
+  const DrawdownOutcome drawn = Draw(startText, rate, {monthly, ""}, convention, {way, "", false, "", false});
+  return std::get<DrawdownFigures>(drawn).withdrawal;
+}
+
 }  // namespace
+
+FundOutcome FundFor(std::string_view monthly, std::string_view years, std::string_view rate,
+                    const Convention& convention, WithdrawalWay way) {
+  const auto question = ReadQuestion(monthly, years);
+  if (const Rejected* rejected = RefusalOf(question)) return *rejected;
+  const Question& q = std::get<Question>(question);
+  const auto read = ReadWithdrawal("1", rate, {"", years}, convention);
+  if (const Rejected* rejected = RefusalOf(read)) return *rejected;
+  WithdrawalInputs in = std::get<WithdrawalInputs>(read);
+  const WithdrawalRule rule = RuleOf(way, q.monthly, in.terms);
+  const std::int32_t count = 12 * q.years;
+  FundFigures found;
+  // A larger start grows to at least as much at every step and pays the
+  // same sums, so each balance along the way is no lower.
+  const auto pays = [&](std::int64_t start) {
+    ++found.evaluations;
+    in.start = Currency::FromWhole(start);
+    return PaysAll(in, rule, count);
+  };
+  if (!pays(kMaxStartBalanceYen)) return Rejected{Input::Withdrawal, Reason::Unreachable};
+  const double guess = std::ceil(static_cast<double>(q.monthly) * StartPerYen(in, rule, count));
+  const std::optional<std::int64_t> first =
+      guess >= 1 && guess < static_cast<double>(kMaxStartBalanceYen) ? std::optional(static_cast<std::int64_t>(guess))
+                                                                    : std::nullopt;
+  found.balance = Currency::FromWhole(search::Smallest(1, kMaxStartBalanceYen, pays, first));
+  FormatPatternInto(found.balanceText, found.balance, kPlanAmountPattern);
+  found.drawdown = DrawdownFrom(found.balance, rate, monthly, convention, way);
+  return found;
+}
+
+WithdrawalRateOutcome RateToWithdraw(std::string_view start, std::string_view monthly, std::string_view years,
+                                     const Convention& convention, WithdrawalWay way) {
+  const auto b0 = reading::ReadYen(start, Input::StartBalance, kMaxStartBalanceYen);
+  if (const Rejected* rejected = RefusalOf(b0)) return *rejected;
+  if (std::get<Currency>(b0) == Currency{}) return Rejected{Input::StartBalance, Reason::Zero};
+  const auto question = ReadQuestion(monthly, years);
+  if (const Rejected* rejected = RefusalOf(question)) return *rejected;
+  const Question& q = std::get<Question>(question);
+  const auto terms = ReadConvention(convention);
+  if (const Rejected* rejected = RefusalOf(terms)) return *rejected;
+  const ConventionTerms& read = std::get<ConventionTerms>(terms);
+  WithdrawalInputs in{std::get<Currency>(b0), 0, 0, read.atStart(), {}, q.years, read};
+  const WithdrawalRule rule = RuleOf(way, q.monthly, read);
+  const std::int32_t count = 12 * q.years;
+  WithdrawalRateFigures found;
+  // A higher rate makes the monthly rate no lower (the fee is taken off it
+  // exactly, and a rate below the fee pays nothing), and a balance that is
+  // still there grows by at least as much each month.
+  constexpr std::int64_t kStep = Currency::kScale / 100;  // 0.01 % in counts of the percent
+  const auto pays = [&](std::int64_t steps) {
+    ++found.evaluations;
+    const Currency percent = Currency::FromCount(steps * kStep);
+    const auto i = MonthlyRate(percent, read);
+    if (std::holds_alternative<Rejected>(i)) return false;
+    in.i = std::get<double>(i);
+    in.iLow = MonthlyRateBeyond(percent, read, in.i);
+    return PaysAll(in, rule, count);
+  };
+  const std::int64_t highest = kMaxRatePercent * 100;
+  if (!pays(highest)) return Rejected{Input::Withdrawal, Reason::Unreachable};
+  found.rate = Currency::FromCount(search::Smallest(0, highest, pays) * kStep);
+  FormatPatternInto(found.rateText, found.rate, kYieldPattern);
+  found.drawdown = DrawdownFrom(in.start, found.rateText, monthly, convention, way);
+  return found;
+}
+
+std::string DrawdownText(const ConventionTerms& terms, const DrawdownFigures& figures) {
+  constexpr std::string_view kBeforeTax = "、税引前";
+  std::string text = ConventionText(terms, Flow::Withdrawing);
+  if (text.ends_with(kBeforeTax)) text.resize(text.size() - kBeforeTax.size());
+  switch (figures.rule.way) {
+    case WithdrawalWay::Fixed: text += "、定額"; break;
+    case WithdrawalWay::Percent: text += "、定率（年" + PercentText(figures.rule.percent) + "％）"; break;
+    case WithdrawalWay::Indexed: text += "、物価連動（年" + PercentText(figures.rule.inflation) + "％）"; break;
+    case WithdrawalWay::Spread: text += "、期間指定"; break;
+  }
+  if (figures.net) text += "（受取額）";
+  if (!figures.taxed) return text + std::string(kBeforeTax);
+  return text + "、売却益に税率20.315％（取得価額" + FormatPattern(Currency::FromWhole(figures.startCost), kPlanAmountPattern) +
+         "円）";
+}
 
 DrawdownOutcome Draw(std::string_view start, std::string_view rate, const WithdrawalGoal& goal,
                      const Convention& convention, const DrawdownOptions& options) {

@@ -12,6 +12,7 @@
 // (core/drawdown.h).
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -35,11 +36,19 @@ struct DrawdownOptions {
   bool net = false;          // the monthly withdrawal is what must arrive after tax
 };
 
+// Today's drawdown, which Withdraw gives.
+constexpr bool Plain(const DrawdownOptions& options) {
+  return options.way == WithdrawalWay::Fixed && !options.afterTax && !options.net;
+}
+
 struct DrawdownFigures {
   // As withdraw gives them: the monthly sum (the first month's, for a way
   // whose sums change), the term, all that was withdrawn and the remainder.
   WithdrawalFigures withdrawal;
+  WithdrawalRule rule;  // as read
   bool taxed = false;
+  bool net = false;
+  std::int64_t startCost = 0;  // yen
   std::int64_t sold = 0;  // yen, in all
   std::int64_t tax = 0;
   std::int64_t received = 0;
@@ -53,5 +62,38 @@ using DrawdownOutcome = std::variant<DrawdownFigures, Rejected>;
 // 期間指定 run over). 物価連動 rises with the convention's inflation.
 DrawdownOutcome Draw(std::string_view start, std::string_view rate, const WithdrawalGoal& goal,
                      const Convention& convention, const DrawdownOptions& options);
+
+// Two questions of the drawdown equation, under the convention and for the
+// ways with one answer (定額, and 物価連動 with the convention's inflation),
+// before tax: the smallest whole-yen start balance, 1 ... 100,000,000,000,
+// that pays a withdrawal every month of a term (年金現価), and the lowest
+// rate, in steps of 0.01 % up to 50 %, at which a start balance does. Each
+// is a search of the balance after the term, which a larger start or a
+// higher rate never lowers; `evaluations` counts the drawdowns it worked
+// out.
+struct FundFigures {
+  Currency balance;
+  std::string balanceText;
+  WithdrawalFigures drawdown;  // from that balance
+  std::int32_t evaluations = 0;
+};
+using FundOutcome = std::variant<FundFigures, Rejected>;
+FundOutcome FundFor(std::string_view monthly, std::string_view years, std::string_view rate,
+                    const Convention& convention, WithdrawalWay way = WithdrawalWay::Fixed);
+
+struct WithdrawalRateFigures {
+  Currency rate;         // percent
+  std::string rateText;  // "6.00"
+  WithdrawalFigures drawdown;  // at that rate
+  std::int32_t evaluations = 0;
+};
+using WithdrawalRateOutcome = std::variant<WithdrawalRateFigures, Rejected>;
+WithdrawalRateOutcome RateToWithdraw(std::string_view start, std::string_view monthly, std::string_view years,
+                                     const Convention& convention, WithdrawalWay way = WithdrawalWay::Fixed);
+
+// What the figures follow, in one line: the convention's, then the way and
+// the tax: 毎月末に取り崩し、月利＝年利÷12、定率（年4％）、税引前, or
+// …、定額（受取額）、売却益に税率20.315％（取得価額10,000,000円）.
+std::string DrawdownText(const ConventionTerms& terms, const DrawdownFigures& figures);
 
 }  // namespace core

@@ -306,7 +306,7 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, CliTest, testing::Values(
     CliCase{"missing_operands", {"total", "100"}, "", kC,
             "", "zarumina-calc: expected total AMOUNT YEARS RATE\n" + kTryHelp, 2},
     CliCase{"unknown_calculation", {"interest", "1", "1", "1"}, "", kC,
-            "", "zarumina-calc: unknown calculation 'interest' (total, principal, savings, deposit, term, rate, withdraw or factors)\n" + kTryHelp, 2},
+            "", "zarumina-calc: unknown calculation 'interest' (total, principal, savings, deposit, term, rate, withdraw, fund, withdraw-rate or factors)\n" + kTryHelp, 2},
     CliCase{"unknown_option", {"--verbose"}, "", kC,
             "", "zarumina-calc: unknown option '--verbose'\n" + kTryHelp, 2},
     CliCase{"unknown_format", {"--format=xml", "total", "1", "1", "1"}, "", kC,
@@ -326,7 +326,7 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, CliTest, testing::Values(
             "half_yearly,半年複利,101,101,1.00,1.00\nmonthly,一ヶ月複利,101,101,1.00,1.00\n",
             "", 0},
     CliCase{"option_after_a_double_dash_is_an_operand", {"--", "--by-year", "total", "1", "1", "1"}, "", kC,
-            "", "zarumina-calc: unknown calculation '--by-year' (total, principal, savings, deposit, term, rate, withdraw or factors)\n" + kTryHelp, 2},
+            "", "zarumina-calc: unknown calculation '--by-year' (total, principal, savings, deposit, term, rate, withdraw, fund, withdraw-rate or factors)\n" + kTryHelp, 2},
     // A rate is taken as written: more decimals than four are refused, not
     // rounded to within a limit.
     CliCase{"rate_just_past_its_limit_in_its_fifth_decimal", {"savings", "0", "1", "1", "50.00001"}, "", kC,
@@ -489,8 +489,6 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, CliTest, testing::Values(
                 "term, rate or withdraw\n" + kTryHelp, 2},
     CliCase{"withdraw_needs_one_question", {"withdraw", "1", "1"}, "", kC,
             "", "zarumina-calc: withdraw takes --monthly=YEN or --years=N, one of them\n" + kTryHelp, 2},
-    CliCase{"withdraw_is_before_tax", {"withdraw", "1", "1", "--years=1", "--after-tax"}, "", kC,
-            "", "zarumina-calc: withdraw gives its figures before tax: leave out --after-tax\n" + kTryHelp, 2},
     CliCase{"term_has_no_years_to_list", {"term", "1", "0", "1", "1", "--by-year"}, "", kC,
             "", "zarumina-calc: --by-year takes total, principal, savings or withdraw\n" + kTryHelp, 2},
     // A balance that outgrows the amount range over 200 years is refused in
@@ -577,9 +575,9 @@ INSTANTIATE_TEST_SUITE_P(Misuses, CliTest, testing::Values(
                 BatchLine(kAfterTaxBatchHeader,
                           {{"line", "2"}, {"calculation", "withdraw"}, {"years", "1"}, {"rate", "1"},
                            {"start_balance", "1000"},
-                           {"error", "withdraw gives its figures before tax: leave out --after-tax"}}),
+                           {"error", "a withdraw line gives its figures before tax: leave out --after-tax"}}),
             "zarumina-calc: line 1: savings always gives its figures after tax: leave out --after-tax\n"
-            "zarumina-calc: line 2: withdraw gives its figures before tax: leave out --after-tax\n", 1},
+            "zarumina-calc: line 2: a withdraw line gives its figures before tax: leave out --after-tax\n", 1},
     CliCase{"batch_withdraw_line_refuses_an_inflation", {"--inflation=2", "-"}, "withdraw,1000,1,,1\n", kC,
             kBatchHeader + BatchLine({{"line", "1"}, {"calculation", "withdraw"}, {"years", "1"}, {"rate", "1"},
                                       {"start_balance", "1000"},
@@ -923,6 +921,111 @@ TEST(CliRanges, SameAtAnyNumberOfThreads) {
   }
 }
 
+// A drawdown's ways, the tax on its sales and its two questions.
+INSTANTIATE_TEST_SUITE_P(Drawdowns, CliTest, testing::Values(
+    CliCase{"withdraw_after_tax_at_a_cost", {"withdraw", "1100000", "0", "--monthly=110000", "--after-tax", "--cost=1000000"}, "", kC,
+            "毎月末に取り崩し、月利＝年利÷12、定額、売却益に税率20.315％（取得価額1,000,000円）\n"
+            "毎月の取り崩し額    110,000  円\n"
+            "期間                 10ヶ月\n"
+            "取り崩し累計      1,100,000  円\n"
+            "税額                 20,310  円\n"
+            "受取額            1,079,690  円\n"
+            "残り                      0  円\n",
+            "", 0},
+    CliCase{"withdraw_net_of_tax_json", {"withdraw", "1100000", "0", "--monthly=107969", "--after-tax", "--cost=1000000", "--net", "--format=json"}, "", kC,
+            "{\"calculation\":\"withdraw\",\"balance\":\"1100000\",\"rate\":\"0\",\"monthly_withdrawal\":\"107969\",\"years\":null,\"rate_basis\":\"nominal\",\"timing\":\"end\",\"fee\":0,\"months\":10,\"term_text\":\"10ヶ月\",\"monthly\":107969,\"monthly_text\":\"107,969\",\"withdrawn\":1099999,\"remainder\":1,\"way\":\"fixed\",\"taxed\":true,\"cost\":1000000,\"sold\":1099999,\"tax\":20309,\"received\":1079690}\n",
+            "", 0},
+    CliCase{"withdraw_after_tax_by_year_in_japanese", {"withdraw", "1100000", "0", "--monthly=330000", "--after-tax", "--cost=1000000", "--by-year"}, "", kJapanese,
+            "毎月末に取り崩し、月利＝年利÷12、定額、売却益に税率20.315％（取得価額1,000,000円）\n"
+            "毎月の取り崩し額 330,000円、期間 3ヶ月\n"
+            "年  回数  売却額(円)  税額(円)  受取額(円)  残高(円)\n"
+            "1      3     990,000    18,282     971,718   110,000\n",
+            "", 0},
+    CliCase{"withdraw_percent_by_year", {"withdraw", "20000000", "3", "--years=3", "--percent=6", "--by-year", "--format=csv"}, "", kC,
+            "year,months,sold,tax,received,balance\n"
+            "1,12,1186515,0,1186515,19405262\n"
+            "2,24,1151231,0,1151231,18828210\n"
+            "3,36,1116998,0,1116998,18268318\n",
+            "", 0},
+    CliCase{"withdraw_indexed_over_a_term", {"withdraw", "50000000", "3", "--years=30", "--indexed", "--inflation=2", "--format=json"}, "", kC,
+            "{\"calculation\":\"withdraw\",\"balance\":\"50000000\",\"rate\":\"3\",\"monthly_withdrawal\":null,\"years\":\"30\",\"rate_basis\":\"nominal\",\"timing\":\"end\",\"fee\":0,\"inflation\":2,\"months\":360,\"term_text\":\"30年\",\"monthly\":162930,\"monthly_text\":\"162,930\",\"withdrawn\":79316916,\"remainder\":470,\"way\":\"indexed\",\"taxed\":false,\"cost\":50000000,\"sold\":79316916,\"tax\":0,\"received\":79316916}\n",
+            "", 0},
+    CliCase{"withdraw_spread_runs_out_at_the_end", {"withdraw", "10000000", "1", "--years=10", "--spread", "--format=csv"}, "", kC,
+            "monthly,months,term_text,withdrawn,remainder,way,taxed,cost,sold,tax,received,rate_basis,timing,fee\n"
+            "83402,120,10年,10521249,0,spread,false,10000000,10521249,0,10521249,nominal,end,0\n",
+            "", 0},
+    CliCase{"fund_for_three_hundred_thousand", {"fund", "300000", "30", "6"}, "", kC,
+            "毎月末に取り崩し、月利＝年利÷12、定額、税引前\n"
+            "取り崩し開始額         50,037,485  円\n"
+            "毎月の取り崩し額          300,000  円\n"
+            "期間              30年（360ヶ月）\n"
+            "取り崩し累計          108,000,000  円\n"
+            "残り                            4  円\n",
+            "", 0},
+    CliCase{"fund_at_a_thousandth_json", {"fund", "100000", "30", "0.001", "--format=json"}, "", kC,
+            "{\"calculation\":\"fund\",\"monthly_withdrawal\":\"100000\",\"years\":\"30\",\"rate\":\"0.001\",\"rate_basis\":\"nominal\",\"timing\":\"end\",\"fee\":0,\"balance\":35994586,\"balance_text\":\"35,994,586\",\"months\":360,\"term_text\":\"30年\",\"withdrawn\":36000000,\"remainder\":0}\n",
+            "", 0},
+    CliCase{"fund_indexed_csv", {"fund", "100000", "30", "3", "--indexed", "--inflation=2", "--format=csv"}, "", kC,
+            "balance,balance_text,months,term_text,withdrawn,remainder,rate_basis,timing,fee,inflation\n"
+            "30687866,\"30,687,866\",360,30年,48681516,0,nominal,end,0,2\n",
+            "", 0},
+    CliCase{"withdraw_rate_json", {"withdraw-rate", "50000000", "300000", "30", "--format=json"}, "", kC,
+            "{\"calculation\":\"withdraw-rate\",\"balance\":\"50000000\",\"monthly_withdrawal\":\"300000\",\"years\":\"30\",\"rate_basis\":\"nominal\",\"timing\":\"end\",\"fee\":0,\"rate\":6.01,\"rate_text\":\"6.01\",\"months\":360,\"term_text\":\"30年\",\"withdrawn\":108000000,\"remainder\":97421}\n",
+            "", 0},
+    CliCase{"withdraw_rate_beyond_fifty_percent", {"withdraw-rate", "1000000", "100000000", "1"}, "", kC,
+            "",
+            "zarumina-calc: the monthly withdrawal is beyond what 50 % pays\n", 1},
+    CliCase{"withdraw_rate_beyond_fifty_percent_in_japanese", {"withdraw-rate", "1000000", "100000000", "1"}, "", kJapanese,
+            "",
+            "zarumina-calc: 毎月の取り崩し額には年利率50％でも足りません\n", 1},
+    CliCase{"fund_beyond_the_largest_start", {"fund", "100000000", "100", "0"}, "", kC,
+            "",
+            "zarumina-calc: the monthly withdrawal is beyond what 100,000,000,000 yen at the start pays\n", 1},
+    CliCase{"withdraw_percent_over_a_hundred", {"withdraw", "1000", "1", "--years=1", "--percent=101"}, "", kC,
+            "",
+            "zarumina-calc: the withdrawal percentage is over 100 %\n", 1},
+    CliCase{"withdraw_cost_not_whole_yen", {"withdraw", "1000", "1", "--years=1", "--after-tax", "--cost=1.5"}, "", kC,
+            "",
+            "zarumina-calc: the cost is not a number\n", 1},
+    CliCase{"two_ways_of_withdrawing", {"withdraw", "1000", "1", "--years=1", "--percent=4", "--spread"}, "", kC,
+            "",
+            "zarumina-calc: --percent, --indexed and --spread are ways of withdrawing: choose one\n" + kTryHelp, 2},
+    CliCase{"percent_takes_a_term", {"withdraw", "1000", "1", "--monthly=10", "--percent=4"}, "", kC,
+            "",
+            "zarumina-calc: --percent takes --years=N, not --monthly\n" + kTryHelp, 2},
+    CliCase{"spread_takes_a_term_in_japanese", {"withdraw", "1000", "1", "--monthly=10", "--spread"}, "", kJapanese,
+            "",
+            "zarumina-calc: --spread には --monthly ではなく --years=年数 を指定します\n" + kTryHelpJa, 2},
+    CliCase{"net_takes_after_tax", {"withdraw", "1000", "1", "--monthly=10", "--net"}, "", kC,
+            "",
+            "zarumina-calc: --net takes --after-tax\n" + kTryHelp, 2},
+    CliCase{"cost_takes_after_tax", {"withdraw", "1000", "1", "--monthly=10", "--cost=500"}, "", kC,
+            "",
+            "zarumina-calc: --cost takes --after-tax\n" + kTryHelp, 2},
+    CliCase{"net_takes_the_monthly_sum", {"withdraw", "1000", "1", "--years=1", "--after-tax", "--net"}, "", kC,
+            "",
+            "zarumina-calc: --net takes --monthly=YEN, the sum that must arrive\n" + kTryHelp, 2},
+    CliCase{"indexed_takes_inflation", {"withdraw", "1000", "1", "--monthly=10", "--indexed"}, "", kC,
+            "",
+            "zarumina-calc: --indexed takes --inflation=PERCENT\n" + kTryHelp, 2},
+    CliCase{"way_takes_withdraw", {"savings", "0", "1", "1", "1", "--percent=4"}, "", kC,
+            "",
+            "zarumina-calc: --percent, --indexed, --spread, --cost and --net take withdraw\n" + kTryHelp, 2},
+    CliCase{"fund_is_before_tax", {"fund", "1000", "1", "1", "--after-tax"}, "", kC,
+            "",
+            "zarumina-calc: fund asks a fixed or an indexed withdrawal before tax (--indexed)\n" + kTryHelp, 2},
+    CliCase{"withdraw_rate_of_a_percentage", {"withdraw-rate", "1000", "10", "1", "--percent=4"}, "", kC,
+            "",
+            "zarumina-calc: withdraw-rate asks a fixed or an indexed withdrawal before tax (--indexed)\n" + kTryHelp, 2},
+    CliCase{"fund_takes_one_case", {"-"}, "fund,1000,1,1\n", kC,
+            "line,calculation,amount,years,rate,simple,yearly,half_yearly,monthly,yearly_yield,half_yearly_yield,monthly_yield,initial,monthly_deposit,target,deposited,balance,interest,tax,after_tax_balance,months,term_text,found_rate,start_balance,monthly_withdrawal,withdrawn,remainder,real_balance,real_after_tax_balance,nisa_stop_month,rate_basis,timing,fee,bonus,bonus_months,inflation,account,error\n"
+            "1,fund,,1,1,,,,,,,,,,,,,,,,,,,,1000,,,,,,,,,,,,,\"fund takes one case, not a line of standard input\"\n",
+            "zarumina-calc: line 1: fund takes one case, not a line of standard input\n", 1},
+    CliCase{"way_takes_one_case", {"--spread", "-"}, "withdraw,1000,1,,1\n", kC,
+            "",
+            "zarumina-calc: --percent, --indexed, --spread, --cost and --net take one case, not standard input\n" + kTryHelp, 2}),
+    test::RowName());
+
 // Columns on a terminal: two for each character beyond ASCII.
 std::size_t Columns(const std::string& line) {
   std::size_t columns = 0;
@@ -943,6 +1046,8 @@ TEST(CliHelp, NamesEveryCalculationAndFitsATerminal) {
                               "withdraw BALANCE RATE --monthly=YEN", "factors RATES YEARS", "--rate-basis=nominal|effective",
                               "--risk=PERCENT", "--model=lognormal|normal", "--seed=N", "--threads=N", "--factor=NAME",
                               "--amount=YEN",
+                              "fund MONTHLY YEARS RATE", "withdraw-rate BALANCE MONTHLY YEARS", "--percent=P",
+                              "--after-tax",
                               "-h, --help", "  --  "})
       EXPECT_NE(ran.out.find(named), std::string::npos) << named;
     std::istringstream lines(ran.out);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/spending.h"
 
+#include "core/format.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -112,6 +114,72 @@ INSTANTIATE_TEST_SUITE_P(Refusals, DrawRefusalTest, testing::Values(
                 Rejected{Input::Cost, Reason::OverLimit}},
     RefusalCase{"cost_not_whole_yen", {WithdrawalWay::Fixed, "", true, "1.5", false}, {"1000", ""},
                 Rejected{Input::Cost, Reason::NotANumber}}),
+    test::RowName());
+
+}  // namespace
+}  // namespace core
+
+namespace core {
+namespace {
+
+struct QuestionCase {
+  const char* name;
+  const char* start;    // for the rate
+  const char* monthly;
+  const char* years;
+  const char* rate;     // for the start
+  Convention convention;
+  WithdrawalWay way;
+  std::int64_t balance;  // the start found
+  const char* rateText;  // the rate found
+};
+
+class DrawdownQuestionTest : public testing::TestWithParam<QuestionCase> {};
+
+// The answer pays the term and one step less does not, within 16 drawdowns.
+TEST_P(DrawdownQuestionTest, SmallestThatPaysTheTerm) {
+  const QuestionCase& c = GetParam();
+  const auto fund = FundFor(c.monthly, c.years, c.rate, c.convention, c.way);
+  ASSERT_TRUE(std::holds_alternative<FundFigures>(fund));
+  const FundFigures& found = std::get<FundFigures>(fund);
+  EXPECT_EQ(found.balance, Currency::FromWhole(c.balance));
+  EXPECT_LE(found.evaluations, 16);
+  const DrawdownOptions way{c.way, "", false, "", false};
+  const auto lastsFrom = [&](std::int64_t start, const std::string& rate) {
+    return Figures(Draw(std::to_string(start), rate, {c.monthly, ""}, c.convention, way)).withdrawal.months.value_or(2400);
+  };
+  const std::int32_t months = 12 * std::stoi(c.years);
+  EXPECT_GE(lastsFrom(c.balance, c.rate), months);
+  EXPECT_LT(lastsFrom(c.balance - 1, c.rate), months);
+
+  const auto rate = RateToWithdraw(c.start, c.monthly, c.years, c.convention, c.way);
+  ASSERT_TRUE(std::holds_alternative<WithdrawalRateFigures>(rate));
+  const WithdrawalRateFigures& lowest = std::get<WithdrawalRateFigures>(rate);
+  EXPECT_EQ(lowest.rateText, c.rateText);
+  EXPECT_LE(lowest.evaluations, 16);
+  const std::int64_t start = std::stoll(c.start);
+  EXPECT_GE(lastsFrom(start, lowest.rateText), months);
+  if (lowest.rate > Currency{}) {
+    const Currency below = Currency::FromCount(lowest.rate.count() - 100);
+    EXPECT_LT(lastsFrom(start, FormatPattern(below, kYieldPattern)), months);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Questions, DrawdownQuestionTest, testing::Values(
+    // About 6 % pays 300,000 a month for 30 years from 50,000,000: 6.00 needs
+    // 50,037,485, so the grid's answer is 6.01.
+    QuestionCase{"three_hundred_thousand_for_thirty_years", "50000000", "300000", "30", "6", {},
+                 WithdrawalWay::Fixed, 50'037'485, "6.01"},
+    // At 0.001 %, 100,000 a month for 30 years needs about 36,000,000.
+    // The start 0.001 % needs falls short at 0 %, so its rate is 0.01.
+    QuestionCase{"hundred_thousand_at_a_thousandth", "35994586", "100000", "30", "0.001", {}, WithdrawalWay::Fixed,
+                 35'994'586, "0.01"},
+    QuestionCase{"at_the_start_of_the_month", "30000000", "150000", "25", "3", {.timing = Timing::Start},
+                 WithdrawalWay::Fixed, 31'710'547, "3.52"},
+    QuestionCase{"effective_with_a_fee", "20000000", "80000", "40", "4",
+                 {.basis = RateBasis::Effective, .fee = "0.5"}, WithdrawalWay::Fixed, 20'827'695, "4.28"},
+    QuestionCase{"indexed_at_two_percent", "30000000", "100000", "30", "3", {.inflation = "2"},
+                 WithdrawalWay::Indexed, 30'687'866, "3.16"}),
     test::RowName());
 
 }  // namespace
