@@ -161,12 +161,24 @@ FundOutcome FundFor(std::string_view monthly, std::string_view years, std::strin
     in.start = Currency::FromWhole(start);
     return PaysAll(in, rule, count);
   };
-  if (!pays(kMaxStartBalanceYen)) return Rejected{Input::Withdrawal, Reason::Unreachable};
   const double guess = std::ceil(static_cast<double>(q.monthly) * StartPerYen(in, rule, count));
-  const std::optional<std::int64_t> first =
-      guess >= 1 && guess < static_cast<double>(kMaxStartBalanceYen) ? std::optional(static_cast<std::int64_t>(guess))
-                                                                    : std::nullopt;
-  found.balance = Currency::FromWhole(search::Smallest(1, kMaxStartBalanceYen, pays, first));
+  const bool inRange = guess >= 1 && guess < static_cast<double>(kMaxStartBalanceYen);
+  std::int64_t low = 1, high = kMaxStartBalanceYen;
+  std::optional<std::int64_t> first;
+  if (inRange && rule.way == WithdrawalWay::Fixed) {
+    // The closed form's answer is the search's to a yen or two.
+    first = static_cast<std::int64_t>(guess);
+  } else if (inRange) {
+    // Withdrawal by withdrawal, each balance is rounded by at most half a
+    // yen, which moves the start needed by at most half a yen a withdrawal.
+    const std::int64_t window = count / 2 + 2;
+    low = std::max<std::int64_t>(1, static_cast<std::int64_t>(guess) - window);
+    high = std::min(kMaxStartBalanceYen, static_cast<std::int64_t>(guess) + window);
+    if (!pays(high)) low = high, high = kMaxStartBalanceYen;
+    else if (low > 1 && pays(low)) high = low, low = 1;
+  }
+  if (high == kMaxStartBalanceYen && !pays(high)) return Rejected{Input::Withdrawal, Reason::Unreachable};
+  found.balance = Currency::FromWhole(search::Smallest(low, high, pays, first));
   FormatPatternInto(found.balanceText, found.balance, kPlanAmountPattern);
   found.drawdown = DrawdownFrom(found.balance, rate, monthly, convention, way);
   return found;
