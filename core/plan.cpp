@@ -44,8 +44,14 @@ std::optional<Stop> NisaStop(const Plan& plan, std::int32_t months) {
   const Currency limit = Yen(kNisaLifetimeYen);
   if (DepositsThrough(plan, months) < limit) return std::nullopt;
   // What is put in only grows month by month, every deposit being 0 or more.
-  const auto month = static_cast<std::int32_t>(
-      search::Smallest(0, months, [&](std::int64_t k) { return DepositsThrough(plan, static_cast<std::int32_t>(k)) >= limit; }));
+  // It grows by the monthly deposit and the bonuses' twelfth a month, near
+  // enough for a first guess a few months off.
+  const double perMonth = plan.monthly.ToDouble() + plan.terms.bonus.ToDouble() * BonusesWithin(plan, 12) / 12;
+  const double shortOf = (limit - plan.initial).ToDouble();
+  const std::optional<std::int64_t> guess =
+      perMonth > 0 && shortOf / perMonth < months ? std::optional(static_cast<std::int64_t>(shortOf / perMonth)) : std::nullopt;
+  const auto month = static_cast<std::int32_t>(search::Smallest(
+      0, months, [&](std::int64_t k) { return DepositsThrough(plan, static_cast<std::int32_t>(k)) >= limit; }, guess));
   return Stop{month, DepositsThrough(plan, month) - limit};
 }
 

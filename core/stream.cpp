@@ -22,18 +22,32 @@ double RuleCarry(double balance, const Run* runs, std::size_t count, double i, s
     return balance;
   }
   const double h = 1.0 + i;
-  balance *= std::pow(h, static_cast<double>(n));
+  // The same powers recur from run to run (h^n, a bonus's h^12 and its
+  // years): each is taken once, as std::pow gives it.
+  std::int32_t lastExponent = -1;
+  double lastPower = 1;
+  const auto power = [&](std::int32_t exponent) {
+    if (exponent == 0) return 1.0;
+    if (exponent != lastExponent) {
+      lastExponent = exponent;
+      lastPower = std::pow(h, static_cast<double>(exponent));
+    }
+    return lastPower;
+  };
+  const double g = std::pow(h, static_cast<double>(n));
+  balance *= g;
   for (std::size_t r = 0; r < count; ++r) {
     const Run& run = runs[r];
     const std::int32_t k = run.CountWithin(n);
     if (k == 0) continue;
     const double a = run.atStart ? h : 1.0;
-    const double grown = run.amount.ToDouble() * std::pow(h, static_cast<double>(n - (run.first + run.every * (k - 1))));
+    const double grown = run.amount.ToDouble() * power(n - (run.first + run.every * (k - 1)));
     if (k == 1) {
       balance += grown * a;
     } else {
-      const double spacing = run.every == 1 ? i : std::pow(h, static_cast<double>(run.every)) - 1.0;
-      balance += grown * (std::pow(h, static_cast<double>(run.every) * k) - 1.0) / spacing * a;
+      const double spacing = run.every == 1 ? i : power(run.every) - 1.0;
+      const std::int32_t span = run.every * k;
+      balance += grown * ((span == n ? g : power(span)) - 1.0) / spacing * a;
     }
   }
   return balance;

@@ -43,8 +43,10 @@
 // The searches (core/search.h) then work over one input of the generator.
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "core/converted.h"
@@ -76,6 +78,36 @@ struct Piece {
   std::size_t firstRun = 0, runCount = 0;
 };
 
+// Items in place up to N, on the heap beyond: a plan's stream has two
+// pieces and a handful of runs, and a search makes one for each probe.
+template <typename T, std::size_t N>
+class Few {
+ public:
+  void clear() {
+    size_ = 0;
+    heap_.clear();
+  }
+  void push_back(const T& item) {
+    if (size_ < N) {
+      inPlace_[size_++] = item;
+      return;
+    }
+    if (heap_.empty()) heap_.assign(inPlace_.begin(), inPlace_.end());
+    heap_.push_back(item);
+    ++size_;
+  }
+  std::size_t size() const { return size_; }
+  const T* data() const { return size_ <= N ? inPlace_.data() : heap_.data(); }
+  T& back() { return size_ <= N ? inPlace_[size_ - 1] : heap_.back(); }
+  const T* begin() const { return data(); }
+  const T* end() const { return data() + size_; }
+
+ private:
+  std::array<T, N> inPlace_{};
+  std::size_t size_ = 0;
+  std::vector<T> heap_;
+};
+
 // How a stream's balance is worked out: by the rule the plans state, in
 // doubles; or the formula's exact value, as a drawdown's remainder is.
 enum class Arithmetic { Rule, Exact };
@@ -99,15 +131,15 @@ class Stream {
 
   Currency opening() const { return opening_; }
   Arithmetic arithmetic() const { return arithmetic_; }
-  const std::vector<Piece>& pieces() const { return pieces_; }
+  std::span<const Piece> pieces() const { return {pieces_.data(), pieces_.size()}; }
   const Run* runs(const Piece& piece) const { return runs_.data() + piece.firstRun; }
   std::int32_t steps() const;
 
  private:
   Currency opening_;
   Arithmetic arithmetic_ = Arithmetic::Rule;
-  std::vector<Piece> pieces_;
-  std::vector<Run> runs_;
+  Few<Piece, 2> pieces_;
+  Few<Run, 6> runs_;
 };
 
 // The balance a piece's first n steps make of a balance, in doubles as

@@ -5,6 +5,7 @@
 // bonus, fee, inflation, starting balance and monthly withdrawal. Every
 // figure of the plan, each refusal, and the four searches (deposit, term,
 // rate, withdrawal) by what their answers must be.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -22,6 +23,9 @@ namespace {
   std::fprintf(stderr, "%s\n", what);
   std::abort();
 }
+
+// How many steps before a search's answer are held to falling short.
+constexpr int kDipWindow = 40;
 
 constexpr std::array<std::string_view, 4> kMonths{"6,12", "12", "1,7", "3"};
 
@@ -102,8 +106,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (d && i) {
       const core::TermOutcome term = core::TermFor(target, initial, monthly, rate, taxation, convention);
       if (const auto* found = std::get_if<core::TermFigures>(&term)) {
-        if (!model::ConventionReaches(*p0, *d, found->months, *i, c, *goal, afterTax) ||
-            (found->months > 1 && model::ConventionReaches(*p0, *d, found->months - 1, *i, c, *goal, afterTax)))
+        // After tax an earlier month can reach before a dip: none of the
+        // months before may, as far back as a dip can hide.
+        bool earlier = false;
+        for (int m = std::max(1, found->months - kDipWindow); m < found->months && !earlier; ++m)
+          earlier = model::ConventionReaches(*p0, *d, m, *i, c, *goal, afterTax);
+        if (!model::ConventionReaches(*p0, *d, found->months, *i, c, *goal, afterTax) || earlier)
           Fail("TermFor: not the shortest term that reaches the target");
       } else if (std::get<core::Rejected>(term).reason == core::Reason::Unreachable &&
                  model::ConventionReaches(*p0, *d, 600, *i, c, *goal, afterTax)) {
@@ -118,7 +126,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           const auto rateI = model::MonthlyRate(s * 100, c);
           return rateI && model::ConventionReaches(*p0, *d, 12 * *n, *rateI, c, *goal, afterTax);
         };
-        if (r->rate.count() % 100 != 0 || !reachesAt(step) || (step > 0 && reachesAt(step - 1)))
+        bool earlier = false;
+        for (std::int64_t s = std::max<std::int64_t>(0, step - kDipWindow); s < step && !earlier; ++s)
+          earlier = reachesAt(s);
+        if (r->rate.count() % 100 != 0 || !reachesAt(step) || earlier)
           Fail("RateFor: not the lowest rate that reaches the target");
       }
     }
