@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/format.h"
+#include "core/search.h"
 #include "core/tax.h"
 
 namespace core::after_tax {
@@ -21,7 +22,7 @@ std::optional<AfterTaxRow> OfTotal(const terms::Terms& in, const Scheme& scheme,
 }
 
 // The total after tax never falls as the principal grows, so the smallest
-// principal that reaches the target can be bracketed and halved. One yen
+// principal that reaches the target is found by the one search. One yen
 // more of principal adds d >= 0 yen to the shown total (the total is the
 // principal times a fixed growth, rounded: each step keeps the order) and
 // d - 1 to the interest, whose tax then grows by at most
@@ -43,22 +44,13 @@ std::optional<AfterTaxRow> ForTarget(const terms::Terms& in, const Scheme& schem
   // tax on its gain, meets the target: a few yen of rounding off the answer.
   constexpr double kKept = 1 - 0.20315;
   const double estimate = in.amount.ToDouble() / (1 + kKept * (totalOf.factor() - 1));
-  std::int64_t high = std::clamp(static_cast<std::int64_t>(estimate) + 1, std::int64_t{1}, largest);
-  // Widened in doubling steps until it brackets the answer: `low` falls
-  // short (0 stands for no principal at all), `high` reaches.
-  for (std::int64_t step = 1; !reaches(high); step *= 2) high = std::min(largest, high + step);
-  std::int64_t low = high - 1;
-  for (std::int64_t step = 1; low > 0 && reaches(low); step *= 2) {
-    high = low;
-    low = std::max(std::int64_t{0}, low - step);
-  }
-  while (high - low > 1) {
-    const std::int64_t middle = low + (high - low) / 2;
-    (reaches(middle) ? high : low) = middle;
-  }
+  // From there the search widens in doubling steps until it brackets the
+  // answer, then halves; a principal of at least a yen.
+  const std::int64_t found = search::Smallest(1, std::max<std::int64_t>(1, largest), reaches,
+                                              static_cast<std::int64_t>(estimate) + 1);
 
   AfterTaxRow row;
-  row.amount = Currency::FromWhole(high);
+  row.amount = Currency::FromWhole(found);
   const Converted<Currency> total = totalOf(row.amount);
   if (!total) return std::nullopt;
   row.tax = TaxOn(*total - row.amount);
