@@ -73,11 +73,12 @@ std::int64_t Largest(std::int64_t low, std::int64_t high, const Holds& holds,
 }
 
 // The first step of low ... high whose figure reaches, where reaching is not
-// monotone but `mayReach` (necessary: a monotone upper bound reaching) and
-// `mustReach` (sufficient: a monotone lower bound reaching) are, the latter
-// holding for high: every step before the first that may reach falls short,
-// so the answer is the first step from there that reaches, no later than the
-// first that must.
+// monotone but `mayReach` is: a monotone test that every step reaching
+// passes (an upper bound of the figure reaching), and `reaches` holds for
+// high. Every step before the first that may reach falls short, so the
+// answer is the first from there that reaches; where a monotone lower bound
+// of the figure reaches a few steps on, so does the figure, and the look
+// ends there.
 template <typename MayReach, typename Reaches>
 std::int64_t FirstReaching(std::int64_t low, std::int64_t high, const MayReach& mayReach, const Reaches& reaches) {
   for (std::int64_t step = Smallest(low, high, mayReach);; ++step)
