@@ -1,5 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QDialog>
+#include <QApplication>
+#include <QFileInfo>
+#include <QFile>
+#include <QDir>
 #include <QHash>
 #include <QSettings>
 #include <QSignalSpy>
@@ -99,6 +103,46 @@ class Form1Test : public QObject {
     QCOMPARE(said(core::Calculation::Total, core::Input::Years), QStringLiteral("期間は1年以上です。"));
     QCOMPARE(said(core::Calculation::Total, core::Input::Amount), QStringLiteral("元本は1円以上です。"));
     QCOMPARE(said(core::Calculation::Withdraw, core::Input::Withdrawal), QStringLiteral("毎月の取り崩し額は1円以上です。"));
+  }
+
+  // Settings that cannot be written are said once, in the window, and the
+  // window goes on: the file a folder, or its folder a file. (A read-only
+  // folder fails the same way, but not for root, whom these tests may run as.)
+  void unsaved_settings_are_said_once_and_the_window_goes_on() {
+    const QString file = QSettings().fileName();
+    const QString folder = QFileInfo(file).path();
+    const auto notices = [] {
+      int shown = 0;
+      for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == u"SettingsNotSaved" && widget->isVisible()) ++shown;
+      return shown;
+    };
+    for (const bool folderIsAFile : {false, true}) {
+      QDir(folder).removeRecursively();
+      if (folderIsAFile) {
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+      } else {
+        QVERIFY(QDir().mkpath(file));  // the settings file a folder
+      }
+      qApp->setProperty("zaruminaSettingsNotSavedTold", false);
+      {
+        Window window;
+        QAction* contrast = window.Find<QAction>("HighContrast");
+        contrast->trigger();
+        QTRY_COMPARE(notices(), 1);
+        contrast->trigger();
+        QCOMPARE(notices(), 1);  // once
+        QVERIFY(!contrast->isChecked());
+        window.Fill("", "100", "10", "5");
+        window.Press("Command1");
+        QCOMPARE(window.Find<QLineEdit>("siyourai_T")->text(), QStringLiteral("150"));
+        for (QWidget* widget : QApplication::topLevelWidgets())
+          if (widget->objectName() == u"SettingsNotSaved") widget->close();
+      }
+      QFile::remove(folder);
+      QDir(folder).removeRecursively();
+    }
   }
 
   // A field refused twice running keeps its own description under the

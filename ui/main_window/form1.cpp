@@ -17,6 +17,7 @@
 #include "ui/widgets/colour.h"
 #include "ui/widgets/fonts.h"
 #include "ui/widgets/high_contrast.h"
+#include "ui/widgets/settings_saved.h"
 #include "ui/widgets/own_tooltips.h"
 #include "ui/widgets/rule_line.h"
 #include "ui/widgets/tab_control.h"
@@ -108,7 +109,9 @@ Form1::Form1(Desktop desktop, PlannerFactory openPlanner)
   contrast->setChecked(QSettings().value(kHighContrastKey, DesktopAsksForHighContrast()).toBool());
   ShowInContrast(contrast->isChecked());
   connect(contrast, &QAction::toggled, this, [this](bool on) {
-    QSettings().setValue(kHighContrastKey, on);
+    QSettings settings;
+    settings.setValue(kHighContrastKey, on);
+    SaveSettings(settings, this);
     ShowInContrast(on);
   });
   move(Px(1995), Px(3105));

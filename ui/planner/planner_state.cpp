@@ -6,6 +6,7 @@
 #include <QValidator>
 
 #include "ui/planner/convention_group.h"
+#include "ui/widgets/settings_saved.h"
 
 namespace ui {
 namespace {
@@ -45,7 +46,7 @@ std::optional<PlannerState> LoadPlannerState() {
   return state;
 }
 
-void SavePlannerState(const PlannerState& state) {
+void SavePlannerState(const PlannerState& state, QWidget* window) {
   QSettings settings;
   settings.beginGroup(QStringLiteral("planner"));
   for (std::size_t i = 0; i < kSavingsKeys.size(); ++i)
@@ -61,6 +62,8 @@ void SavePlannerState(const PlannerState& state) {
   settings.setValue(QStringLiteral("geometry"), state.geometry);
   for (std::size_t i = 0; i < kSplitterKeys.size(); ++i)
     settings.setValue(QLatin1String(kSplitterKeys[i]), state.splitters[i]);
+  settings.endGroup();
+  SaveSettings(settings, window);
 }
 
 void RestoreText(QLineEdit* field, QString text) {

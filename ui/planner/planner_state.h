@@ -15,6 +15,8 @@
 
 class QLineEdit;
 
+class QWidget;
+
 namespace ui {
 
 // The 計算条件 controls' values by their keys: a choice's index as a
@@ -34,7 +36,8 @@ struct PlannerState {
 };
 
 std::optional<PlannerState> LoadPlannerState();
-void SavePlannerState(const PlannerState& state);
+// Said beside `window` when the settings cannot be written (once a run).
+void SavePlannerState(const PlannerState& state, QWidget* window);
 
 // A remembered text put back in its field only where the field would take
 // it typed.

@@ -161,7 +161,7 @@ void PlannerWindow::hideEvent(QHideEvent* event) {
   Remember();
 }
 
-void PlannerWindow::Remember() const {
+void PlannerWindow::Remember() {
   PlannerState state;
   state.savings = savings_->texts();
   state.question = savings_->question();
@@ -172,7 +172,7 @@ void PlannerWindow::Remember() const {
   state.page = tabs_->tabBar()->currentIndex();
   state.geometry = saveGeometry();
   for (std::size_t i = 0; i < pages_.size(); ++i) state.splitters[i] = pages_[i]->pane()->saveState();
-  SavePlannerState(state);
+  SavePlannerState(state, this);
 }
 
 void PlannerWindow::Turned(int page) {

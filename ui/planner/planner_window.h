@@ -48,7 +48,7 @@ class PlannerWindow : public QWidget, public Planner {
 
  private:
   void Restore();
-  void Remember() const;
+  void Remember();
   void Turned(int page);
   void Refresh();
   void RefreshGrowth();
