@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QMessageBox>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QMouseEvent>
 #include <QPointer>
 
@@ -152,6 +154,61 @@ class Form2Test : public QObject {
     QVERIFY(box->textInteractionFlags() & Qt::TextSelectableByMouse);
     box->close();
     about->close();
+  }
+
+  // The desktop's own opener is watched to its end: one that finds no
+  // browser (xdg-open exits 3 or 4), or none at all, is a failure, said
+  // once; one that exits 0 is none.
+  void the_opener_s_exit_status_is_watched() {
+    QTemporaryDir bin;
+    const QByteArray path = qgetenv("PATH");
+    const auto opener = [&bin](const QByteArray& script) {
+      QFile file(bin.filePath(QStringLiteral("xdg-open")));
+      QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      QVERIFY(file.write("#!/bin/sh\n" + script + "\n") > 0);
+      file.close();
+      QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    };
+    qputenv("PATH", QFile::encodeName(bin.path()) + ":/usr/bin:/bin");
+    const QUrl page(QStringLiteral("https://zarumina.org/"));
+    for (const QByteArray& exit : {QByteArray("3"), QByteArray("4")}) {
+      opener("exit " + exit);
+      int failures = 0;
+      ui::Desktop::System().openUrl(page, [&failures] { ++failures; });
+      QTRY_COMPARE(failures, 1);
+      QTest::qWait(50);
+      QCOMPARE(failures, 1);
+    }
+    const QString touched = bin.filePath(QStringLiteral("opened"));
+    opener("echo \"$1\" > '" + QFile::encodeName(touched) + "'");
+    int failures = 0;
+    ui::Desktop::System().openUrl(page, [&failures] { ++failures; });
+    QTRY_VERIFY(QFile::exists(touched));
+    QTest::qWait(100);
+    QCOMPARE(failures, 0);
+    QFile read(touched);
+    QVERIFY(read.open(QIODevice::ReadOnly));
+    QCOMPARE(read.readAll().trimmed(), QByteArray("https://zarumina.org/"));
+    // No opener on the path at all.
+    qputenv("PATH", QFile::encodeName(bin.filePath(QStringLiteral("none"))));
+    ui::Desktop::System().openUrl(page, [&failures] { ++failures; });
+    QTRY_COMPARE(failures, 1);
+    qputenv("PATH", path);
+  }
+
+  // The opener may say so after the box has closed: nothing is shown then.
+  void a_late_failure_after_the_box_has_closed_is_passed_over() {
+    std::function<void()> later;
+    ui::Form2* about = new ui::Form2(
+        ui::Desktop{[] {}, [&later](const QUrl&, std::function<void()> failed) { later = std::move(failed); }}, nullptr);
+    about->setAttribute(Qt::WA_DeleteOnClose);
+    about->show();
+    QTest::mouseClick(about->findChild<QLabel*>(QStringLiteral("Label1")), Qt::LeftButton);
+    QVERIFY(later);
+    about->close();
+    QTRY_VERIFY(QApplication::topLevelWidgets().indexOf(about) < 0);
+    later();
+    for (QWidget* shown : QApplication::topLevelWidgets()) QVERIFY(shown->objectName() != u"NoBrowser");
   }
 };
 

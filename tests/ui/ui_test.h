@@ -37,7 +37,11 @@ struct Window {
   QList<QUrl> opened;  // web pages asked for
   bool browserStarts = true;
   std::unique_ptr<ui::Form1> form = std::make_unique<ui::Form1>(
-      ui::Desktop{[this] { ++beeps; }, [this](const QUrl& url) { opened << url; return browserStarts; }},
+      ui::Desktop{[this] { ++beeps; },
+                  [this](const QUrl& url, const std::function<void()>& failed) {
+                    opened << url;
+                    if (!browserStarts) failed();
+                  }},
       ui::PlannerModule(QStringLiteral(ZARUMINA_PLANNER_PATH)));
 
   Window() {

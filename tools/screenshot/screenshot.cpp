@@ -60,7 +60,7 @@ int main(int argc, char* argv[]) {
   const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
   const bool widest = argc > 3 && QByteArray(argv[2]) == "widest";
 
-  ui::Form1 form({[] {}, [](const QUrl&) { return false; }});
+  ui::Form1 form({[] {}, [](const QUrl&, const std::function<void()>&) {}});
   form.show();
   if (widest) {
     // The largest total; the longest yields come with a principal of 1 yen

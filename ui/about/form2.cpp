@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 #include "ui/about/link_label.h"
@@ -120,8 +121,15 @@ void Form2::SetLinkColour(const QColor& colour) {
 
 void Form2::OpenHomePage() {
   const QString homePage = QString::fromLatin1(build::kHomePage);
-  if (desktop_.openUrl(QUrl(homePage))) return;
-  // Where no browser starts, the address is given to copy.
+  // Where no browser takes it, the address is given to copy, if the box is
+  // still open when the opener says so.
+  desktop_.openUrl(QUrl(homePage), [about = QPointer<Form2>(this)] {
+    if (about) about->SayNoBrowser();
+  });
+}
+
+void Form2::SayNoBrowser() {
+  const QString homePage = QString::fromLatin1(build::kHomePage);
   auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("ホームページ"),
                               QStringLiteral("ブラウザを開けませんでした。アドレスをコピーしてお使いください。\n\n%1")
                                   .arg(homePage),

@@ -27,8 +27,9 @@ class Form2 : public QDialog {
 
  private:
   void SetLinkColour(const QColor& colour);
-  // In the browser; where none starts, a message gives the address to copy.
+  // In the browser; where none takes it, a message gives the address to copy.
   void OpenHomePage();
+  void SayNoBrowser();
 
   Desktop desktop_;
   QFrame* linkFrame_ = nullptr;

@@ -13,8 +13,9 @@ using Beep = std::function<void()>;
 
 struct Desktop {
   Beep beep;
-  // Opens the address in the user's web browser; false when none could start.
-  std::function<bool(const QUrl&)> openUrl;
+  // Opens the address in the user's web browser; `failed` is called, at
+  // once or when the opener has finished, when no browser took it.
+  std::function<void(const QUrl&, std::function<void()> failed)> openUrl;
 
   static Desktop System();
 };
