@@ -3,9 +3,12 @@
 // names.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
 #include <variant>
 
 #include "core/bonus_months.h"
+#include "fuzz/bonus_months_model.h"
 #include "tests/named_rows.h"
 
 namespace core {
@@ -55,6 +58,35 @@ INSTANTIATE_TEST_SUITE_P(Texts, BonusMonthsTest, testing::Values(
     MonthsCase{"the_same_month_twice", "6,6", Reason::RepeatedMonth},
     MonthsCase{"three_months", "1,2,3", Reason::TooManyMonths}),
     test::RowName());
+
+// Every text of up to five characters from those months are written with
+// (and a few they are not) reads as the plain model reads it.
+TEST(BonusMonths, EveryShortTextReadsAsTheModelReadsIt) {
+  constexpr std::string_view kAlphabet = "0126, .a";
+  std::string text;
+  const auto check = [&text] {
+    const auto read = ReadBonusMonths(text);
+    const auto model = fuzz::ModelBonusMonths(text);
+    if (const auto* months = std::get_if<fuzz::ModelMonths>(&model)) {
+      ASSERT_TRUE(std::holds_alternative<BonusMonths>(read)) << '"' << text << '"';
+      EXPECT_EQ(std::get<BonusMonths>(read)[0], (*months)[0]) << '"' << text << '"';
+      EXPECT_EQ(std::get<BonusMonths>(read)[1], (*months)[1]) << '"' << text << '"';
+    } else {
+      ASSERT_TRUE(std::holds_alternative<Rejected>(read)) << '"' << text << '"';
+      EXPECT_EQ(std::get<Rejected>(read).reason, std::get<Reason>(model)) << '"' << text << '"';
+    }
+  };
+  const auto all = [&](const auto& self, std::size_t length) -> void {
+    check();
+    if (length == 5) return;
+    for (const char c : kAlphabet) {
+      text.push_back(c);
+      self(self, length + 1);
+      text.pop_back();
+    }
+  };
+  all(all, 0);
+}
 
 TEST(BonusMonths, AreWrittenInTheOrderOfTheYear) {
   EXPECT_EQ(BonusMonthsText({6, 12}), "6月・12月");
