@@ -14,6 +14,7 @@
 
 #include "core/calc.h"
 #include "core/convention.h"
+#include "core/life_plan.h"
 #include "core/quantities.h"
 #include "core/risk.h"
 #include "core/spending.h"
@@ -54,7 +55,7 @@ struct Case {
                                 core::Taxation taxation = core::Taxation::BeforeTax,
                                 const core::Convention& convention = {}) {
     if (std::size(texts) != InputsOf(command).size()) return std::nullopt;
-    Case c{command, {}, taxation, convention, std::nullopt, {}};
+    Case c{command, {}, taxation, convention, std::nullopt, {}, {}};
     std::copy(std::begin(texts), std::end(texts), c.texts.begin());
     return c;
   }
@@ -69,6 +70,8 @@ struct Case {
   core::Convention convention;  // views of the options' values
   std::optional<RiskRequest> risk;
   core::DrawdownOptions drawdown;  // withdraw's way and tax
+  core::LifePlanTexts life;        // savings drawn down from a plan year: --withdraw and its options
+  bool Withdrawing() const { return command == Command::Savings && !life.from.empty(); }
   long line = 0;  // in a batch, the input line it was read from
 };
 

@@ -44,6 +44,8 @@ struct Options {
   std::string_view rangesOption;    // the first of those others given
   std::optional<std::string_view> factor, amount;  // factors'
   core::DrawdownOptions drawdown;   // withdraw's way and the tax on its sales
+  core::LifePlanTexts life;         // savings' --withdraw, --withdraw-from and --age
+  bool lifeGiven = false;
   int ways = 0;                     // ways of withdrawing given
   bool drawdownGiven = false;
   std::vector<std::string_view> operands;
@@ -222,7 +224,9 @@ std::optional<cli::Usage> Misfit(const Options& options, const cli::Case& c) {
   if (options.conventionGiven && !cli::TakesConvention(c.command)) return misuse(Misuse::PlanOptionsOnAPage);
   if (c.command != Command::Withdraw && (!options.monthly.empty() || !options.years.empty()))
     return misuse(Misuse::QuestionWithoutWithdraw);
-  if (!cli::Withdraws(c.command) && options.drawdownGiven) return misuse(Misuse::WayWithoutWithdraw);
+  if (options.lifeGiven && c.command != Command::Savings) return misuse(Misuse::LifeWithoutSavings);
+  if (!cli::Withdraws(c.command) && !c.Withdrawing() && options.drawdownGiven)
+    return misuse(Misuse::WayWithoutWithdraw);
   if (const auto misused = cli::CaseMisuse(c, false)) return misused;
   if (options.byYear && (c.command == Command::Deposit || c.command == Command::Term || c.command == Command::Rate))
     return misuse(Misuse::ByYearQuestion);
@@ -291,6 +295,15 @@ int Run(int argc, char* argv[], std::ostream& out, std::ostream& err) {
       options.drawdown.percent = *percent;
       ++options.ways;
       options.drawdownGiven = true;
+    } else if (const auto withdrawal = value("--withdraw")) {
+      options.life.withdrawal = *withdrawal;
+      options.lifeGiven = true;
+    } else if (const auto from = value("--withdraw-from")) {
+      options.life.from = *from;
+      options.lifeGiven = true;
+    } else if (const auto age = value("--age")) {
+      options.life.age = *age;
+      options.lifeGiven = true;
     } else if (const auto cost = value("--cost")) {
       options.drawdown.cost = *cost;
       options.drawdownGiven = true;
@@ -332,7 +345,7 @@ int Run(int argc, char* argv[], std::ostream& out, std::ostream& err) {
   if (options.operands.size() == 1 && options.operands[0] == "-") {
     if (options.byYear) return UsageError(err, cli::Misuse::ByYearBatch);
     if (!options.monthly.empty() || !options.years.empty()) return UsageError(err, cli::Misuse::BatchQuestion);
-    if (options.drawdownGiven) return UsageError(err, cli::Misuse::BatchWay);
+    if (options.drawdownGiven || options.lifeGiven) return UsageError(err, cli::Misuse::BatchWay);
     if (options.format == cli::Format::Table) return UsageError(err, cli::Misuse::BatchTable);
     cli::LineReader input(STDIN_FILENO, cli::kLongestBatchLine);
     return cli::RunBatch(input, out, err, options.format.value_or(cli::Format::Csv),
@@ -348,6 +361,8 @@ int Run(int argc, char* argv[], std::ostream& out, std::ostream& err) {
   if (c) {
     c->drawdown = options.drawdown;
     c->drawdown.afterTax = options.afterTax;
+    c->life = options.life;
+    c->life.drawdown = c->drawdown;
   }
   if (!c)
     return UsageError(err, {cli::Misuse::Shape, std::string(core::KeyOf(*command)), std::string(ShapeOf(*command)), {}});

@@ -494,4 +494,107 @@ void WriteWithdrawalRate(std::ostream& out, const Case& c, const core::Withdrawa
                      rate.drawdown, format);
 }
 
+namespace {
+
+std::string OptionalJson(std::optional<std::int32_t> value) { return value ? std::to_string(*value) : "null"; }
+
+// The plan month the money runs out, with its plan year and the age then:
+// 365ヶ月目（31年目、65歳）.
+std::string RunsOutText(const core::LifePlanFigures& f) {
+  if (!f.runsOutMonth) return "尽きません";
+  const std::int32_t year = (*f.runsOutMonth - 1) / 12 + 1;
+  std::string text = std::to_string(*f.runsOutMonth) + "ヶ月目（" + std::to_string(year) + "年目";
+  if (f.age) text += "、" + std::to_string(*f.age + year - 1) + "歳";
+  return text + "）";
+}
+
+std::string LifeLine(const Case& c, const core::LifePlanFigures& f) {
+  return core::DrawdownText(TermsOf(c), f.drawdown) + "、" + std::to_string(f.fromYear) + "年目から";
+}
+
+std::string JsonLife(const Case& c, const core::LifePlanFigures& f) {
+  const core::DrawdownFigures& d = f.drawdown;
+  return JsonInputs(c) + JsonPlan(c, f.saved) + ",\"withdraw_from\":" + std::to_string(f.fromYear) +
+         ",\"age\":" + OptionalJson(f.age) + ",\"runs_out_month\":" + OptionalJson(f.runsOutMonth) +
+         ",\"withdrawal\":{\"way\":" + Quoted(WayKey(d.rule.way)) + ",\"taxed\":" + (d.taxed ? "true" : "false") +
+         ",\"cost\":" + std::to_string(d.startCost) + ",\"monthly\":" + Yen(d.withdrawal.monthly) +
+         ",\"months\":" + OptionalJson(d.withdrawal.months) + ",\"remainder\":" + Yen(d.withdrawal.remainder) +
+         JsonSales(d.sold, d.tax, d.received) + "}";
+}
+
+}  // namespace
+
+void WriteLifePlan(std::ostream& out, const Case& c, const core::LifePlanFigures& f, Format format) {
+  const core::DrawdownFigures& d = f.drawdown;
+  switch (format) {
+    case Format::Table: {
+      std::vector<std::vector<std::string>> rows{
+          {"払込額", core::PlanAmountText(f.saved.deposited), "円"},
+          {std::to_string(f.fromYear) + "年目の初めの残高", core::PlanAmountText(f.saved.balance), "円"},
+          {std::string(FirstSumName(d)), core::PlanAmountText(d.withdrawal.monthly), "円"},
+          {"取り崩し期間", WithdrawalTerm(d.withdrawal), ""},
+          {"資金が尽きる月", RunsOutText(f), ""},
+          {"取り崩し累計", core::PlanAmountText(d.withdrawal.withdrawn), "円"}};
+      if (d.taxed) {
+        rows.push_back({"税額", core::PlanAmountText(core::Currency::FromWhole(d.tax)), "円"});
+        rows.push_back({"受取額", core::PlanAmountText(core::Currency::FromWhole(d.received)), "円"});
+      }
+      rows.push_back({"残り", core::PlanAmountText(d.withdrawal.remainder), "円"});
+      out << ConventionLine(c) << '\n' << LifeLine(c, f) << '\n';
+      WriteColumns(out, {}, rows);
+      break;
+    }
+    case Format::Csv:
+      out << "deposited,start_balance,withdraw_from,age,runs_out_month,way,taxed,cost,monthly,months,sold,tax,received,"
+             "remainder"
+          << CsvConventionHeader(c) << '\n'
+          << Yen(f.saved.deposited) << ',' << Yen(f.saved.balance) << ',' << f.fromYear << ','
+          << (f.age ? std::to_string(*f.age) : "") << ',' << (f.runsOutMonth ? std::to_string(*f.runsOutMonth) : "")
+          << ',' << WayKey(d.rule.way) << ',' << (d.taxed ? "true" : "false") << ',' << d.startCost << ','
+          << Yen(d.withdrawal.monthly) << ',' << OptionalJson(d.withdrawal.months) << ',' << d.sold << ',' << d.tax
+          << ',' << d.received << ',' << Yen(d.withdrawal.remainder) << CsvConvention(c) << '\n';
+      break;
+    case Format::Json: out << JsonLife(c, f) << "}\n"; break;
+  }
+}
+
+void WriteLifePlanByYear(std::ostream& out, const Case& c, const core::LifePlanFigures& f, Format format) {
+  const auto yen = [](std::int64_t amount) { return core::PlanAmountText(core::Currency::FromWhole(amount)); };
+  const std::int32_t outYear = f.runsOutMonth ? (*f.runsOutMonth - 1) / 12 + 1 : 0;
+  switch (format) {
+    case Format::Table: {
+      std::vector<std::vector<std::string>> rows;
+      for (const core::LifePlanYear& year : f.byYear) {
+        const std::string mark = year.year == outYear          ? "尽きる"
+                                 : year.year == f.fromYear ? "取り崩し開始"
+                                                           : "";
+        rows.push_back({year.age ? std::to_string(*year.age) + "歳" : std::to_string(year.year),
+                        core::PlanAmountText(year.deposited), core::PlanAmountText(year.balance), yen(year.sold),
+                        yen(year.tax), yen(year.received), mark});
+      }
+      out << ConventionLine(c) << '\n' << LifeLine(c, f) << '\n';
+      WriteColumns(out, {f.age ? "年齢" : "年", "払込額(円)", "残高(円)", "売却額(円)", "税額(円)", "受取額(円)", ""}, rows);
+      break;
+    }
+    case Format::Csv:
+      out << "year,age,phase,deposited,balance,sold,tax,received\n";
+      for (const core::LifePlanYear& year : f.byYear)
+        out << year.year << ',' << (year.age ? std::to_string(*year.age) : "") << ','
+            << (year.drawing ? "withdrawing" : "saving") << ',' << Yen(year.deposited) << ',' << Yen(year.balance)
+            << ',' << year.sold << ',' << year.tax << ',' << year.received << '\n';
+      break;
+    case Format::Json:
+      out << JsonLife(c, f) << ",\"by_year\":[";
+      for (std::size_t i = 0; i < f.byYear.size(); ++i) {
+        const core::LifePlanYear& year = f.byYear[i];
+        out << (i > 0 ? "," : "") << "{\"year\":" << year.year << ",\"age\":" << OptionalJson(year.age)
+            << ",\"phase\":" << (year.drawing ? "\"withdrawing\"" : "\"saving\"") << ",\"deposited\":"
+            << Yen(year.deposited) << ",\"balance\":" << Yen(year.balance)
+            << JsonSales(year.sold, year.tax, year.received) << '}';
+      }
+      out << "]}\n";
+      break;
+  }
+}
+
 }  // namespace cli

@@ -177,6 +177,13 @@ std::string RefusalText(Command command, core::Rejected refusal, Language langua
     case Reason::MonthOutOfRange: return ja ? input + "は1〜12月です" : input + " are months 1 to 12";
     case Reason::RepeatedMonth: return ja ? input + "に同じ月が二度あります" : input + " name one month twice";
     case Reason::TooManyMonths: return ja ? input + "は一つか二つです" : input + " are one or two months";
+    // The withdrawals' start is bound by the plan it is in.
+    case Reason::OverLimit:
+      if (refusal.input == Input::WithdrawFrom)
+        return ja ? input + "が計画の年数を超えるか、" + std::to_string(core::kMaxSavingsYears) + "年を超えて積み立てています"
+                  : input + " is past the plan's years, or after more than " +
+                        std::to_string(core::kMaxSavingsYears) + " years of saving";
+      break;
     // Months are many.
     case Reason::Empty:
       if (!ja && refusal.input == Input::BonusMonths) return input + " are empty";

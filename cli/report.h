@@ -14,6 +14,7 @@
 #include "cli/calculation.h"
 #include "cli/risk_report.h"
 #include "core/calc.h"
+#include "core/life_plan.h"
 #include "core/savings.h"
 #include "core/spending.h"
 #include "core/withdrawal.h"
@@ -46,6 +47,9 @@ void WriteRate(std::ostream& out, const Case& c, const core::RateFigures& rate, 
 // with ranges as a plan's.
 void WriteWithdrawal(std::ostream& out, const Case& c, const core::WithdrawalFigures& figures, Format format,
                      const Ranges* ranges = nullptr);
+// Savings drawn down from a plan year, and year by year through both phases.
+void WriteLifePlan(std::ostream& out, const Case& c, const core::LifePlanFigures& life, Format format);
+void WriteLifePlanByYear(std::ostream& out, const Case& c, const core::LifePlanFigures& life, Format format);
 void WriteFund(std::ostream& out, const Case& c, const core::FundFigures& fund, Format format);
 void WriteWithdrawalRate(std::ostream& out, const Case& c, const core::WithdrawalRateFigures& rate, Format format);
 void WriteDrawdown(std::ostream& out, const Case& c, const core::DrawdownFigures& figures, Format format);

@@ -47,6 +47,11 @@ std::string English(const Usage& u) {
     case Misuse::IndexedWithoutInflation: return "--indexed takes --inflation=PERCENT";
     case Misuse::TaxOptionAlone: return u.what + " takes --after-tax";
     case Misuse::NetTakesMonthly: return "--net takes --monthly=YEN, the sum that must arrive";
+    case Misuse::LifeWithoutSavings: return "--withdraw, --withdraw-from and --age take savings";
+    case Misuse::LifeWithoutStart: return "--withdraw and --age take --withdraw-from=Y, the plan year they start";
+    case Misuse::LifeWithoutSum: return "--withdraw-from takes --withdraw=YEN, or --percent or --spread";
+    case Misuse::LifeSumOfAWay: return "--percent and --spread take the balance: leave out --withdraw";
+    case Misuse::LifeWithRisk: return "--withdraw-from takes a plan without --risk";
     case Misuse::BatchWay: return "--percent, --indexed, --spread, --cost and --net take one case, not standard input";
     case Misuse::OneCaseOnly: return u.what + " takes one case, not a line of standard input";
     case Misuse::QuestionWay: return u.what + " asks a fixed or an indexed withdrawal before tax (--indexed)";
@@ -95,6 +100,11 @@ std::string Japanese(const Usage& u) {
     case Misuse::IndexedWithoutInflation: return "--indexed には --inflation=率 を指定します";
     case Misuse::TaxOptionAlone: return u.what + " は --after-tax と共に使います";
     case Misuse::NetTakesMonthly: return "--net には受け取る額を --monthly=円 で指定します";
+    case Misuse::LifeWithoutSavings: return "--withdraw、--withdraw-from、--age は savings に使います";
+    case Misuse::LifeWithoutStart: return "--withdraw と --age には取り崩しを始める計画年 --withdraw-from=Y を指定します";
+    case Misuse::LifeWithoutSum: return "--withdraw-from には --withdraw=円、または --percent か --spread を指定します";
+    case Misuse::LifeSumOfAWay: return "--percent と --spread は残高から取り崩します。--withdraw は外してください";
+    case Misuse::LifeWithRisk: return "--withdraw-from は --risk のない計画に使います";
     case Misuse::BatchWay: return "--percent、--indexed、--spread、--cost、--net は一件の計算に使います。標準入力には使えません";
     case Misuse::OneCaseOnly: return u.what + " は一件の計算に使います。標準入力の行には使えません";
     case Misuse::QuestionWay: return u.what + " は税引前の定額か物価連動（--indexed）の取り崩しに使います";
@@ -236,7 +246,13 @@ std::string EnglishHelp() {
          "  --by-year        the amounts at the end of each year of the term (total,\n"
          "                   principal, savings, withdraw)\n"
          "\n"
-         "Drawdown options, for withdraw (fund and withdraw-rate take --indexed):\n"
+         "Drawdown options, for withdraw and for savings with --withdraw-from (fund and\n"
+         "withdraw-rate take --indexed):\n"
+         "  --withdraw=YEN   savings: then a monthly withdrawal, YEARS being the whole\n"
+         "                   plan (at most " + Most(C::Withdraw, I::Years) + " years)\n"
+         "  --withdraw-from=Y  savings: the plan year the withdrawals start, after at\n"
+         "                   most " + Most(C::Savings, I::Years) + " years of saving; JSON runs_out_month\n"
+         "  --age=N          savings: the saver's age at the start, naming each year\n"
          "  --percent=P      定率: P % a year of the balance, P / 12 % a month, at most\n"
          "                   100, rounded to the yen; with --years\n"
          "  --indexed        物価連動: the sum rising each year with --inflation, rounded\n"
@@ -244,7 +260,8 @@ std::string EnglishHelp() {
          "  --spread         期間指定: the balance over the withdrawals left; with --years\n"
          "  --after-tax      each sale pays 20.315 % on its gain, its share of the\n"
          "                   balance above the cost, rounded down; sold, tax, received\n"
-         "  --cost=YEN       the part of BALANCE paid in (BALANCE itself by default)\n"
+         "  --cost=YEN       the part of BALANCE paid in (BALANCE itself by default;\n"
+         "                   for savings, what was deposited)\n"
          "  --net            --monthly is what must arrive after tax: the smallest sale\n"
          "                   that brings it\n"
          "\n"
@@ -357,14 +374,20 @@ std::string JapaneseHelp() {
          "                   rate：税引後の残高が TARGET に届く。- では全ての行に\n"
          "  --by-year        期間の各年末の額（total、principal、savings、withdraw）\n"
          "\n"
-         "取り崩しのオプション、withdraw に（fund と withdraw-rate には --indexed）：\n"
+         "取り崩しのオプション、withdraw と --withdraw-from の savings に（fund と\n"
+         "withdraw-rate には --indexed）：\n"
+         "  --withdraw=YEN   savings：続けて毎月取り崩す額。YEARS は計画全体（" + Most(C::Withdraw, I::Years) + "年まで）\n"
+         "  --withdraw-from=Y  savings：取り崩しを始める計画年（積立は" + Most(C::Savings, I::Years) + "年まで）。\n"
+         "                   JSON の runs_out_month\n"
+         "  --age=N          savings：計画の初めの年齢。各年を年齢で示す\n"
          "  --percent=P      定率：残高の年P％（毎月P÷12％、100まで、円未満四捨五入）。\n"
          "                   --years と共に\n"
          "  --indexed        物価連動：毎年 --inflation の率で増える額（円未満切捨て）\n"
          "  --spread         期間指定：残高を残りの回数で割った額。--years と共に\n"
          "  --after-tax      売却ごとに、残高のうち取得価額を超える分の割合の利益に\n"
          "                   20.315％（各円未満切捨て）。売却額、税額、受取額\n"
-         "  --cost=YEN       BALANCE のうち払い込んだ額（既定は BALANCE）\n"
+         "  --cost=YEN       BALANCE のうち払い込んだ額（既定は BALANCE、savings では\n"
+         "                   払込額）\n"
          "  --net            --monthly は税引後に受け取る額：それを受け取る最も少ない売却\n"
          "\n"
          "計画のオプション、savings、deposit、term、rate と取り崩しに（取り崩しには\n"
@@ -419,6 +442,23 @@ std::optional<Usage> DrawdownConventionMisuse(const Case& c) {
   return std::nullopt;
 }
 
+// A savings plan drawn down: a sum or a way that takes the balance, the
+// tax's options as withdraw takes them.
+std::optional<Usage> LifeMisuse(const Case& c) {
+  const core::DrawdownOptions& d = c.drawdown;
+  const bool sum = Given(c.life.withdrawal);
+  const bool balanceAlone = d.way == core::WithdrawalWay::Percent || d.way == core::WithdrawalWay::Spread;
+  if (c.risk) return Usage{Misuse::LifeWithRisk, {}, {}, {}};
+  if (balanceAlone && sum) return Usage{Misuse::LifeSumOfAWay, {}, {}, {}};
+  if (!balanceAlone && !sum) return Usage{Misuse::LifeWithoutSum, {}, {}, {}};
+  const bool afterTax = c.taxation == core::Taxation::AfterTax;
+  if (!afterTax && Given(d.cost)) return Usage{Misuse::TaxOptionAlone, "--cost", {}, {}};
+  if (!afterTax && d.net) return Usage{Misuse::TaxOptionAlone, "--net", {}, {}};
+  if (d.way == core::WithdrawalWay::Indexed && !Given(c.convention.inflation))
+    return Usage{Misuse::IndexedWithoutInflation, {}, {}, {}};
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string UsageText(const Usage& usage, Language language) {
@@ -433,6 +473,9 @@ std::string_view TryHelp(Language language) {
 std::optional<Usage> CaseMisuse(const Case& c, bool batchLine) {
   const bool afterTax = c.taxation == core::Taxation::AfterTax;
   // With --risk, savings gives its ranges after tax where asked.
+  if (c.command == Command::Savings && !c.life.from.empty()) return LifeMisuse(c);
+  if (c.command == Command::Savings && (Given(c.life.withdrawal) || Given(c.life.age)))
+    return Usage{Misuse::LifeWithoutStart, {}, {}, {}};
   if (c.command == Command::Savings && afterTax && !c.risk) return Usage{Misuse::SavingsAfterTax, {}, {}, {}};
   if (c.command == Command::Fund || c.command == Command::WithdrawRate) {
     const std::string name(core::KeyOf(c.command));

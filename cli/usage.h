@@ -33,6 +33,11 @@ enum class Misuse {
   IndexedWithoutInflation,
   TaxOptionAlone,        // --cost or --net without --after-tax
   NetTakesMonthly,       // --net with --years
+  LifeWithoutSavings,    // --withdraw, --withdraw-from or --age on another command
+  LifeWithoutStart,      // --withdraw or --age without --withdraw-from
+  LifeWithoutSum,        // --withdraw-from without --withdraw (a fixed or indexed sum)
+  LifeSumOfAWay,         // --withdraw with --percent or --spread, which take the balance
+  LifeWithRisk,          // --withdraw-from with --risk
   BatchWay,              // a way of withdrawing or its tax with standard input
   OneCaseOnly,           // `what`: fund or withdraw-rate on a line of standard input
   QuestionWay,           // `what`: the command; a way with no single answer, or after tax

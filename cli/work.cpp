@@ -12,6 +12,11 @@ std::variant<Worked, core::Rejected> From(std::variant<Figures, core::Rejected>&
   return Worked(std::move(std::get<Figures>(outcome)));
 }
 
+core::LifePlanOutcome LifeOf(const Case& c) {
+  return core::LifePlan(c.Text(Input::Initial), c.Text(Input::Monthly), c.Text(Input::Years), c.Text(Input::Rate),
+                        c.convention, c.life);
+}
+
 core::WithdrawalGoal GoalOf(const Case& c) { return {c.Text(Input::Withdrawal), c.Text(Input::Years)}; }
 
 }  // namespace
@@ -24,6 +29,7 @@ std::variant<Worked, core::Rejected> Work(const Case& c) {
       return From(core::Calculate(*PageOf(c.command), text(Input::Amount), text(Input::Years), text(Input::Rate),
                                   c.taxation));
     case Command::Savings:
+      if (c.Withdrawing()) return From(LifeOf(c));
       return From(core::Savings(text(Input::Initial), text(Input::Monthly), text(Input::Years), text(Input::Rate),
                                 c.convention));
     case Command::Deposit:
@@ -55,6 +61,12 @@ std::optional<core::Rejected> WorkByYear(std::ostream& out, const Case& c, Forma
         core::ByYear(*page, c.Text(Input::Amount), c.Text(Input::Years), c.Text(Input::Rate), c.taxation);
     if (const auto* rejected = std::get_if<core::Rejected>(&series)) return *rejected;
     WriteByYear(out, c, std::get<std::vector<core::Results>>(series), format);
+    return std::nullopt;
+  }
+  if (c.Withdrawing()) {
+    const core::LifePlanOutcome life = LifeOf(c);
+    if (const auto* rejected = std::get_if<core::Rejected>(&life)) return *rejected;
+    WriteLifePlanByYear(out, c, std::get<core::LifePlanFigures>(life), format);
     return std::nullopt;
   }
   if (c.command == Command::Withdraw && !core::Plain(c.drawdown)) {
@@ -93,6 +105,7 @@ void Write(std::ostream& out, const Case& c, const Worked& worked, Format format
         if constexpr (std::is_same_v<T, core::WithdrawalFigures>) WriteWithdrawal(out, c, figures, format, ranges);
         if constexpr (std::is_same_v<T, core::DrawdownFigures>) WriteDrawdown(out, c, figures, format);
         if constexpr (std::is_same_v<T, core::FundFigures>) WriteFund(out, c, figures, format);
+        if constexpr (std::is_same_v<T, core::LifePlanFigures>) WriteLifePlan(out, c, figures, format);
         if constexpr (std::is_same_v<T, core::WithdrawalRateFigures>) WriteWithdrawalRate(out, c, figures, format);
       },
       worked);

@@ -10,6 +10,7 @@
 #include "cli/calculation.h"
 #include "cli/report.h"
 #include "core/calc.h"
+#include "core/life_plan.h"
 #include "core/savings.h"
 #include "core/spending.h"
 #include "core/withdrawal.h"
@@ -18,7 +19,7 @@ namespace cli {
 
 using Worked = std::variant<core::Results, core::SavingsFigures, core::DepositFigures, core::TermFigures,
                             core::RateFigures, core::WithdrawalFigures, core::DrawdownFigures,
-                            core::FundFigures, core::WithdrawalRateFigures>;
+                            core::FundFigures, core::WithdrawalRateFigures, core::LifePlanFigures>;
 
 // The case's figures at the end of its term, or why it was refused.
 std::variant<Worked, core::Rejected> Work(const Case& c);

@@ -9,6 +9,7 @@
 #include "core/calc.h"
 #include "core/convention.h"
 #include "core/risk.h"
+#include "core/life_plan.h"
 #include "core/savings.h"
 #include "core/spending.h"
 #include "core/withdrawal.h"
@@ -64,6 +65,10 @@ constexpr std::array kRows{
                                        "the withdrawal percentage", Unit::Percent, 0, kMaxWithdrawalPercent, 4, {}}},
     QuantityRow{For({Calculation::Withdraw}),
         {Input::Cost, "cost", {}, "取得価額", "the cost", Unit::Yen, 0, kMaxStartBalanceYen, 0, {}}},
+    // A savings plan drawn down from a plan year (core/life_plan.h).
+    QuantityRow{For({Calculation::Savings}), {Input::WithdrawFrom, "withdraw_from", {}, "取り崩し開始年",
+                                       "the year the withdrawals start", Unit::Years, 1, kMaxWithdrawalYears, 0, {}}},
+    QuantityRow{For({Calculation::Savings}), {Input::Age, "age", {}, "年齢", "the age", Unit::Number, 0, kMaxAge, 0, {}}},
     // The options of a plan's convention.
     QuantityRow{kSavings, {Input::Bonus, "bonus", {}, "ボーナス月の積立額", "the bonus", Unit::Yen, 0, kMaxBonusYen, 0, {}}},
     QuantityRow{kSavings, {Input::BonusMonths, "bonus_months", {}, "ボーナス月", "the bonus months", Unit::MonthOfYear, 1, 12,

@@ -35,6 +35,17 @@ inline std::variant<std::int32_t, Rejected> ReadYears(std::string_view years, st
   return *n;
 }
 
+// A whole number from `least` up to `most`, read as the term is.
+inline std::variant<std::int32_t, Rejected> ReadWhole(std::string_view text, Input input, std::int32_t least,
+                                                      std::int32_t most) {
+  if (text.empty()) return Rejected{input, Reason::Empty};
+  const Converted<std::int32_t> n = ParseLong(text);
+  if (!n) return Rejected{input, terms::ReasonFor(n.error())};
+  if (*n > most) return Rejected{input, Reason::OverLimit};
+  if (*n < least) return Rejected{input, Reason::Zero};
+  return *n;
+}
+
 // A percentage, 0 up to the limit, to four decimals as the rate field holds it.
 inline std::variant<Currency, Rejected> ReadPercent(std::string_view text, Input input, std::int32_t limit) {
   if (text.empty()) return Rejected{input, Reason::Empty};

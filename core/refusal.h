@@ -27,6 +27,8 @@ enum class Input {
   Withdrawal,   // the monthly withdrawal
   WithdrawalPercent,  // 定率's percent of the balance a year (core/spending.h)
   Cost,               // what of a balance was paid in, for the tax on its sales
+  WithdrawFrom,       // the plan year a savings plan's withdrawals start (core/life_plan.h)
+  Age,                // the saver's at a plan's start
   // Ranges of outcomes (core/risk.h).
   Return,  // the expected return
   Risk,    // its standard deviation

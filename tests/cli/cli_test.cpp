@@ -1026,6 +1026,62 @@ INSTANTIATE_TEST_SUITE_P(Drawdowns, CliTest, testing::Values(
             "zarumina-calc: --percent, --indexed, --spread, --cost and --net take one case, not standard input\n" + kTryHelp, 2}),
     test::RowName());
 
+// Savings drawn down from a plan year, through both phases.
+INSTANTIATE_TEST_SUITE_P(LifePlans, CliTest, testing::Values(
+    CliCase{"savings_then_withdrawals_by_age", {"savings", "0", "30000", "60", "5", "--withdraw=150000", "--withdraw-from=31", "--age=35"}, "", kC,
+            "毎月末に積立、月利＝年利÷12、税率20.315％\n"
+            "毎月末に取り崩し、月利＝年利÷12、定額、税引前、31年目から\n"
+            "払込額                             10,800,000  円\n"
+            "31年目の初めの残高                 24,967,759  円\n"
+            "毎月の取り崩し額                      150,000  円\n"
+            "取り崩し期間             23年8ヶ月（284ヶ月）\n"
+            "資金が尽きる月      645ヶ月目（54年目、88歳）\n"
+            "取り崩し累計                       42,600,000  円\n"
+            "残り                                   65,816  円\n",
+            "", 0},
+    CliCase{"savings_then_withdrawals_after_tax_json", {"savings", "0", "30000", "60", "5", "--withdraw=150000", "--withdraw-from=31", "--after-tax", "--format=json"}, "", kC,
+            "{\"calculation\":\"savings\",\"initial\":\"0\",\"monthly\":\"30000\",\"years\":\"60\",\"rate\":\"5\",\"deposited\":10800000,\"balance\":24967759,\"interest\":14167759,\"tax\":2878179,\"after_tax_balance\":22089580,\"balance_text\":\"24,967,759\",\"after_tax_balance_text\":\"22,089,580\",\"rate_basis\":\"nominal\",\"timing\":\"end\",\"fee\":0,\"bonus\":0,\"bonus_months\":null,\"inflation\":0,\"account\":\"taxable\",\"nisa_stop_month\":null,\"withdraw_from\":31,\"age\":null,\"runs_out_month\":645,\"withdrawal\":{\"way\":\"fixed\",\"taxed\":true,\"cost\":10800000,\"monthly\":150000,\"months\":284,\"remainder\":65816,\"sold\":42600000,\"tax\":6461650,\"received\":36138350}}\n",
+            "", 0},
+    CliCase{"savings_then_percent_by_year_csv", {"savings", "0", "100000", "12", "3", "--withdraw-from=10", "--percent=4", "--by-year", "--format=csv"}, "", kC,
+            "year,age,phase,deposited,balance,sold,tax,received\n"
+            "1,,saving,1200000,1216638,0,0,0\n"
+            "2,,saving,2400000,2470282,0,0,0\n"
+            "3,,saving,3600000,3762056,0,0,0\n"
+            "4,,saving,4800000,5093121,0,0,0\n"
+            "5,,saving,6000000,6464671,0,0,0\n"
+            "6,,saving,7200000,7877939,0,0,0\n"
+            "7,,saving,8400000,9334192,0,0,0\n"
+            "8,,saving,9600000,10834739,0,0,0\n"
+            "9,,saving,10800000,12380926,0,0,0\n"
+            "10,,withdrawing,10800000,12256455,494183,0,494183\n"
+            "11,,withdrawing,10800000,12133235,489216,0,489216\n"
+            "12,,withdrawing,10800000,12011256,484296,0,484296\n",
+            "", 0},
+    CliCase{"savings_then_withdrawals_by_year_table", {"savings", "1000000", "0", "6", "0", "--withdraw=300000", "--withdraw-from=3", "--age=60", "--by-year"}, "", kC,
+            "毎月末に積立、月利＝年利÷12、税率20.315％\n"
+            "毎月末に取り崩し、月利＝年利÷12、定額、税引前、3年目から\n"
+            "年齢  払込額(円)   残高(円)  売却額(円)  税額(円)  受取額(円)\n"
+            "60歳   1,000,000  1,000,000           0         0           0\n"
+            "61歳   1,000,000  1,000,000           0         0           0\n"
+            "62歳   1,000,000    100,000     900,000         0     900,000  尽きる\n",
+            "", 0},
+    CliCase{"savings_withdrawal_start_past_the_plan", {"savings", "0", "1000", "10", "1", "--withdraw=1000", "--withdraw-from=11"}, "", kC,
+            "",
+            "zarumina-calc: the year the withdrawals start is past the plan's years, or after more than 50 years of saving\n", 1},
+    CliCase{"withdraw_from_takes_savings", {"total", "1000", "1", "1", "--withdraw-from=2"}, "", kC,
+            "",
+            "zarumina-calc: --withdraw, --withdraw-from and --age take savings\n" + kTryHelp, 2},
+    CliCase{"withdraw_takes_a_start_year", {"savings", "0", "1000", "10", "1", "--withdraw=1000"}, "", kC,
+            "",
+            "zarumina-calc: --withdraw and --age take --withdraw-from=Y, the plan year they start\n" + kTryHelp, 2},
+    CliCase{"withdraw_from_takes_a_sum", {"savings", "0", "1000", "10", "1", "--withdraw-from=5"}, "", kC,
+            "",
+            "zarumina-calc: --withdraw-from takes --withdraw=YEN, or --percent or --spread\n" + kTryHelp, 2},
+    CliCase{"percent_takes_the_balance_in_japanese", {"savings", "0", "1000", "10", "1", "--withdraw=1000", "--withdraw-from=5", "--percent=4"}, "", kJapanese,
+            "",
+            "zarumina-calc: --percent と --spread は残高から取り崩します。--withdraw は外してください\n" + kTryHelpJa, 2}),
+    test::RowName());
+
 // Columns on a terminal: two for each character beyond ASCII.
 std::size_t Columns(const std::string& line) {
   std::size_t columns = 0;
@@ -1047,6 +1103,7 @@ TEST(CliHelp, NamesEveryCalculationAndFitsATerminal) {
                               "--risk=PERCENT", "--model=lognormal|normal", "--seed=N", "--threads=N", "--factor=NAME",
                               "--amount=YEN",
                               "fund MONTHLY YEARS RATE", "withdraw-rate BALANCE MONTHLY YEARS", "--percent=P",
+                              "--withdraw=YEN", "--withdraw-from=Y", "--age=N",
                               "--after-tax",
                               "-h, --help", "  --  "})
       EXPECT_NE(ran.out.find(named), std::string::npos) << named;

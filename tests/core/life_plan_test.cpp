@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/life_plan.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/named_rows.h"
+
+namespace core {
+namespace {
+
+using test::PrintTo;
+
+const LifePlanFigures& Life(const LifePlanOutcome& outcome) { return std::get<LifePlanFigures>(outcome); }
+
+LifePlanTexts Withdrawing(std::string_view monthly, std::string_view from, std::string_view age = "",
+                          bool afterTax = false) {
+  LifePlanTexts texts{monthly, from, age, {}};
+  texts.drawdown.afterTax = afterTax;
+  return texts;
+}
+
+TEST(LifePlan, SavesThenDrawsDownFromTheSavingsBalance) {
+  const LifePlanFigures f = Life(LifePlan("0", "30000", "60", "5", {}, Withdrawing("150000", "31", "35")));
+  // The first 30 years are the savings plan of 30 years to the yen.
+  const SavingsFigures saved = std::get<SavingsFigures>(Savings("0", "30000", "30", "5"));
+  EXPECT_EQ(f.saved, saved);
+  ASSERT_EQ(f.byYear.size(), 54u);  // the withdrawal of month 645 finds the money gone
+  EXPECT_EQ(f.byYear[29].balance, saved.balance);
+  EXPECT_FALSE(f.byYear[29].drawing);
+  EXPECT_TRUE(f.byYear[30].drawing);
+  EXPECT_EQ(f.byYear[30].sold, 12 * 150'000);
+  EXPECT_EQ(f.byYear.front().age, 35);
+  EXPECT_EQ(f.byYear.back().age, 88);
+  // From the savings' balance the withdrawal lasts as withdraw says it does.
+  const WithdrawalFigures alone =
+      std::get<WithdrawalFigures>(Withdraw(std::to_string(saved.balance.WholeUnits()), "5", {"150000", ""}));
+  EXPECT_EQ(f.drawdown.withdrawal.months, alone.months);
+  EXPECT_EQ(f.drawdown.withdrawal.remainder.WholeUnits(), 65'816);
+  EXPECT_EQ(f.runsOutMonth, 12 * 30 + *alone.months + 1);
+}
+
+TEST(LifePlan, TaxedSalesFromTheDepositsCost) {
+  const LifePlanFigures f = Life(LifePlan("0", "30000", "60", "5", {}, Withdrawing("150000", "31", "", true)));
+  EXPECT_TRUE(f.drawdown.taxed);
+  EXPECT_EQ(f.drawdown.startCost, 10'800'000);
+  EXPECT_GT(f.drawdown.tax, 0);
+  EXPECT_EQ(f.drawdown.received, f.drawdown.sold - f.drawdown.tax);
+  // NISA's sales pay none.
+  const LifePlanFigures nisa =
+      Life(LifePlan("0", "30000", "60", "5", {.account = Account::Nisa}, Withdrawing("150000", "31", "", true)));
+  EXPECT_EQ(nisa.drawdown.tax, 0);
+}
+
+TEST(LifePlan, MoneyThatLastsHasNoMonth) {
+  const LifePlanFigures f = Life(LifePlan("0", "30000", "40", "5", {}, Withdrawing("10000", "21")));
+  EXPECT_FALSE(f.runsOutMonth);
+  EXPECT_EQ(f.byYear.size(), 40u);
+  EXPECT_EQ(f.drawdown.withdrawal.months, 240);
+  // From the first year: the initial sum alone is drawn down.
+  const LifePlanFigures now = Life(LifePlan("1000000", "0", "10", "0", {}, Withdrawing("10000", "1")));
+  EXPECT_EQ(now.byYear.size(), 9u);  // 100 withdrawals, the 101st short
+  EXPECT_EQ(now.runsOutMonth, 101);
+}
+
+struct LifeRefusal {
+  const char* name;
+  const char* years;
+  LifePlanTexts texts;
+  Rejected rejected;
+};
+
+class LifePlanRefusalTest : public testing::TestWithParam<LifeRefusal> {};
+
+TEST_P(LifePlanRefusalTest, NamesTheInput) {
+  const LifeRefusal& c = GetParam();
+  const LifePlanOutcome outcome = LifePlan("0", "1000", c.years, "1", {}, c.texts);
+  ASSERT_TRUE(std::holds_alternative<Rejected>(outcome));
+  EXPECT_EQ(std::get<Rejected>(outcome), c.rejected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, LifePlanRefusalTest, testing::Values(
+    LifeRefusal{"a_century_at_most", "101", {"1000", "2", "", {}}, Rejected{Input::Years, Reason::OverLimit}},
+    LifeRefusal{"start_within_the_plan", "10", {"1000", "11", "", {}}, Rejected{Input::WithdrawFrom, Reason::OverLimit}},
+    LifeRefusal{"start_year_zero", "10", {"1000", "0", "", {}}, Rejected{Input::WithdrawFrom, Reason::Zero}},
+    LifeRefusal{"fifty_years_of_saving_at_most", "100", {"1000", "52", "", {}},
+                Rejected{Input::WithdrawFrom, Reason::OverLimit}},
+    LifeRefusal{"age_over_its_limit", "10", {"1000", "2", "121", {}}, Rejected{Input::Age, Reason::OverLimit}},
+    LifeRefusal{"withdrawal_zero", "10", {"0", "2", "", {}}, Rejected{Input::Withdrawal, Reason::Zero}}),
+    test::RowName());
+
+}  // namespace
+}  // namespace core
