@@ -11,7 +11,7 @@ FUZZ_SECONDS ?= 30
 help:
 	@echo "make run         build and start the program"
 	@echo "make test        build and run every test, under ASan and UBSan too, replay the fuzzers, build the benchmarks"
-	@echo "make bench       Google Benchmark of the core, and of the planner's recalculation"
+	@echo "make bench       Google Benchmark of the core and of the planner's recalculation; a batch beside numpy"
 	@echo "make startup     the window's first paint, and the planner's, against bare Qt windows', on Xvfb"
 	@echo "make fuzz        each fuzz target for FUZZ_SECONDS (30) seconds"
 	@echo "make screenshot  render the README's pictures into docs/"
@@ -39,6 +39,8 @@ bench:
 	build/bench/bench/zarumina_bench --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
 	  --benchmark_report_aggregates_only=true
 	build/bench/bench/zarumina_planner_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+	@# Debian's own python, which has Debian's numpy.
+	/usr/bin/python3 bench/batch_vs_numpy.py build/bench/cli/zarumina-calc
 
 startup:
 	@tools/install-deps build startup

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/batch.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstring>
 #include <optional>
 #include <span>
@@ -22,29 +24,35 @@
 namespace cli {
 namespace {
 
+// One line's fields: views of the line, or of `unquoted` for a quoted
+// field. Kept from line to line, so that splitting a line copies nothing.
+struct CsvFields {
+  std::vector<std::string_view> views;
+  std::string unquoted;  // room for the whole line, so that no view of it moves
+};
+
 // Splits one line of CSV; a field may be quoted to hold commas ("1,000,000")
 // and doubled quotes, and blanks around a field are not part of it. What is
-// wrong when a quote is left open or stands inside a field. Into `fields`,
-// whose strings are kept from line to line.
+// wrong when a quote is left open or stands inside a field.
 enum class CsvFault { OpenQuote, QuoteInField };
-std::optional<CsvFault> SplitCsv(std::string_view line, std::vector<std::string>& fields) {
-  std::size_t count = 0;
-  const auto next = [&fields, &count]() -> std::string& {
-    if (count == fields.size()) fields.emplace_back();
-    return fields[count++];
-  };
+std::optional<CsvFault> SplitCsv(std::string_view line, CsvFields& fields) {
+  fields.views.clear();
   // Most lines quote nothing: one look tells.
   const bool quotes = line.find('"') != std::string_view::npos;
+  if (quotes) {
+    fields.unquoted.clear();
+    fields.unquoted.reserve(line.size());
+  }
   for (std::size_t at = 0;; ++at) {
     std::size_t comma = line.find(',', at);
     const std::string_view field = Trimmed(line.substr(at, comma == std::string_view::npos ? comma : comma - at));
     if (!quotes || !field.starts_with('"')) {
       if (quotes && field.find('"') != std::string_view::npos) return CsvFault::QuoteInField;
-      next().assign(field);
+      fields.views.push_back(field);
     } else {
       // Quoted: up to the quote that is not doubled, commas and all.
-      std::string& text = next();
-      text.clear();
+      std::string& text = fields.unquoted;
+      const std::size_t start = text.size();
       std::size_t i = line.find('"', at) + 1;
       for (;; i += 2) {
         const std::size_t quote = line.find('"', i);
@@ -57,14 +65,12 @@ std::optional<CsvFault> SplitCsv(std::string_view line, std::vector<std::string>
         text += '"';
         i = quote;
       }
+      fields.views.push_back(std::string_view(text).substr(start));
       comma = line.find(',', i);
       if (!Trimmed(line.substr(i, comma == std::string_view::npos ? comma : comma - i)).empty())
         return CsvFault::QuoteInField;  // text after the closing quote
     }
-    if (comma == std::string_view::npos) {
-      fields.resize(count);
-      return std::nullopt;
-    }
+    if (comma == std::string_view::npos) return std::nullopt;
     at = comma;
   }
 }
@@ -73,6 +79,10 @@ struct Refusal {
   std::vector<std::string> fields;  // the case as read
   std::string message;
 };
+
+Refusal RefusalOf(const CsvFields& fields, std::string message) {
+  return {{fields.views.begin(), fields.views.end()}, std::move(message)};
+}
 
 std::string ExpectedShape(Language language) {
   return language == Language::Japanese
@@ -146,158 +156,259 @@ void WriteHeader(std::ostream& out, Format format, const Columns& columns) {
   out << ",error\n";
 }
 
-// A line of cells, each a CSV field.
-void WriteCells(std::ostream& out, const std::vector<std::string>& cells) {
-  std::string line;
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    if (i > 0) line += ',';
-    AppendField(line, cells[i]);
+// A line written into room made for it beforehand, without a check for
+// room at every piece: a batch writes millions of lines. The room asked for
+// must hold the line: a number takes at most 20 characters, a field that
+// must be quoted twice its length and three more.
+class LineRoom {
+ public:
+  LineRoom(std::string& line, std::size_t room) : line_(line) {
+    if (line_.size() < room) line_.resize(room);
+    at_ = line_.data();
   }
-  line += '\n';
-  out << line;
-}
+  void Put(char c) { *at_++ = c; }
+  void Put(std::string_view text) {
+    if (text.empty()) return;
+    std::memcpy(at_, text.data(), text.size());
+    at_ += text.size();
+  }
+  void Put(std::int64_t number) { at_ = std::to_chars(at_, at_ + kLongestNumber, number).ptr; }
+  // Quoted where it must be.
+  void PutField(std::string_view text, std::string& scratch) {
+    if (!NeedsQuotes(text)) return Put(text);
+    scratch.clear();
+    AppendField(scratch, text);
+    Put(scratch);
+  }
+  // A shown figure without its group marks.
+  void PutPlain(std::string_view shown) { at_ = std::remove_copy(shown.begin(), shown.end(), at_, ','); }
+  // Straight to the stream's buffer: a sentry for each line costs as much
+  // as a figure. A short write marks the stream failed, as write() does.
+  void Write(std::ostream& out) const {
+    const std::streamsize size = at_ - line_.data();
+    if (out.rdbuf()->sputn(line_.data(), size) != size) out.setstate(std::ios::badbit);
+  }
 
-// A line's cells with its number and case in place, the rest empty.
-std::vector<std::string> CaseCells(const Columns& columns, const Case& c) {
-  std::vector<std::string> cells(columns.count());
-  cells[Columns::kLine] = std::to_string(c.line);
-  cells[Columns::kCalculation] = core::KeyOf(c.command);
-  for (const core::Input input : InputsOf(c.command)) cells[columns.of(input)] = c.Text(input);
-  return cells;
-}
+  static constexpr std::size_t kLongestNumber = 20;
+  static constexpr std::size_t FieldRoom(std::string_view text) { return 2 * text.size() + 3; }
+
+ private:
+  std::string& line_;
+  char* at_ = nullptr;
+};
 
 // A page's line: the case, its figures as plain numbers, no plan, no error.
 void WritePageLine(std::ostream& out, const Case& c, const core::Results& results, const Columns& columns) {
-  // Built whole and written at once, in a buffer kept from line to line: a
-  // batch writes millions of these.
-  static thread_local std::string line;
-  line = std::to_string(c.line);
-  line += ',';
-  line += core::KeyOf(c.command);
+  // In a buffer kept from line to line.
+  static thread_local std::string line, scratch;
+  const bool afterTax = c.taxation == core::Taxation::AfterTax;
+  std::size_t room = 2 * LineRoom::kLongestNumber + kNoPlan.size() + (columns.risk ? risk_report::kBatchColumns : 0);
+  for (const std::string_view input : c.Texts()) room += 1 + LineRoom::FieldRoom(input);
+  for (const core::Row& row : results.rows)
+    room += 3 + row.amountText.size() + row.yieldText.size() + (afterTax ? row.afterTax->amountText.size() : 0);
+  LineRoom put(line, room);
+  put.Put(std::int64_t{c.line});
+  put.Put(',');
+  put.Put(core::KeyOf(c.command));
   for (const std::string_view input : c.Texts()) {
-    line += ',';
-    AppendField(line, input);
+    put.Put(',');
+    put.PutField(input, scratch);
   }
-  const auto appendAmount = [](std::string_view shown) {
-    line += ',';
-    if (shown.empty()) line += '0';
-    AppendPlain(line, shown);
+  // Each amount as its text shows it, without group marks: 0 where it
+  // rounds to nothing.
+  const auto putAmount = [&put](std::string_view shown) {
+    put.Put(',');
+    if (shown.empty()) put.Put('0');
+    put.PutPlain(shown);
   };
-  for (const core::Row& row : results.rows) appendAmount(row.amountText);
+  for (const core::Row& row : results.rows) putAmount(row.amountText);
   for (const core::Row& row : results.rows) {
     if (!row.scheme->compounded()) continue;
-    line += ',';
-    AppendPlain(line, row.yieldText);
+    put.Put(',');
+    put.PutPlain(row.yieldText);
   }
-  if (c.taxation == core::Taxation::AfterTax)
-    for (const core::Row& row : results.rows) appendAmount(row.afterTax->amountText);
-  if (columns.risk) line.append(risk_report::kBatchColumns, ',');
-  line += kNoPlan;
-  out.write(line.data(), static_cast<std::streamsize>(line.size()));
+  if (afterTax)
+    for (const core::Row& row : results.rows) putAmount(row.afterTax->amountText);
+  if (columns.risk)
+    for (std::size_t i = 0; i < risk_report::kBatchColumns; ++i) put.Put(',');
+  put.Put(kNoPlan);
+  put.Write(out);
 }
 
-// A plan's figures in their columns: in today's yen too under an
-// inflation, and where NISA stopped its deposits.
-void PutPlan(std::vector<std::string>& cells, const Columns& columns, const Case& c,
-             const core::SavingsFigures& plan) {
-  std::size_t at = columns.figures();
+// Every other line, as a row of cells by column. What all of a batch's
+// lines share is worked out once: the convention comes from the options, so
+// its cells are the same on every line of one command, kept until a line of
+// another command comes. A cell is a view of what it
+// shows (the line's own fields, the figures, the numbers written here), so
+// that a line allocates and copies nothing before it is written.
+class CellWriter {
+ public:
+  CellWriter(const Columns& columns, const BatchOptions& options) : columns_(columns), cells_(columns.count()) {
+    const auto terms = core::ReadConvention(options.convention);
+    const auto* read = std::get_if<core::ConventionTerms>(&terms);
+    inflation_ = read && read->inflation != core::Currency{};
+  }
+
+  // Its inputs in their columns (a deposit or withdrawal found where it
+  // would be given), and its figures.
+  void WriteFound(std::ostream& out, const Case& c, const Worked& worked, const Ranges* ranges);
+  // A refused line: each value as read under its own column where the
+  // command is known (under the page's columns where it is not), and why.
+  void WriteError(std::ostream& out, long number, const std::vector<std::string>& fields, std::string_view message);
+
+ private:
+  struct Cell {
+    std::string_view text;
+    bool field = false;  // written as a CSV field: quoted where it must be
+  };
+
+  void Start(long number) {
+    std::fill(cells_.begin(), cells_.end(), Cell{});
+    used_ = 0;
+    Put(Columns::kLine, number);
+  }
+  void Put(std::size_t column, std::string_view text) { cells_[column] = {text, true}; }
+  void Put(std::size_t column, std::int64_t number) {
+    char* const start = numbers_.data() + used_;
+    const char* end = std::to_chars(start, numbers_.data() + numbers_.size(), number).ptr;
+    used_ = static_cast<std::size_t>(end - numbers_.data());
+    cells_[column] = {std::string_view(start, static_cast<std::size_t>(end - start))};
+  }
+  // A plan's figures in their columns: in today's yen too under an
+  // inflation, and where NISA stopped its deposits.
+  void PutPlan(const core::SavingsFigures& plan);
+  void Write(std::ostream& out);
+
+  Columns columns_;
+  std::optional<Command> conventionOf_;  // the command whose convention cells these are
+  std::vector<std::string> convention_;  // each a CSV field already
+  bool inflation_ = false;
+  std::vector<Cell> cells_;
+  // Room for the numbers of one line: at most 14 (its number, five figures
+  // and two in today's yen, NISA's stop, a term's months, a deposit or a
+  // withdrawal found, what was withdrawn and what remains) of at most 20
+  // characters each.
+  std::array<char, 16 * 20> numbers_{};
+  std::size_t used_ = 0;
+  std::vector<std::string> ranges_;
+  std::string line_;
+  std::string quoted_;  // a cell that must be quoted, as it is written
+};
+
+void CellWriter::Write(std::ostream& out) {
+  std::size_t room = cells_.size();
+  for (const Cell& cell : cells_) room += cell.field ? LineRoom::FieldRoom(cell.text) : cell.text.size();
+  LineRoom put(line_, room);
+  for (std::size_t i = 0; i < cells_.size(); ++i) {
+    if (i > 0) put.Put(',');
+    if (cells_[i].field)
+      put.PutField(cells_[i].text, quoted_);
+    else
+      put.Put(cells_[i].text);
+  }
+  put.Put('\n');
+  put.Write(out);
+}
+
+void CellWriter::PutPlan(const core::SavingsFigures& plan) {
+  std::size_t at = columns_.figures();
   for (const core::Currency figure : {plan.deposited, plan.balance, plan.interest, plan.tax, plan.afterTax})
-    cells[at++] = Yen(figure);
-  if (report_parts::TermsOf(c).inflation != core::Currency{}) {
-    cells[columns.real()] = Yen(plan.realBalance);
-    cells[columns.real() + 1] = Yen(plan.realAfterTax);
+    Put(at++, figure.WholeUnits());
+  if (inflation_) {
+    Put(columns_.real(), plan.realBalance.WholeUnits());
+    Put(columns_.real() + 1, plan.realAfterTax.WholeUnits());
   }
-  if (plan.nisaStopMonth) cells[columns.nisaStop()] = std::to_string(*plan.nisaStopMonth);
+  if (plan.nisaStopMonth) Put(columns_.nisaStop(), std::int64_t{*plan.nisaStopMonth});
 }
 
-// Any other line: its inputs in their columns (a deposit or withdrawal found
-// where it would be given), and its figures.
-void WriteFoundLine(std::ostream& out, const Columns& columns, const Case& c, const Worked& worked,
-                    const Ranges* ranges) {
-  std::vector<std::string> cells = CaseCells(columns, c);
-  // The convention's terms in the order of its columns, a withdrawal's the first three.
-  std::size_t at = columns.convention();
-  for (report_parts::ConventionField& field : report_parts::ConventionFields(c)) cells[at++] = std::move(field.value);
+void CellWriter::WriteFound(std::ostream& out, const Case& c, const Worked& worked, const Ranges* ranges) {
+  Start(c.line);
+  cells_[Columns::kCalculation] = {core::KeyOf(c.command)};
+  const std::span<const core::Input> inputs = InputsOf(c.command);
+  for (std::size_t i = 0; i < inputs.size(); ++i) Put(columns_.of(inputs[i]), c.texts[i]);
+  // The convention's terms in the order of its columns.
+  if (conventionOf_ != c.command) {
+    convention_.clear();
+    for (const report_parts::ConventionField& field : report_parts::ConventionFields(c))
+      convention_.push_back(Field(field.value));
+    conventionOf_ = c.command;
+  }
+  std::size_t at = columns_.convention();
+  for (const std::string& cell : convention_) cells_[at++] = {cell};
   std::visit(
       [&](const auto& figures) {
         using T = std::decay_t<decltype(figures)>;
-        if constexpr (std::is_same_v<T, core::SavingsFigures>) PutPlan(cells, columns, c, figures);
+        if constexpr (std::is_same_v<T, core::SavingsFigures>) PutPlan(figures);
         if constexpr (std::is_same_v<T, core::DepositFigures>) {
-          cells[columns.of(core::Input::Monthly)] = Yen(figures.monthly);
-          PutPlan(cells, columns, c, figures.plan);
+          Put(columns_.of(core::Input::Monthly), figures.monthly.WholeUnits());
+          PutPlan(figures.plan);
         }
         if constexpr (std::is_same_v<T, core::TermFigures>) {
-          cells[columns.months()] = std::to_string(figures.months);
-          cells[columns.termText()] = figures.termText;
-          PutPlan(cells, columns, c, figures.plan);
+          Put(columns_.months(), std::int64_t{figures.months});
+          Put(columns_.termText(), figures.termText);
+          PutPlan(figures.plan);
         }
         if constexpr (std::is_same_v<T, core::RateFigures>) {
-          cells[columns.foundRate()] = figures.rateText;
-          PutPlan(cells, columns, c, figures.plan);
+          Put(columns_.foundRate(), figures.rateText);
+          PutPlan(figures.plan);
         }
         if constexpr (std::is_same_v<T, core::WithdrawalFigures>) {
-          cells[columns.of(core::Input::Withdrawal)] = Yen(figures.monthly);
-          cells[columns.months()] = figures.months ? std::to_string(*figures.months) : std::string();
-          cells[columns.termText()] = figures.termText;
-          cells[columns.withdrawn()] = Yen(figures.withdrawn);
-          cells[columns.remainder()] = Yen(figures.remainder);
+          Put(columns_.of(core::Input::Withdrawal), figures.monthly.WholeUnits());
+          if (figures.months) Put(columns_.months(), std::int64_t{*figures.months});
+          Put(columns_.termText(), figures.termText);
+          Put(columns_.withdrawn(), figures.withdrawn.WholeUnits());
+          Put(columns_.remainder(), figures.remainder.WholeUnits());
         }
       },
       worked);
   if (ranges) {
-    std::size_t at = columns.ranges();
-    for (std::string& cell : risk_report::BatchCells(c, *ranges)) cells[at++] = std::move(cell);
+    ranges_ = risk_report::BatchCells(c, *ranges);
+    std::size_t at = columns_.ranges();
+    for (const std::string& cell : ranges_) Put(at++, cell);
   }
-  WriteCells(out, cells);
+  Write(out);
 }
 
-// A refused line: each value as read under its own column where the
-// command is known (under the page's columns where it is not), and why.
-void WriteError(std::ostream& out, const Columns& columns, long number, const std::vector<std::string>& fields,
-                std::string_view message, Format format) {
-  if (format == Format::Json) {
-    out << "{\"line\":" << number << ",\"error\":" << Quoted(message) << "}\n";
-    return;
-  }
-  std::vector<std::string> cells(columns.count());
-  cells[Columns::kLine] = std::to_string(number);
+void CellWriter::WriteError(std::ostream& out, long number, const std::vector<std::string>& fields,
+                            std::string_view message) {
+  Start(number);
   const auto command = fields.empty() ? std::nullopt : core::CalculationKeyed(fields[0]);
   const std::span<const core::Input> inputs = command ? InputsOf(*command) : std::span<const core::Input>();
   constexpr std::array kUnknownShape{Columns::kCalculation, Columns::kAmount, Columns::kYears, Columns::kRate};
   for (std::size_t i = 0; i < fields.size(); ++i) {
     if (command) {
-      if (i == 0) cells[Columns::kCalculation] = fields[0];
-      else if (i <= inputs.size()) cells[columns.of(inputs[i - 1])] = fields[i];
+      if (i == 0) Put(Columns::kCalculation, fields[0]);
+      else if (i <= inputs.size()) Put(columns_.of(inputs[i - 1]), fields[i]);
     } else if (i < kUnknownShape.size()) {
-      cells[kUnknownShape[i]] = fields[i];
+      Put(kUnknownShape[i], fields[i]);
     }
   }
-  cells[columns.error()] = message;
-  WriteCells(out, cells);
+  Put(columns_.error(), message);
+  Write(out);
 }
 
 // The line worked out, or why not.
-std::variant<std::monostate, Refusal> Answer(std::string_view line, long number, std::vector<std::string>& fields,
+std::variant<std::monostate, Refusal> Answer(std::string_view line, long number, CsvFields& fields,
                                              std::ostream& out, Format format, const Columns& columns,
-                                             const BatchOptions& options, Language language) {
+                                             CellWriter& cells, const BatchOptions& options, Language language) {
   if (const auto fault = SplitCsv(line, fields)) {
     const bool ja = language == Language::Japanese;
     if (*fault == CsvFault::OpenQuote) return Refusal{{}, ja ? "「\"」が閉じていません" : "a quote is left open"};
     return Refusal{{}, ja ? "「\"」が値の途中にあります。値全体を「\"」で囲みます"
                           : "a quote stands inside a value: quote the whole value"};
   }
-  const auto command = fields.empty() ? std::nullopt : core::CalculationKeyed(fields[0]);
-  auto read = command ? Case::Of(*command, std::span(fields).subspan(1), options.taxation, options.convention)
-                      : std::nullopt;
-  if (!read) return Refusal{fields, ExpectedShape(language)};
+  const std::span<const std::string_view> views = fields.views;
+  const auto command = views.empty() ? std::nullopt : core::CalculationKeyed(views[0]);
+  auto read = command ? Case::Of(*command, views.subspan(1), options.taxation, options.convention) : std::nullopt;
+  if (!read) return RefusalOf(fields, ExpectedShape(language));
   read->line = number;
   if (read->command == Command::Savings || read->command == Command::Withdraw) read->risk = options.risk;
   const Case& c = *read;
-  if (const auto misuse = CaseMisuse(c, true)) return Refusal{fields, UsageText(*misuse, language)};
-  if (const auto fault = FirstFault(c)) return Refusal{fields, FaultText(c.command, *fault, language)};
+  if (const auto misuse = CaseMisuse(c, true)) return RefusalOf(fields, UsageText(*misuse, language));
+  if (const auto fault = FirstFault(c)) return RefusalOf(fields, FaultText(c.command, *fault, language));
 
   const auto refused = [&](const core::Rejected& rejected) {
-    return Refusal{fields, RefusalText(c.command, rejected, language)};
+    return RefusalOf(fields, RefusalText(c.command, rejected, language));
   };
   // A page's line straight from its outcome, without a move into Worked: a
   // batch writes millions of these.
@@ -320,7 +431,7 @@ std::variant<std::monostate, Refusal> Answer(std::string_view line, long number,
   if (format == Format::Json) {
     Write(out, c, std::get<Worked>(worked), format, shown);
   } else {
-    WriteFoundLine(out, columns, c, std::get<Worked>(worked), shown);
+    cells.WriteFound(out, c, std::get<Worked>(worked), shown);
   }
   return {};
 }
@@ -331,9 +442,10 @@ int RunBatch(LineReader& input, std::ostream& out, std::ostream& err, Format for
              Language language) {
   const Columns columns{options.taxation == core::Taxation::AfterTax, options.risk.has_value()};
   WriteHeader(out, format, columns);
+  CellWriter cells(columns, options);
   int status = 0;
   std::string line;
-  std::vector<std::string> fields;
+  CsvFields fields;
   for (long number = 1;; ++number) {
     const LineReader::Read read = input.Next(line);
     if (read == LineReader::Read::End) break;
@@ -350,9 +462,12 @@ int RunBatch(LineReader& input, std::ostream& out, std::ostream& err, Format for
         read == LineReader::Read::TooLong
             ? std::variant<std::monostate, Refusal>(Refusal{
                   {}, language == Language::Japanese ? "4,096バイトを超える行です" : "longer than 4,096 bytes"})
-            : Answer(line, number, fields, out, format, columns, options, language);
+            : Answer(line, number, fields, out, format, columns, cells, options, language);
     if (const auto* refusal = std::get_if<Refusal>(&answer)) {
-      WriteError(out, columns, number, refusal->fields, refusal->message, format);
+      if (format == Format::Json)
+        out << "{\"line\":" << number << ",\"error\":" << Quoted(refusal->message) << "}\n";
+      else
+        cells.WriteError(out, number, refusal->fields, refusal->message);
       err << "zarumina-calc: line " << number << ": " << Printable(refusal->message) << '\n';
       status = 1;
     }

@@ -11,24 +11,17 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// ０ to ９, ． and ，: U+FF10 to U+FF19, U+FF0E and U+FF0C, in UTF-8.
-bool HasFullWidthDigits(std::string_view text) {
-  for (std::size_t at = text.find("\xEF\xBC"); at != std::string_view::npos && at + 2 < text.size();
-       at = text.find("\xEF\xBC", at + 1)) {
-    const auto last = static_cast<unsigned char>(text[at + 2]);
-    if ((last >= 0x90 && last <= 0x99) || last == 0x8E || last == 0x8C) return true;
-  }
-  return false;
-}
-
-// What else than digits the text holds, the first fault found.
+// What else than digits the text holds, the first fault found: full-width
+// digits, points or commas (U+FF10 to U+FF19, U+FF0E and U+FF0C) before
+// any other, then a minus sign, then anything but digits, points and commas.
+// One pass over the text: a batch reads millions of values.
 std::optional<Fault> OtherThanDigits(std::string_view text, bool points, bool commas) {
-  if (HasFullWidthDigits(text)) return Fault::FullWidth;
-  if (text.size() > 1 && text.front() == '-' && (IsDigit(text[1]) || text[1] == '.')) return Fault::Negative;
   std::size_t seenPoints = 0;
   bool seenComma = false;
   bool seenDigit = false;
-  for (const char c : text) {
+  bool other = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
     if (IsDigit(c)) {
       seenDigit = true;
     } else if (c == '.') {
@@ -36,9 +29,15 @@ std::optional<Fault> OtherThanDigits(std::string_view text, bool points, bool co
     } else if (c == ',') {
       seenComma = true;
     } else {
-      return Fault::NotANumber;
+      other = true;
+      if (c == '\xEF' && i + 2 < text.size() && text[i + 1] == '\xBC') {
+        const auto last = static_cast<unsigned char>(text[i + 2]);
+        if ((last >= 0x90 && last <= 0x99) || last == 0x8E || last == 0x8C) return Fault::FullWidth;
+      }
     }
   }
+  if (text.size() > 1 && text.front() == '-' && (IsDigit(text[1]) || text[1] == '.')) return Fault::Negative;
+  if (other) return Fault::NotANumber;
   if (seenPoints > 0 && !points) return Fault::Fraction;
   if (seenPoints > 1) return Fault::NotANumber;
   if (seenComma && !commas) return Fault::Comma;
@@ -86,10 +85,11 @@ std::optional<InputFault> FirstFault(const Case& c) {
       default: return AmountFault(text);
     }
   };
-  for (const core::Input input : InputsOf(c.command)) {
-    const std::string_view text = c.Text(input);
-    if (Trimmed(text).empty()) continue;
-    if (const std::optional<Fault> fault = faultOf(input, text)) return InputFault{input, *fault};
+  const std::span<const core::Input> inputs = InputsOf(c.command);
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    const std::string_view text = Trimmed(c.texts[i]);
+    if (text.empty()) continue;
+    if (const std::optional<Fault> fault = faultOf(inputs[i], text)) return InputFault{inputs[i], *fault};
   }
   if (!TakesConvention(c.command)) return std::nullopt;
   // The bonus months are read by their own grammar (core/bonus_months.h).

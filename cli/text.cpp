@@ -46,6 +46,12 @@ std::size_t SequenceLength(std::string_view text) {
 
 bool IsValidUtf8(std::string_view text) {
   while (!text.empty()) {
+    // Most of what a batch reads is ASCII: a run of it at a time.
+    const auto ascii = std::find_if(text.begin(), text.end(), [](char c) {
+      return c == '\0' || static_cast<unsigned char>(c) >= 0x80;
+    });
+    text.remove_prefix(static_cast<std::size_t>(ascii - text.begin()));
+    if (text.empty()) break;
     const std::size_t length = SequenceLength(text);
     if (length == 0) return false;
     text.remove_prefix(length);
@@ -102,15 +108,35 @@ std::string Quoted(std::string_view text) {
   return quoted + '"';
 }
 
+namespace {
+
+// A spreadsheet runs a cell that begins with one of these as a formula.
+bool IsFormula(std::string_view text) {
+  if (text.empty()) return false;
+  switch (text.front()) {
+    case '=': case '+': case '-': case '@': case '\t': case '\r': return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+bool NeedsQuotes(std::string_view text) {
+  // One pass over the text: find_first_of searches the set once for each
+  // character, and a batch writes tens of millions of cells.
+  if (IsFormula(text)) return true;
+  for (const char c : text)
+    if (c == ',' || c == '"' || c == '\r' || c == '\n') return true;
+  return false;
+}
+
 void AppendField(std::string& line, std::string_view text) {
-  // A spreadsheet runs a cell that begins with one of these as a formula:
-  // an apostrophe before it keeps it text, inside quotes.
-  const bool formula = !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
-  if (!formula && text.find_first_of(",\"\r\n") == std::string_view::npos) {
+  if (!NeedsQuotes(text)) {
     line += text;
     return;
   }
-  line += formula ? "\"'" : "\"";
+  // An apostrophe before a formula keeps it text, inside quotes.
+  line += IsFormula(text) ? "\"'" : "\"";
   for (const char c : text) line += c == '"' ? std::string_view("\"\"") : std::string_view(&c, 1);
   line += '"';
 }

@@ -34,6 +34,8 @@ std::string Quoted(std::string_view text);
 // text that a spreadsheet would run as a formula (=, +, -, @, a tab or a
 // carriage return first) quoted with an apostrophe before it.
 void AppendField(std::string& line, std::string_view text);
+// Whether AppendField would quote the text.
+bool NeedsQuotes(std::string_view text);
 std::string Field(std::string_view text);
 
 // A shown figure as a plain number for machines: its text without group

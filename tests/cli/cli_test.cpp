@@ -607,6 +607,20 @@ INSTANTIATE_TEST_SUITE_P(Misuses, CliTest, testing::Values(
     CliCase{"batch_quote_inside_a_value", {"-"}, "total,1\"00,1,1\n", kC,
             kBatchHeader + BatchLine({{"line", "1"}, {"error", "a quote stands inside a value: quote the whole value"}}),
             "zarumina-calc: line 1: a quote stands inside a value: quote the whole value\n", 1},
+    // A quoted value is read whole, its doubled quotes as one, blanks
+    // around it aside, and echoed quoted again.
+    CliCase{"batch_reads_quoted_values", {"-"},
+            "total,\"1,000,000\",10,3.5\nsavings,\"1,000\" , \"30,000\",20,5\ntotal,\"1\"\"0\",1,1\n", kC,
+            kBatchHeader + "1,total,\"1,000,000\",10,3.5,1350000,1410599,1414778,1418345,4.11,4.15,4.18" + kNoPlan +
+                "\n" +
+                BatchLine({{"line", "2"}, {"calculation", "savings"}, {"years", "20"}, {"rate", "5"},
+                           {"initial", "1,000"}, {"monthly_deposit", "30,000"}, {"deposited", "7201000"},
+                           {"balance", "12333723"}, {"interest", "5132723"}, {"tax", "1042712"},
+                           {"after_tax_balance", "11291011"}},
+                          PlanTerms()) +
+                BatchLine({{"line", "3"}, {"calculation", "total"}, {"amount", "1\"0"}, {"years", "1"}, {"rate", "1"},
+                           {"error", "the principal is not a number"}}),
+            "zarumina-calc: line 3: the principal is not a number\n", 1},
     // What a spreadsheet would run as a formula is echoed as text.
     CliCase{"batch_echoes_a_formula_as_text", {"-"}, "total,=1+1,1,1\ntotal,-5,1,1\ntotal,1,@A1,+1\n", kC,
             kBatchHeader +
