@@ -10,8 +10,9 @@ monthly deposits of 1,000 to 100,000 yen, 1 to 50 years, 0.01 to 10 %. numpy
 is timed three ways: the formula alone over arrays already in memory; the
 plans read from the same CSV with loadtxt, then the formula; and that with
 its figures written out as CSV, as the batch writes its own. Each is the
-best of three runs. The balances are checked against the batch's, which
-rounds exactly where the double's formula can be a yen out.
+best of three runs. The balances are counted against the batch's, which
+rounds through four decimals as the program states, numpy's straight to
+whole yen.
 """
 import os
 import subprocess
