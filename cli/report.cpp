@@ -33,7 +33,7 @@ std::string_view AmountHeading(Command command) {
 
 // What a page's figures after tax are, in one line above them.
 std::string TaxRuleLine(Command command) {
-  std::string line(core::kTaxRule);
+  std::string line = core::TaxRuleText();
   if (command == Command::Principal) line += "、税引後の元利合計が届く最小の元本";
   return line;
 }

@@ -4,6 +4,7 @@
 #include "cli/text.h"
 #include "core/quantities.h"
 #include "core/risk.h"
+#include "core/tax.h"
 #include "core/factors.h"
 
 namespace cli {
@@ -231,7 +232,9 @@ std::string EnglishHelp() {
          "\n"
          "Plans: by default deposits at the end of each month, the first earning\n"
          "interest from the second month on; interest compounded monthly at RATE / 12.\n"
-         "Tax: 20.315 % of the interest (15.315 % national, 5 % local, each rounded down\n"
+         "Tax: " + core::TaxPercentText(core::kTaxRate) + " % of the interest (" +
+         core::TaxPercentText(core::kNationalTaxRate) + " % national, " + core::TaxPercentText(core::kLocalTaxRate) +
+         " % local, each rounded down\n"
          "to the yen), withheld once at the end of the term; none in NISA.\n"
          "\n"
          "Options:\n"
@@ -362,7 +365,9 @@ std::string JapaneseHelp() {
          Limits(Language::Japanese) +
          "\n"
          "計画：積立は既定で毎月末、最初の積立は翌月から利息がつきます。利息は\n"
-         "毎月 RATE÷12 で複利。税：利息の20.315％（所得税15.315％、住民税5％、\n"
+         "毎月 RATE÷12 で複利。税：利息の" + core::TaxPercentText(core::kTaxRate) + "％（所得税" +
+         core::TaxPercentText(core::kNationalTaxRate) + "％、住民税" + core::TaxPercentText(core::kLocalTaxRate) +
+         "％、\n"
          "各円未満切捨て）を満期に一度源泉徴収。NISAでは非課税。\n"
          "\n"
          "オプション：\n"

@@ -42,8 +42,7 @@ std::optional<AfterTaxRow> ForTarget(const terms::Terms& in, const Scheme& schem
   const std::int64_t largest = (in.amount.count() + Currency::kScale - 1) / Currency::kScale;
   // Where the total after tax, about the principal times the growth less the
   // tax on its gain, meets the target: a few yen of rounding off the answer.
-  constexpr double kKept = 1 - 0.20315;
-  const double estimate = in.amount.ToDouble() / (1 + kKept * (totalOf.factor() - 1));
+  const double estimate = in.amount.ToDouble() / (1 + kKeptAfterTax * (totalOf.factor() - 1));
   // From there the search widens in doubling steps until it brackets the
   // answer, then halves; a principal of at least a yen.
   const std::int64_t found = search::Smallest(1, std::max<std::int64_t>(1, largest), reaches,

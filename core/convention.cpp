@@ -7,6 +7,7 @@
 #include "core/convert.h"
 #include "core/format.h"
 #include "core/reading.h"
+#include "core/tax.h"
 
 namespace core {
 namespace {
@@ -95,7 +96,7 @@ std::string ConventionText(const ConventionTerms& terms, Flow flow) {
   if (terms.fee != Currency{}) text += "、手数料年" + PercentText(terms.fee) + "％";
   if (saving && terms.inflation != Currency{}) text += "、インフレ率年" + PercentText(terms.inflation) + "％";
   if (!saving) return text + "、税引前";
-  return text + (terms.nisa() ? "、NISA" : "、税率20.315％");
+  return text + (terms.nisa() ? "、NISA" : "、税率" + TaxPercentText(kTaxRate) + "％");
 }
 
 std::string TermText(std::int32_t months) {

@@ -101,10 +101,10 @@ bool Reaches(const plan::Plan& plan, std::int32_t months, Currency target, Taxat
 bool MayReach(const Ending& end, Currency target) {
   if (!end.balance) return true;
   __extension__ using Wide = __int128;
-  constexpr Wide kWhole = 100'000;
+  constexpr Wide kWhole = kTaxRateScale;
   const Wide balance = end.balance->WholeUnits(), interest = balance - end.deposited.WholeUnits();
   const Wide wanted = target.count();  // to four decimals
-  const Wide kept = balance * kWhole - (kNationalTaxRate + kLocalTaxRate) * interest;
+  const Wide kept = balance * kWhole - kTaxRate * interest;
   return balance * Currency::kScale >= wanted && (kept + 2 * kWhole) * Currency::kScale > wanted * kWhole;
 }
 

@@ -26,9 +26,6 @@
 
 namespace core {
 
-// The default convention in one line, as the program states it beside a plan.
-inline constexpr std::string_view kSavingsConvention = "毎月末に積立、月利＝年利÷12、税率20.315％";
-
 inline constexpr std::int64_t kMaxInitialYen = 100'000'000;
 inline constexpr std::int64_t kMaxMonthlyYen = 10'000'000;
 inline constexpr std::int32_t kMaxSavingsYears = 50;

@@ -8,20 +8,27 @@
 // 75 yen and nets 1,196.
 
 #include <cstdint>
-#include <string_view>
+#include <string>
 
 #include "core/currency.h"
 
 namespace core {
 
-// The rule above in one line, as the program states it beside figures after
-// tax on the pages' amounts.
-inline constexpr std::string_view kTaxRule =
-    "満期に利息へ課税、税率20.315％（所得税15.315％、住民税5％、各円未満切捨て）";
-
-// Each part's rate, in 100,000ths of the interest.
+// Each part's rate, and the whole, in 100,000ths of the interest.
+inline constexpr std::int64_t kTaxRateScale = 100'000;
 inline constexpr std::int64_t kNationalTaxRate = 15'315;
 inline constexpr std::int64_t kLocalTaxRate = 5'000;
+inline constexpr std::int64_t kTaxRate = kNationalTaxRate + kLocalTaxRate;
+// What the tax leaves of the interest, about: for estimates, never for a figure.
+inline constexpr double kKeptAfterTax = 1 - static_cast<double>(kTaxRate) / kTaxRateScale;
+
+// A rate as a percentage is written, without trailing zeros: 20.315, 15.315, 5.
+std::string TaxPercentText(std::int64_t rate);
+
+// The rule above in one line, as the program states it beside figures after
+// tax on the pages' amounts:
+// 満期に利息へ課税、税率20.315％（所得税15.315％、住民税5％、各円未満切捨て）
+std::string TaxRuleText();
 
 struct WithheldTax {
   std::int64_t national = 0;  // yen

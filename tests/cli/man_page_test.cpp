@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The manual pages state the inputs' limits in their own sentences; each is
-// held here against the table of quantities, so that a limit changed there
-// and not in a page fails.
+// The manual pages state the inputs' limits and the tax in their own
+// sentences; each is held here against the table of quantities and the tax
+// rule, so that a figure changed there and not in a page fails.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -10,6 +10,7 @@
 
 #include "cli/refusal_text.h"
 #include "core/quantities.h"
+#include "core/tax.h"
 
 namespace {
 
@@ -75,7 +76,10 @@ TEST(ManPages, CommandLineStatesTheTablesLimits) {
                    {C::Savings, I::Fee, "fee of at most ", " %"},
                    {C::Savings, I::Inflation, "At most ", " %: every balance"},
                });
-  EXPECT_NE(Page("zarumina-calc.1").find(std::string(core::kDefaultBonusMonths) + " by default"),
+  const std::string page = Page("zarumina-calc.1");
+  EXPECT_NE(page.find(std::string(core::kDefaultBonusMonths) + " by default"), std::string::npos);
+  EXPECT_NE(page.find("taxed at " + core::TaxPercentText(core::kTaxRate) + " %: " +
+                      core::TaxPercentText(core::kNationalTaxRate) + " % national"),
             std::string::npos);
 }
 
@@ -94,6 +98,8 @@ TEST(ManPages, WindowStatesTheTablesLimits) {
                    {C::Withdraw, I::Withdrawal, "monthly withdrawal (at most ", " yen)"},
                    {C::Withdraw, I::Years, "of at most ", " years, the largest"},
                });
+  EXPECT_NE(Page("zarumina.1").find("the " + core::TaxPercentText(core::kTaxRate) + " % withholding tax"),
+            std::string::npos);
 }
 #endif
 

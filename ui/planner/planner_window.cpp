@@ -11,6 +11,7 @@
 #include <QTableView>
 #include <algorithm>
 
+#include "core/tax.h"
 #include "ui/planner/convention_group.h"
 #include "ui/planner/drawdown_page.h"
 #include "ui/planner/export.h"
@@ -87,7 +88,9 @@ PlannerWindow::PlannerWindow(Beep beep, const SavingsStart& start, const QWidget
   connect(drawdown_, &DrawdownPage::changed, this, &PlannerWindow::RefreshDrawdown);
   connect(tabs_->tabBar(), &QTabBar::currentChanged, this, &PlannerWindow::Turned);
 
-  afterTax_ = new QCheckBox(QStringLiteral("税引後(&A) (源泉分離課税 20.315 %)"), this);
+  afterTax_ = new QCheckBox(
+      QStringLiteral("税引後(&A) (源泉分離課税 %1 %)").arg(QString::fromStdString(core::TaxPercentText(core::kTaxRate))),
+      this);
   afterTax_->setObjectName(QStringLiteral("chkAfterTax"));
   // A drawdown is before tax whatever the box says.
   connect(afterTax_, &QCheckBox::toggled, this, [this] {
