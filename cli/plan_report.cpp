@@ -20,26 +20,20 @@ using report_parts::JsonConvention;
 using report_parts::JsonInputs;
 using report_parts::TermsOf;
 
-// A plan's figures, as plain numbers, and as a terminal shows them: the
-// five always, in today's yen too at an inflation.
-struct PlanFigure {
-  std::string_view key;
-  std::string_view name;
-  core::Currency core::SavingsFigures::*figure;
-};
-constexpr std::array<PlanFigure, 7> kPlanFigures{{
-    {"deposited", "払込額", &core::SavingsFigures::deposited},
-    {"balance", "残高", &core::SavingsFigures::balance},
-    {"interest", "利息", &core::SavingsFigures::interest},
-    {"tax", "税額", &core::SavingsFigures::tax},
-    {"after_tax_balance", "税引後残高", &core::SavingsFigures::afterTax},
-    {"real_balance", "実質残高（今日の円）", &core::SavingsFigures::realBalance},
-    {"real_after_tax_balance", "実質税引後残高（今日の円）", &core::SavingsFigures::realAfterTax},
-}};
+using core::kPlanFigures;
+using core::PlanFigure;
+using core::PlanFigureOf;
 
+// A plan's figures as plain numbers and as a terminal shows them: those in
+// today's yen only at an inflation.
 std::span<const PlanFigure> PlanFiguresOf(const Case& c) {
   const bool real = TermsOf(c).inflation != core::Currency{};
-  return std::span(kPlanFigures).first(real ? kPlanFigures.size() : 5);
+  return std::span(kPlanFigures).first(kPlanFigures.size() - (real ? 0 : core::kFiguresInTodaysYen));
+}
+
+// A figure's name as a terminal shows it: 実質残高（今日の円）.
+std::string NameOf(const PlanFigure& figure) {
+  return std::string(figure.caption) + (figure.todaysYen ? "（今日の円）" : "");
 }
 
 // What the figures follow, in one line above a table.
@@ -70,7 +64,7 @@ std::string JsonPlan(const Case& c, const core::SavingsFigures& plan) {
 std::vector<std::vector<std::string>> PlanRows(const Case& c, const core::SavingsFigures& plan) {
   std::vector<std::vector<std::string>> rows;
   for (const PlanFigure& figure : PlanFiguresOf(c))
-    rows.push_back({std::string(figure.name), core::PlanAmountText(plan.*figure.figure), "円"});
+    rows.push_back({NameOf(figure), core::PlanAmountText(plan.*figure.figure), "円"});
   if (plan.nisaStopMonth) rows.push_back({"積立の停止", StopText(plan), ""});
   return rows;
 }
@@ -176,7 +170,7 @@ void WriteSavingsByYear(std::ostream& out, const Case& c, const std::vector<core
   switch (format) {
     case Format::Table: {
       std::vector<std::string> heading{"年"};
-      for (const PlanFigure& figure : PlanFiguresOf(c)) heading.push_back(std::string(figure.name) + "(円)");
+      for (const PlanFigure& figure : PlanFiguresOf(c)) heading.push_back(NameOf(figure) + "(円)");
       AddRiskHeadings(heading, ranges);
       std::vector<std::vector<std::string>> rows;
       for (const core::SavingsFigures& plan : years) {
@@ -222,9 +216,12 @@ void WriteFound(std::ostream& out, const Case& c, const Found& found, const core
   switch (format) {
     case Format::Table: {
       std::vector<std::vector<std::string>> rows{found.row,
-                                                 {"払込額", core::PlanAmountText(plan.deposited), "円"},
-                                                 {"残高", plan.balanceText, "円"},
-                                                 {"税引後残高", plan.afterTaxText, "円"}};
+                                                 {NameOf(PlanFigureOf(&core::SavingsFigures::deposited)),
+                                                  core::PlanAmountText(plan.deposited), "円"},
+                                                 {NameOf(PlanFigureOf(&core::SavingsFigures::balance)),
+                                                  plan.balanceText, "円"},
+                                                 {NameOf(PlanFigureOf(&core::SavingsFigures::afterTax)),
+                                                  plan.afterTaxText, "円"}};
       if (plan.nisaStopMonth) rows.push_back({"積立の停止", StopText(plan), ""});
       out << TargetRule(c, found.sought) << '\n';
       WriteColumns(out, {}, rows);

@@ -13,6 +13,8 @@
 // to (Savings), the smallest monthly deposit that reaches a target
 // (DepositFor), the shortest term (TermFor) and the lowest rate (RateFor).
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -54,6 +56,35 @@ struct SavingsFigures {
 
   friend bool operator==(const SavingsFigures&, const SavingsFigures&) = default;
 };
+
+// A plan's figures as both front ends name them, in the order they show
+// them: the five always, the two in today's yen at an inflation.
+struct PlanFigure {
+  std::string_view key;      // in JSON and CSV: "after_tax_balance"
+  std::string_view caption;  // 税引後残高
+  Currency SavingsFigures::*figure;
+  bool todaysYen = false;    // deflated by the convention's inflation
+  // Where a column's heading may take a second line, in bytes of the
+  // caption: after 税引後 of 税引後残高. 0 for a heading kept on one line.
+  std::size_t wordBreak = 0;
+};
+inline constexpr std::array<PlanFigure, 7> kPlanFigures{{
+    {"deposited", "払込額", &SavingsFigures::deposited},
+    {"balance", "残高", &SavingsFigures::balance},
+    {"interest", "利息", &SavingsFigures::interest},
+    {"tax", "税額", &SavingsFigures::tax},
+    {"after_tax_balance", "税引後残高", &SavingsFigures::afterTax, false, std::string_view("税引後").size()},
+    {"real_balance", "実質残高", &SavingsFigures::realBalance, true},
+    {"real_after_tax_balance", "実質税引後残高", &SavingsFigures::realAfterTax, true},
+}};
+inline constexpr std::size_t kFiguresInTodaysYen = 2;
+
+// The row of one of the figures.
+constexpr const PlanFigure& PlanFigureOf(Currency SavingsFigures::*figure) {
+  for (const PlanFigure& row : kPlanFigures)
+    if (row.figure == figure) return row;
+  return kPlanFigures.front();
+}
 
 using SavingsOutcome = std::variant<SavingsFigures, Rejected>;
 using SavingsSchedule = std::variant<std::vector<SavingsFigures>, Rejected>;

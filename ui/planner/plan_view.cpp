@@ -8,6 +8,8 @@
 namespace ui {
 namespace {
 
+QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
 bool IsAfterTax(core::Taxation taxation) { return taxation == core::Taxation::AfterTax; }
 QString TaxNote(core::Taxation taxation) { return IsAfterTax(taxation) ? QStringLiteral("（税引後）") : QString(); }
 
@@ -42,6 +44,17 @@ double Plotted(core::Currency yen) { return static_cast<double>(yen.WholeUnits()
 
 QString RowHeading(const FigureRow& row) {
   return row.term.isEmpty() ? QStringLiteral("%1年").arg(row.year) : row.term;
+}
+
+QString FigureName(core::Currency core::SavingsFigures::*figure) {
+  return Utf8(core::PlanFigureOf(figure).caption);
+}
+
+QString FigureColumn(core::Currency core::SavingsFigures::*figure) {
+  const core::PlanFigure& row = core::PlanFigureOf(figure);
+  QString heading = Utf8(row.caption.substr(0, row.wordBreak));
+  if (row.wordBreak > 0) heading += kWordBreak;
+  return heading + Utf8(row.caption.substr(row.wordBreak)) + QStringLiteral("(円)");
 }
 
 QString ColumnName(const QString& column) { return QString(column).remove(kWordBreak); }
@@ -136,22 +149,24 @@ PlanOutcome SavingsView(const SavingsInputs& inputs, core::Taxation taxation, co
   view.heading = SavingsHeading(inputs, CoreText(core::TermText(last.months))) +
                  (afterTax ? QStringLiteral("、金額は税引後") : QString());
   view.chart = ChartKind::StackedBands;
-  // A break where a heading may take a second line.
-  view.columns << QStringLiteral("払込額(円)") << QStringLiteral("残高(円)") << QStringLiteral("利息(円)");
+  using Figures = core::SavingsFigures;
+  view.columns << FigureColumn(&Figures::deposited) << FigureColumn(&Figures::balance)
+               << FigureColumn(&Figures::interest);
   // In NISA no tax is taken: its tax and balance after tax say nothing new.
   const bool taxed = afterTax && !nisa;
-  if (taxed) view.columns << QStringLiteral("税額(円)") << QStringLiteral("税引後\u200B残高(円)");
+  if (taxed) view.columns << FigureColumn(&Figures::tax) << FigureColumn(&Figures::afterTax);
+  // A break where a heading may take a second line.
   if (nisa)
     view.columns << QStringLiteral("課税口座の\u200B税引後\u200B残高(円)") << QStringLiteral("非課税の\u200B効果(円)");
   // Today's yen of what is shown: after tax, the balance after tax.
-  const QString realName = taxed ? QStringLiteral("実質税引後残高") : QStringLiteral("実質残高");
+  const QString realName = FigureName(taxed ? &Figures::realAfterTax : &Figures::realBalance);
   if (real) view.columns << realName + QStringLiteral("\u200B(今日の円)");
 
   // Year 0: the initial sum alone, neither interest nor tax yet.
   const core::Currency initial = *core::ParseCurrency(StdText(inputs.initial));
-  ChartSeries deposited{QStringLiteral("払込額"), {Plotted(initial)}, {}, {}};
+  ChartSeries deposited{FigureName(&Figures::deposited), {Plotted(initial)}, {}, {}};
   ChartSeries gains{QStringLiteral("税引後の利息"), {0}, {}, {}};
-  ChartSeries tax{QStringLiteral("税額"), {0}, {}, {}};
+  ChartSeries tax{FigureName(&Figures::tax), {0}, {}, {}};
   ChartSeries today{realName, {Plotted(initial)}, {}, LineLook::TodaysYen};
   ChartSeries taxable{QStringLiteral("課税口座の税引後残高"), {Plotted(initial)}, {}, LineLook::Taxable};
   view.pointYears << 0;
@@ -183,7 +198,7 @@ PlanOutcome SavingsView(const SavingsInputs& inputs, core::Taxation taxation, co
   view.series << deposited << gains;
   // Before tax, the tax is a band of the balance; after it, it is gone.
   if (!afterTax) view.series << tax;
-  view.topName = afterTax ? QStringLiteral("税引後残高") : QStringLiteral("残高");
+  view.topName = FigureName(afterTax ? &Figures::afterTax : &Figures::balance);
   view.topText = CoreText(afterTax ? last.afterTaxText : last.balanceText);
   if (target)
     view.overlays << ChartSeries{QStringLiteral("目標額"), QList<double>(deposited.yen.size(), Plotted(*target)),

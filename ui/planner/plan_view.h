@@ -114,6 +114,11 @@ NoFigures PlanRefusal(core::Rejected refusal, core::Calculation calculation);
 // breaking inside one: its words are parted by a space, which is kept in
 // what is copied and saved, or by kWordBreak, which is not.
 inline const QChar kWordBreak(0x200B);
+
+// A plan's figure as the core names it (残高), and its column's heading in
+// yen, broken where its words part (税引後\u200B残高(円)).
+QString FigureName(core::Currency core::SavingsFigures::*figure);
+QString FigureColumn(core::Currency core::SavingsFigures::*figure);
 QString ColumnName(const QString& column);       // as copied and saved
 QStringList ColumnLines(const QString& column);  // as shown and printed
 

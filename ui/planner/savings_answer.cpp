@@ -39,7 +39,8 @@ QString DepositSentence(const SavingsInputs& inputs, const core::DepositFigures&
   return Reaching(inputs, taxation) +
          QStringLiteral("毎月の積立額：%1円（%2年後の%3 %4円）")
              .arg(CoreText(found.monthlyText), inputs.years,
-                  taxation == core::Taxation::AfterTax ? QStringLiteral("税引後残高") : QStringLiteral("残高"),
+                  FigureName(taxation == core::Taxation::AfterTax ? &core::SavingsFigures::afterTax
+                                                                   : &core::SavingsFigures::balance),
                   Shown(found.plan, taxation));
 }
 
