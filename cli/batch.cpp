@@ -94,21 +94,77 @@ std::string ExpectedShape(Language language) {
 
 // The one CSV header of a batch: the input's line, the case, a page's
 // figures (after tax too, when asked), a plan's, what a term, a rate or a
-// withdrawal was found to be, and why a line was refused.
-constexpr std::string_view kPageColumns =
-    "line,calculation,amount,years,rate,simple,yearly,half_yearly,monthly,yearly_yield,half_yearly_yield,"
-    "monthly_yield";
-constexpr std::string_view kAfterTaxColumns =
-    "simple_after_tax,yearly_after_tax,half_yearly_after_tax,monthly_after_tax";
-constexpr std::string_view kPlanColumns =
-    "initial,monthly_deposit,target,deposited,balance,interest,tax,after_tax_balance,months,term_text,"
-    "found_rate,start_balance,monthly_withdrawal,withdrawn,remainder,real_balance,real_after_tax_balance,"
-    "nisa_stop_month,rate_basis,timing,fee,bonus,bonus_months,inflation,account";
+// withdrawal was found to be, and why a line was refused. An input's or a
+// figure's column is named as the core's tables name it.
+using Figures = core::SavingsFigures;
+struct PlanColumn {
+  std::optional<core::Input> input;  // a plan's input, named by its row
+  core::Currency Figures::*figure = nullptr;  // or a figure, named by its row
+  std::string_view name = {};         // or a column of the batch's own
+};
+using I = core::Input;
+constexpr std::array<PlanColumn, 25> kPlanColumns{{
+    {I::Initial},
+    {I::Monthly},
+    {I::Target},
+    {{}, &Figures::deposited},
+    {{}, &Figures::balance},
+    {{}, &Figures::interest},
+    {{}, &Figures::tax},
+    {{}, &Figures::afterTax},
+    {{}, nullptr, "months"},
+    {{}, nullptr, "term_text"},
+    {{}, nullptr, "found_rate"},
+    {I::StartBalance},
+    {I::Withdrawal},
+    {{}, nullptr, "withdrawn"},
+    {{}, nullptr, "remainder"},
+    {{}, &Figures::realBalance},
+    {{}, &Figures::realAfterTax},
+    {{}, nullptr, "nisa_stop_month"},
+    {{}, nullptr, "rate_basis"},
+    {{}, nullptr, "timing"},
+    {I::Fee},
+    {I::Bonus},
+    {I::BonusMonths},
+    {I::Inflation},
+    {{}, nullptr, "account"},
+}};
+// The calculations whose rows name a page's and a plan's inputs.
+constexpr core::Calculation kPageNames = core::Calculation::Total;
+constexpr core::Calculation kPlanNames = core::Calculation::Savings;
+constexpr core::Calculation kDrawdownNames = core::Calculation::Withdraw;
+
+std::string_view NameOf(const PlanColumn& column) {
+  if (column.input) {
+    const bool drawdown = *column.input == I::StartBalance || *column.input == I::Withdrawal;
+    return core::QuantityOf(drawdown ? kDrawdownNames : kPlanNames, *column.input).column;
+  }
+  return column.figure ? core::PlanFigureOf(column.figure).key : column.name;
+}
+
 constexpr std::size_t kPageFigures = 7;
-constexpr std::size_t kPlanColumnCount = 25;
+constexpr std::size_t kPlanColumnCount = kPlanColumns.size();
 // What ends a page's line: no plan, no convention, no error.
 constexpr std::string_view kNoPlan = ",,,,,,,,,,,,,,,,,,,,,,,,,,\n";
 static_assert(kNoPlan.size() == kPlanColumnCount + 2);
+
+// Where a plan's own column stands among its columns.
+constexpr std::size_t PlanColumnOf(I input) {
+  for (std::size_t i = 0; i < kPlanColumns.size(); ++i)
+    if (kPlanColumns[i].input == input) return i;
+  return kPlanColumns.size();
+}
+constexpr std::size_t PlanColumnOf(core::Currency Figures::*figure) {
+  for (std::size_t i = 0; i < kPlanColumns.size(); ++i)
+    if (kPlanColumns[i].figure == figure) return i;
+  return kPlanColumns.size();
+}
+constexpr std::size_t PlanColumnOf(std::string_view name) {
+  for (std::size_t i = 0; i < kPlanColumns.size(); ++i)
+    if (kPlanColumns[i].name == name) return i;
+  return kPlanColumns.size();
+}
 
 // Where each column stands on a line.
 struct Columns {
@@ -117,15 +173,15 @@ struct Columns {
 
   static constexpr std::size_t kLine = 0, kCalculation = 1, kAmount = 2, kYears = 3, kRate = 4;
   std::size_t plan() const { return kRate + 1 + kPageFigures + (afterTax ? core::kSchemes.size() : 0); }
-  std::size_t figures() const { return plan() + 3; }  // deposited ... after_tax_balance
-  std::size_t months() const { return plan() + 8; }
-  std::size_t termText() const { return plan() + 9; }
-  std::size_t foundRate() const { return plan() + 10; }
-  std::size_t withdrawn() const { return plan() + 13; }
-  std::size_t remainder() const { return plan() + 14; }
-  std::size_t real() const { return plan() + 15; }  // real_balance, real_after_tax_balance
-  std::size_t nisaStop() const { return plan() + 17; }
-  std::size_t convention() const { return plan() + 18; }
+  std::size_t figures() const { return plan() + PlanColumnOf(&Figures::deposited); }  // ... after_tax_balance
+  std::size_t months() const { return plan() + PlanColumnOf("months"); }
+  std::size_t termText() const { return plan() + PlanColumnOf("term_text"); }
+  std::size_t foundRate() const { return plan() + PlanColumnOf("found_rate"); }
+  std::size_t withdrawn() const { return plan() + PlanColumnOf("withdrawn"); }
+  std::size_t remainder() const { return plan() + PlanColumnOf("remainder"); }
+  std::size_t real() const { return plan() + PlanColumnOf(&Figures::realBalance); }  // and real_after_tax_balance
+  std::size_t nisaStop() const { return plan() + PlanColumnOf("nisa_stop_month"); }
+  std::size_t convention() const { return plan() + PlanColumnOf("rate_basis"); }
   std::size_t ranges() const { return plan() + kPlanColumnCount; }
   std::size_t error() const { return ranges() + (risk ? risk_report::kBatchColumns : 0); }
   std::size_t count() const { return error() + 1; }
@@ -136,22 +192,24 @@ struct Columns {
       case core::Input::Amount: return kAmount;
       case core::Input::Years: return kYears;
       case core::Input::Rate: return kRate;
-      case core::Input::Initial: return plan();
-      case core::Input::Monthly: return plan() + 1;
-      case core::Input::Target: return plan() + 2;
-      case core::Input::StartBalance: return plan() + 11;
-      case core::Input::Withdrawal: return plan() + 12;
       default: break;
     }
-    return error();
+    const std::size_t at = PlanColumnOf(input);
+    return at < kPlanColumnCount ? plan() + at : error();
   }
 };
 
 void WriteHeader(std::ostream& out, Format format, const Columns& columns) {
   if (format != Format::Csv) return;
-  out << kPageColumns << ',';
-  if (columns.afterTax) out << kAfterTaxColumns << ',';
-  out << kPlanColumns;
+  std::string header = "line,calculation";
+  for (const I input : core::InputsOf(kPageNames)) (header += ',') += core::QuantityOf(kPageNames, input).column;
+  for (const core::Scheme& scheme : core::kSchemes) (header += ',') += scheme.key;
+  for (const core::Scheme& scheme : core::kSchemes)
+    if (scheme.compounded()) ((header += ',') += scheme.key) += "_yield";
+  if (columns.afterTax)
+    for (const core::Scheme& scheme : core::kSchemes) ((header += ',') += scheme.key) += "_after_tax";
+  for (const PlanColumn& column : kPlanColumns) (header += ',') += NameOf(column);
+  out << header;
   if (columns.risk) out << ',' << risk_report::BatchHeader();
   out << ",error\n";
 }

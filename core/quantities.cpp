@@ -70,18 +70,18 @@ constexpr std::array kRows{
                                        "the year the withdrawals start", Unit::Years, 1, kMaxWithdrawalYears, 0, {}}},
     QuantityRow{For({Calculation::Savings}), {Input::Age, "age", {}, "年齢", "the age", Unit::Number, 0, kMaxAge, 0, {}}},
     // The options of a plan's convention.
-    QuantityRow{kSavings, {Input::Bonus, "bonus", {}, "ボーナス月の積立額", "the bonus", Unit::Yen, 0, kMaxBonusYen, 0, {}}},
-    QuantityRow{kSavings, {Input::BonusMonths, "bonus_months", {}, "ボーナス月", "the bonus months", Unit::MonthOfYear, 1, 12,
+    QuantityRow{kSavings, {Input::Bonus, "bonus", "bonus", "ボーナス月の積立額", "the bonus", Unit::Yen, 0, kMaxBonusYen, 0, {}}},
+    QuantityRow{kSavings, {Input::BonusMonths, "bonus_months", "bonus_months", "ボーナス月", "the bonus months", Unit::MonthOfYear, 1, 12,
                  0, kDefaultBonusMonths}},
-    QuantityRow{kPlans, {Input::Fee, "fee", {}, "手数料", "the fee", Unit::Percent, 0, kMaxFeePercent, 4, {}}},
+    QuantityRow{kPlans, {Input::Fee, "fee", "fee", "手数料", "the fee", Unit::Percent, 0, kMaxFeePercent, 4, {}}},
     QuantityRow{kSavings,
-        {Input::Inflation, "inflation", {}, "インフレ率", "the inflation", Unit::Percent, 0, kMaxInflationPercent, 4, {}}},
+        {Input::Inflation, "inflation", "inflation", "インフレ率", "the inflation", Unit::Percent, 0, kMaxInflationPercent, 4, {}}},
     // How sure a plan is, over paths of returns (core/risk.h).
-    QuantityRow{kPlans, {Input::Return, "return", {}, "想定リターン", "the expected return", Unit::Percent, 0,
+    QuantityRow{kPlans, {Input::Return, "return", "return", "想定リターン", "the expected return", Unit::Percent, 0,
                          kMaxRatePercent, 4, {}}},
-    QuantityRow{kPlans, {Input::Risk, "risk", {}, "リスク", "the risk", Unit::Percent, 0, kMaxRiskPercent, 4, {}}},
-    QuantityRow{kPlans, {Input::Runs, "runs", {}, "試行回数", "the number of runs", Unit::Runs, 1, kMaxRuns, 0, {}}},
-    QuantityRow{kPlans, {Input::Seed, "seed", {}, "乱数の種", "the seed", Unit::Number, 0, kLargestSeed, 0, {}, true}},
+    QuantityRow{kPlans, {Input::Risk, "risk", "risk", "リスク", "the risk", Unit::Percent, 0, kMaxRiskPercent, 4, {}}},
+    QuantityRow{kPlans, {Input::Runs, "runs", "runs", "試行回数", "the number of runs", Unit::Runs, 1, kMaxRuns, 0, {}}},
+    QuantityRow{kPlans, {Input::Seed, "seed", "seed", "乱数の種", "the seed", Unit::Number, 0, kLargestSeed, 0, {}, true}},
 };
 
 struct Named {

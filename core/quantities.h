@@ -44,7 +44,7 @@ enum class Unit {
 struct Quantity {
   Input input;
   std::string_view key;      // as JSON names it: "initial"
-  std::string_view column;   // as a batch's CSV header names it; empty for an option
+  std::string_view column;   // as a batch's CSV header names it
   std::string_view caption;  // as the windows name it: 初期元本
   std::string_view name;     // as an English sentence names it: "the initial sum"
   Unit unit;
