@@ -50,12 +50,14 @@ double Exp(double x) {
   if (std::isnan(x)) return x;
   if (x > 709.782712893384) return std::numeric_limits<double>::infinity();
   if (x < -745.2) return 0;
-  // x = (64 k + j) ln 2 / 64 + r, |r| ≤ ln 2 / 128; the conversion to an
-  // integer truncates, the same everywhere.
-  const double scaled = x * kStepsPerUnit;
-  const int n = static_cast<int>(scaled < 0 ? scaled - 0.5 : scaled + 0.5);
-  const int j = n & 63;
-  const int k = (n - j) / 64;
+  // x = (64 k + j) ln 2 / 64 + r, |r| ≤ ln 2 / 128. Adding 1.5 × 2^52
+  // rounds to a whole number, as IEEE rounds (to nearest, ties to even), with
+  // no branch for the sign to mispredict.
+  constexpr double kRounder = 0x1.8p52;
+  const double n = (x * kStepsPerUnit + kRounder) - kRounder;
+  const int steps = static_cast<int>(n);
+  const int j = steps & 63;
+  const int k = (steps - j) / 64;
   const double r = (x - n * kStepHigh) - n * kStepLow;
   // e^r − 1 by its Taylor series to r^5 / 5!, the rest below 4e-17.
   const double r2 = r * r;

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Ranges of outcomes: one path-month beside its floor, and a full run over
+// the machine's threads. The floor is what a path-month cannot do without:
+// one normal draw, one exp and one multiply-add, in a loop that carries the
+// balance as a path does.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <thread>
+#include <vector>
+
+#include "core/normal.h"
+#include "core/paths.h"
+#include "core/portable_math.h"
+#include "core/risk.h"
+
+namespace {
+
+// A month's log-growth at 5 % and 15 % a year, read afresh so that nothing
+// is worked out ahead.
+volatile double monthlyMean = 0.0038, monthlySpread = 0.0433, monthlyDeposit = 30'000;
+constexpr int kMonths = 360;
+
+template <double (*exp)(double)>
+void PathMonthFloor(benchmark::State& state) {
+  core::NormalDraws draws(1, 0);
+  const double m = monthlyMean, s = monthlySpread, d = monthlyDeposit;
+  for (auto _ : state) {
+    double balance = 0;
+    for (int k = 0; k < kMonths; ++k) balance = balance * exp(m + s * draws.Next()) + d;
+    benchmark::DoNotOptimize(balance);
+  }
+  state.SetItemsProcessed(state.iterations() * kMonths);
+}
+
+double LibraryExp(double x) { return std::exp(x); }
+
+void BM_PathMonthFloor(benchmark::State& state) { PathMonthFloor<core::portable::Exp>(state); }
+BENCHMARK(BM_PathMonthFloor);
+// The same with the C library's exp, which is not the same on every machine.
+void BM_PathMonthFloorLibraryExp(benchmark::State& state) { PathMonthFloor<LibraryExp>(state); }
+BENCHMARK(BM_PathMonthFloorLibraryExp);
+
+// The draw alone, for what the floor's parts cost.
+void BM_NormalDraw(benchmark::State& state) {
+  core::NormalDraws draws(1, 0);
+  for (auto _ : state) benchmark::DoNotOptimize(draws.Next());
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_NormalDraw);
+
+// The paths' own walk, one thread: 1,000 paths of a 30-year plan of monthly
+// deposits, each its own stream, its year ends rounded as shown.
+void BM_PathMonth(benchmark::State& state) {
+  core::paths::Flows flows{0, std::vector<double>(kMonths, 0.0), std::vector<double>(kMonths, 30'000.0), false};
+  const core::MonthlyReturns returns(core::ReturnModel::Lognormal, 1.0041666, std::log(1.0041666), 0.15);
+  constexpr int kPaths = 1'000;
+  core::paths::Columns columns;
+  for (auto _ : state) {
+    core::paths::WalkAll(flows, returns, {kPaths, 1, 1}, {}, {}, columns);
+    benchmark::DoNotOptimize(columns.figures.data());
+  }
+  state.SetItemsProcessed(state.iterations() * kPaths * kMonths);
+}
+BENCHMARK(BM_PathMonth)->Unit(benchmark::kMillisecond);
+
+// A whole run as the command line gives it: 10,000 paths of 30 years, their
+// spreads and chances, at 1, 2, 4 and 8 threads.
+void BM_SavingsRanges(benchmark::State& state) {
+  core::RiskOptions options{"5", "15", "", "", core::ReturnModel::Lognormal, static_cast<int>(state.range(0))};
+  for (auto _ : state)
+    benchmark::DoNotOptimize(core::SavingsRanges("0", "30000", "30", {}, options, "20000000"));
+  state.SetItemsProcessed(state.iterations() * core::kDefaultRuns * kMonths);
+}
+BENCHMARK(BM_SavingsRanges)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
