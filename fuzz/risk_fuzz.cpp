@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Ranges of outcomes on any texts (initial sum, monthly deposit, years, rate,
+// risk, runs, seed, split at line feeds; a last byte choosing the model and
+// the timing), held to the plain model: at σ = 0 every figure is the plan's;
+// otherwise each year's percentiles, mean and chance are those of the
+// model's own paths; the same at one thread and at three; and the portable
+// exp and log within a few ulps of the exact value.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "core/convert.h"
+#include "core/portable_math.h"
+#include "core/risk.h"
+#include "fuzz/fields.h"
+#include "fuzz/plan_model.h"
+#include "fuzz/risk_model.h"
+
+namespace {
+
+[[noreturn]] void Fail(const char* what) {
+  std::fprintf(stderr, "%s\n", what);
+  std::abort();
+}
+
+double Ulps(double got, long double exact) {
+  const double nearest = static_cast<double>(exact);
+  if (std::isinf(nearest) || nearest == 0) return got == nearest ? 0 : 1e9;
+  const double ulp = std::nextafter(std::fabs(nearest), INFINITY) - std::fabs(nearest);
+  return static_cast<double>(std::fabs(static_cast<long double>(got) - exact) / ulp);
+}
+
+void CheckMath(std::string_view bytes) {
+  if (bytes.size() < sizeof(double)) return;
+  double x = 0;
+  __builtin_memcpy(&x, bytes.data(), sizeof x);
+  if (!std::isfinite(x)) return;
+  if (x > -745 && x < 709.7 && Ulps(core::portable::Exp(x), expl(x)) > 2) Fail("Exp: more than 2 ulps off");
+  const double y = std::fabs(x);
+  if (y >= 1e-300 && y != 1 && Ulps(core::portable::Log(y), logl(y)) > 3) Fail("Log: more than 3 ulps off");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size > 256) return 0;
+  std::string_view rest(reinterpret_cast<const char*>(data), size);
+  CheckMath(rest);
+  const auto next = [&rest] { return fuzz::NextField(rest); };
+  const std::string_view initial = next(), monthly = next(), years = next(), rate = next(), risk = next(),
+                         runs = next(), seed = next();
+  const unsigned choice = rest.empty() ? 0 : static_cast<unsigned char>(rest.front());
+  core::Convention convention;
+  convention.timing = (choice & 1) != 0 ? core::Timing::Start : core::Timing::End;
+  const core::ReturnModel modelOf = (choice & 2) != 0 ? core::ReturnModel::Normal : core::ReturnModel::Lognormal;
+
+  // Small runs of short plans, so that each input is quick.
+  const auto n = model::ReadPlanYears(years);
+  const auto count = core::ParseLong(runs);
+  if (!n || *n > 5 || !count || *count < 1 || *count > 40) return 0;
+  const core::RiskOptions alone{rate, risk, runs, seed, modelOf, 1};
+  const core::SavingsRisk ranges = core::SavingsRanges(initial, monthly, years, convention, alone, "1000000");
+  const auto* range = std::get_if<core::SavingsRange>(&*ranges);
+  if (!range) return 0;
+  core::RiskOptions three = alone;
+  three.threads = 3;
+  if (core::SavingsRanges(initial, monthly, years, convention, three, "1000000") != ranges)
+    Fail("SavingsRanges: other figures at three threads");
+
+  const auto p0 = model::ReadYen(initial, 100'000'000);
+  const auto d = model::ReadYen(monthly, 10'000'000);
+  const auto r = model::ReadRate(rate);
+  if (!p0 || !d || !r) Fail("SavingsRanges: the model refuses a plan the core took");
+  const double sigma = core::ParseCurrency(risk)->ToDouble() / 100;
+  if (range->years.size() != static_cast<std::size_t>(*n)) Fail("SavingsRanges: a year missing");
+
+  if (sigma == 0) {
+    if (convention.timing == core::Timing::Start) return 0;  // the plan model's deposits are at the month's end
+    for (std::int32_t year = 1; year <= *n; ++year) {
+      const auto plan = model::Plan({*p0, *d, *n, *r}, year);
+      const core::YearRange& got = range->years[static_cast<std::size_t>(year - 1)];
+      for (const core::Currency figure : got.balance.percentiles)
+        if (!plan || figure.count() != plan->balance) Fail("SavingsRanges: a riskless path is not the plan");
+      if (got.balance.mean.count() != plan->balance) Fail("SavingsRanges: a riskless mean is not the plan");
+    }
+    return 0;
+  }
+  const double h = 1 + *r / 12;
+  const core::MonthlyReturns returns(modelOf, h, core::portable::Log(h), sigma);
+  const auto paths = model::RiskPaths(*p0, *d, *n, convention.timing == core::Timing::Start, returns, range->run.runs,
+                                      range->run.seed);
+  for (std::int32_t year = 1; year <= *n; ++year) {
+    const model::RiskYear want = model::RiskYearOf(paths[static_cast<std::size_t>(year - 1)], 1'000'000 * 10'000LL);
+    const core::YearRange& got = range->years[static_cast<std::size_t>(year - 1)];
+    for (std::size_t k = 0; k < want.percentiles.size(); ++k)
+      if (got.balance.percentiles[k].count() != want.percentiles[k]) Fail("SavingsRanges: a percentile differs");
+    if (got.balance.mean.count() != want.mean) Fail("SavingsRanges: the mean differs");
+    if (got.chanceTenths != want.chanceTenths) Fail("SavingsRanges: the chance differs");
+  }
+  return 0;
+}

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Ranges of outcomes written out plainly, apart from the core's stream of
+// flows, nth_element and running quotients: a plan of an initial sum and a
+// monthly deposit stepped month by month on its own, each path's balances
+// rounded by the reference's exact decimals, the percentiles read off a whole
+// sort, the mean as an exact 128-bit sum, the chance counted and rounded in
+// integers.
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "core/normal.h"
+#include "core/returns.h"
+#include "fuzz/reference.h"
+
+namespace model {
+
+struct RiskYear {
+  std::array<std::int64_t, 7> percentiles;  // counts, of p = 5, 10, 25, 50, 75, 90, 95
+  std::int64_t mean;
+  std::int64_t chanceTenths;
+};
+
+inline constexpr std::array<std::int64_t, 7> kRiskPercents = {5, 10, 25, 50, 75, 90, 95};
+
+// A year's figures (counts of whole yen) by their definitions.
+inline RiskYear RiskYearOf(std::vector<std::int64_t> counts, std::int64_t target) {
+  const auto n = static_cast<std::int64_t>(counts.size());
+  std::sort(counts.begin(), counts.end());
+  RiskYear year{};
+  for (std::size_t k = 0; k < kRiskPercents.size(); ++k) {
+    // The smallest with at least p % at or below it.
+    std::int64_t rank = 1;
+    while (100 * rank < kRiskPercents[k] * n) ++rank;
+    year.percentiles[k] = counts[static_cast<std::size_t>(rank - 1)];
+  }
+  __extension__ using Wide = __int128;
+  Wide sum = 0;
+  std::int64_t reached = 0;
+  for (const std::int64_t count : counts) {
+    sum += count / 10'000;
+    reached += count >= target ? 1 : 0;
+  }
+  const Wide yen = (2 * sum + n) / (2 * n);  // halves up: the figures are of one sign
+  year.mean = static_cast<std::int64_t>(yen) * 10'000;
+  year.chanceTenths = (2000 * reached + n) / (2 * n);
+  return year;
+}
+
+// Each path's balance at each year's end, in counts, for an initial sum and
+// a monthly deposit at the end (or the start) of every month.
+inline std::vector<std::vector<std::int64_t>> RiskPaths(std::int64_t initial, std::int64_t monthly, std::int32_t years,
+                                                        bool atStart, const core::MonthlyReturns& returns,
+                                                        std::int32_t runs, std::uint64_t seed) {
+  std::vector<std::vector<std::int64_t>> byYear(static_cast<std::size_t>(years));
+  const double d = static_cast<double>(monthly) / 10'000;
+  for (std::int32_t path = 0; path < runs; ++path) {
+    core::NormalDraws draws(seed, static_cast<std::uint64_t>(path));
+    double balance = static_cast<double>(initial) / 10'000;
+    for (std::int32_t month = 1; month <= 12 * years; ++month) {
+      const double g = returns.Growth(draws.Next());
+      balance = atStart ? (balance + d) * g : balance * g + d;
+      if (month % 12 != 0) continue;
+      const auto count = reference::ToCount(balance);
+      const auto shown = count.value ? reference::RoundedToUnits(*count.value) : std::nullopt;
+      byYear[static_cast<std::size_t>(month / 12 - 1)].push_back(shown ? *shown : INT64_MAX);
+    }
+  }
+  return byYear;
+}
+
+}  // namespace model
