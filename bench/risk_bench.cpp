@@ -72,6 +72,14 @@ void BM_SavingsRanges(benchmark::State& state) {
     benchmark::DoNotOptimize(core::SavingsRanges("0", "30000", "30", {}, options, "20000000"));
   state.SetItemsProcessed(state.iterations() * core::kDefaultRuns * kMonths);
 }
-BENCHMARK(BM_SavingsRanges)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->UseRealTime()->Unit(benchmark::kMillisecond);
+// The CPU column is the whole process's: how much work the threads add between them.
+BENCHMARK(BM_SavingsRanges)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(8)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

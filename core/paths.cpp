@@ -65,20 +65,18 @@ bool WalkAll(const Flows& flows, const MonthlyReturns& returns, const Draws& dra
   const auto runs = static_cast<std::size_t>(columns.runs);
   columns.figures.assign(runs * static_cast<std::size_t>(columns.yearEnds), Currency{});
   columns.runOut.assign(runs, 0);
+  const auto years = static_cast<std::size_t>(columns.yearEnds);
+  const auto pathEnds = [&](std::int64_t p) {
+    return std::span<Currency>(columns.figures).subspan(static_cast<std::size_t>(p) * years, years);
+  };
   if (returns.riskless()) {
-    for (std::int32_t y = 0; y < columns.yearEnds; ++y) {
-      const std::span<Currency> year = columns.Year(y);
-      std::fill(year.begin(), year.end(), riskless[static_cast<std::size_t>(y)]);
-    }
+    for (std::int32_t p = 0; p < columns.runs; ++p) std::copy(riskless.begin(), riskless.end(), pathEnds(p).begin());
     return true;
   }
   return InParallel(draws.runs, kPathsPerChunk, draws.threads, stop, [&](std::int64_t begin, std::int64_t end) {
-    std::vector<Currency> yearEnds(static_cast<std::size_t>(columns.yearEnds));
     for (std::int64_t p = begin; p < end; ++p) {
       NormalDraws normals(draws.seed, static_cast<std::uint64_t>(p));
-      const auto path = static_cast<std::size_t>(p);
-      columns.runOut[path] = Walk(flows, returns, normals, yearEnds);
-      for (std::size_t y = 0; y < yearEnds.size(); ++y) columns.figures[y * runs + path] = yearEnds[y];
+      columns.runOut[static_cast<std::size_t>(p)] = Walk(flows, returns, normals, pathEnds(p));
     }
   });
 }

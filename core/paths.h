@@ -56,15 +56,20 @@ struct Draws {
   int threads = 1;
 };
 
-// Every path's figure at each year's end, a year's figures side by side.
+// Every path's figure at each year's end, a path's side by side, so that
+// each thread writes only the stretch of the paths it walks.
 struct Columns {
   std::int32_t runs = 0;
   std::int32_t yearEnds = 0;
-  std::vector<Currency> figures;     // year y's of path p at y × runs + p
+  std::vector<Currency> figures;     // path p's of year y at p × yearEnds + y
   std::vector<std::int32_t> runOut;  // the month each path ran out, 0 for none
 
-  std::span<Currency> Year(std::int32_t y) {
-    return {figures.data() + static_cast<std::ptrdiff_t>(y) * runs, static_cast<std::size_t>(runs)};
+  // Year y's figures of every path, in the paths' order.
+  std::vector<Currency> Year(std::int32_t y) const {
+    std::vector<Currency> year(static_cast<std::size_t>(runs));
+    for (std::size_t p = 0; p < year.size(); ++p)
+      year[p] = figures[p * static_cast<std::size_t>(yearEnds) + static_cast<std::size_t>(y)];
+    return year;
   }
 };
 

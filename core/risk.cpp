@@ -141,7 +141,7 @@ SavingsRisk SavingsRanges(std::string_view initial, std::string_view monthly, st
   range.run = {in.run.draws.runs, in.run.draws.seed, in.run.model};
   const bool taxed = !in.plan.terms.nisa();
   const bool done = Summarise(columns, in.run.draws.threads, stop, range.years, [&](std::int32_t y, YearRange& out) {
-    const std::span<Currency> balances = columns.Year(y);
+    std::vector<Currency> balances = columns.Year(y);
     const Currency deposited = money.deposited[static_cast<std::size_t>(y)];
     std::vector<Currency> afterTax(balances.begin(), balances.end());
     if (taxed) {
@@ -151,7 +151,7 @@ SavingsRisk SavingsRanges(std::string_view initial, std::string_view monthly, st
     out.year = y + 1;
     out.months = paths::MonthsTo(y, in.months);
     if (in.target) {
-      const std::span<const Currency> judged = taxation == Taxation::AfterTax ? afterTax : balances;
+      const std::vector<Currency>& judged = taxation == Taxation::AfterTax ? afterTax : balances;
       const auto reached = std::count_if(judged.begin(), judged.end(), [&](Currency c) { return c >= *in.target; });
       out.chanceTenths = ChanceTenths(reached, columns.runs);
     }
@@ -210,7 +210,8 @@ DrawdownRisk DrawdownRanges(std::string_view start, const WithdrawalGoal& goal, 
     out.months = paths::MonthsTo(y, range.months);
     const auto outBy = std::upper_bound(runOut.begin(), runOut.end(), out.months) - runOut.begin();
     out.chanceTenths = ChanceTenths(columns.runs - outBy, columns.runs);
-    out.balance = SpreadOf(columns.Year(y));
+    std::vector<Currency> balances = columns.Year(y);
+    out.balance = SpreadOf(balances);
   });
   if (!done) return std::nullopt;
   return range;

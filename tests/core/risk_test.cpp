@@ -326,7 +326,7 @@ TEST(Runs, EveryPathItsOwn) {
   const MonthlyReturns returns(ReturnModel::Lognormal, 1.004, std::log(1.004), 0.2);
   paths::Columns columns;
   ASSERT_TRUE(paths::WalkAll(flows, returns, {5'000, kDefaultSeed, 4}, {}, {}, columns));
-  const std::span<Currency> ends = columns.Year(0);
+  const std::vector<Currency> ends = columns.Year(0);
   const std::set<Currency> distinct(ends.begin(), ends.end());
   EXPECT_EQ(distinct.size(), ends.size());
 }
