@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QGroupBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLocale>
@@ -399,6 +401,76 @@ class PlannerTest : public QObject {
     QTest::keyClick(planner.Find<QLineEdit>("txtMonthly"), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(planner.Find<QLineEdit>("txtMonthly")->text(), QStringLiteral("1,234,567"));
     QCOMPARE(window.beeps, 1);
+    planner.Close();
+  }
+
+  // リスク: the plan's ranges come in the background, first as a quick
+  // estimate, then from the full runs, beside its figures: percentile
+  // columns in the table, the bands and the median in the chart (said to a
+  // screen reader), the chance of the target in a sentence.
+  void savings_ranges_come_beside_the_plan() {
+    test::Window window;
+    const Planner planner = Open(window);
+    planner.Find("PlannerTabs")->findChild<QTabBar*>()->setCurrentIndex(1);
+    planner.Plan("0", "30000", "10", "5");
+    planner.Enter("txtTarget", "4700000");
+    const int columns = planner.Find<QTableView>("savingsTable")->model()->columnCount();
+    planner.Find<QGroupBox>("grpRisk")->setChecked(true);
+    planner.Enter("txtRisk", "15");
+    auto* line = planner.Find<QLabel>("lblRanges");
+    // The figures of the default seed's 10,000 paths, as zarumina-calc gives them.
+    QTRY_COMPARE_WITH_TIMEOUT(line->text(), QStringLiteral("目標額に届く確率 42.5％（10,000回の試算）"), 60000);
+    QCOMPARE(planner.Find<QTableView>("savingsTable")->model()->columnCount(), columns + 5);
+    QCOMPARE(planner.Heading("savingsTable", columns + 2), QStringLiteral("中央値(円)"));
+    QCOMPARE(planner.Row("savingsTable", 9).mid(columns),
+             (QStringList{"2,894,195", "3,741,605", "4,467,926", "5,371,586", "7,061,447"}));
+    const QString description = planner.Find<QChartView>("savingsChart")->accessibleDescription();
+    QVERIFY2(description.contains(QStringLiteral("5〜95％の幅 2,894,195円〜7,061,447円")), qPrintable(description));
+    QVERIFY(description.contains(QStringLiteral("中央値 4,467,926円")));
+
+    // Fewer runs than the quick estimate's are the full runs at once.
+    planner.Enter("txtRuns", "500");
+    QTRY_VERIFY_WITH_TIMEOUT(line->text().endsWith(QStringLiteral("（500回の試算）")), 60000);
+    // A risk the core refuses is said; closing the group takes the ranges away.
+    planner.Enter("txtRisk", "101");
+    QTRY_COMPARE_WITH_TIMEOUT(line->text(), QStringLiteral("リスクは100％までです。"), 60000);
+    planner.Find<QGroupBox>("grpRisk")->setChecked(false);
+    QVERIFY(!line->isVisible());
+    QCOMPARE(planner.Find<QTableView>("savingsTable")->model()->columnCount(), columns);
+    planner.Close();
+  }
+
+  // Typing never waits on the runs: a keystroke while 100,000 paths of 50
+  // years are drawn takes about what it takes with none (a bound that holds
+  // under valgrind too, which runs one thread at a time), and the runs start
+  // again for it.
+  void typing_never_waits_on_the_runs() {
+    test::Window window;
+    const Planner planner = Open(window);
+    planner.Find("PlannerTabs")->findChild<QTabBar*>()->setCurrentIndex(1);
+    planner.Plan("0", "30000", "50", "5");
+    QElapsedTimer alone;
+    alone.start();
+    QTest::keyClick(planner.Find<QLineEdit>("txtMonthly"), Qt::Key_Backspace);
+    QTest::keyClicks(planner.Find<QLineEdit>("txtMonthly"), QStringLiteral("30000"));
+    const qint64 withoutRuns = alone.elapsed() / 6;
+    planner.Find<QGroupBox>("grpRisk")->setChecked(true);
+    planner.Enter("txtRuns", "100000");
+    planner.Enter("txtRisk", "20");
+    auto* line = planner.Find<QLabel>("lblRanges");
+    // The quick estimate first, the full runs still going.
+    QTRY_VERIFY_WITH_TIMEOUT(line->text().contains(QStringLiteral("速報")), 60000);
+    QLineEdit* monthly = planner.Find<QLineEdit>("txtMonthly");
+    QElapsedTimer key;
+    key.start();
+    QTest::keyClick(monthly, Qt::Key_1);
+    const qint64 took = key.elapsed();
+    // Answered before any run for the new inputs is done: the key did not
+    // wait for the old runs, nor for the new.
+    QCOMPARE(line->text(), QStringLiteral("幅を試算中…"));
+    QCOMPARE(monthly->text(), QStringLiteral("300,001"));
+    QVERIFY2(took < 4 * withoutRuns + 100,
+             qPrintable(QStringLiteral("a keystroke took %1 ms, %2 ms without runs").arg(took).arg(withoutRuns)));
     planner.Close();
   }
 
@@ -1025,7 +1097,7 @@ class PlannerTest : public QObject {
     const QStringList buttons{"chkAfterTax", "cmdCopy", "cmdSave", "cmdPrint", "cmdClose", "QTabBar"};
     QTest::newRow("積立") << 1
                         << QStringList{"optBalance", "txtInitial", "txtMonthly", "txtYears", "txtRate", "txtTarget",
-                                       "txtFinal", "cmbRateBasis", "cmbTiming", "cmbAccount", "txtBonus",
+                                       "txtFinal", "grpRisk", "cmbRateBasis", "cmbTiming", "cmbAccount", "txtBonus",
                                        "txtBonusMonths", "txtFee", "txtInflation", "savingsChart", "savingsTable"} +
                                buttons;
     // A drawdown has no account, bonus or inflation, and the after-tax box

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <tuple>
 
 #include "ui/widgets/colour.h"
 #include "ui/widgets/fonts.h"
@@ -62,6 +63,10 @@ void Range(const PlanView& view, double& smallest, double& largest) {
   }
   for (const ChartSeries& overlay : view.overlays)
     for (const double yen : overlay.yen) largest = std::max(largest, yen);
+  if (view.ranges) {
+    for (const double yen : view.ranges->p95) largest = std::max(largest, yen);
+    for (const double yen : view.ranges->p5) smallest = std::min(smallest, yen);
+  }
 }
 
 double LastYear(const PlanView& view) {
@@ -145,6 +150,7 @@ QStringList PlanChart::Shape(const PlanView& view) const {
   shape << view.topName;
   for (const ChartSeries& overlay : view.overlays) shape << overlay.name;
   for (const ChartMark& mark : view.marks) shape << mark.name;
+  if (view.ranges) shape << QStringLiteral("ranges");
   return shape;
 }
 
@@ -219,6 +225,26 @@ void PlanChart::Build(const PlanView& view) {
     }
     line(view.topName, edges.last(), QPen(colour::kChartTop, width + 0.5));
   }
+  if (view.ranges) {
+    // Over the plan's own figures: its ranges, see-through, and the median.
+    for (const auto& [name, lower, upper, alpha] :
+         {std::tuple{QStringLiteral("5〜95％"), &view.ranges->p5, &view.ranges->p95, 70},
+          std::tuple{QStringLiteral("25〜75％"), &view.ranges->p25, &view.ranges->p75, 110}}) {
+      auto* top = new QLineSeries, *bottom = new QLineSeries;
+      top->replace(Points(*upper, unit, view.pointYears));
+      bottom->replace(Points(*lower, unit, view.pointYears));
+      auto* band = new QAreaSeries(top, bottom);
+      top->setParent(band);
+      bottom->setParent(band);
+      band->setName(name);
+      QColor fill = colour::kChartRange;
+      fill.setAlpha(highContrast_ ? alpha + 60 : alpha);
+      band->setColor(fill);
+      band->setPen(QPen(highContrast_ ? colour::kBlack : colour::kChartRange, 1));
+      drawn << band;
+    }
+    line(QStringLiteral("中央値"), view.ranges->p50, QPen(colour::kChartRange.darker(160), width + 0.5));
+  }
   for (const ChartSeries& overlay : view.overlays) {
     QPen pen(ColourOf(overlay.look), width + 0.5, DashOf(overlay.look));
     pen.setCapStyle(Qt::FlatCap);
@@ -256,6 +282,15 @@ void PlanChart::Move(const PlanView& view) {
     }
     static_cast<QLineSeries*>(next())->replace(Points(edges.last(), unit, view.pointYears));
   }
+  if (view.ranges) {
+    for (const auto& [lower, upper] : {std::pair{&view.ranges->p5, &view.ranges->p95},
+                                       std::pair{&view.ranges->p25, &view.ranges->p75}}) {
+      auto* band = static_cast<QAreaSeries*>(next());
+      band->upperSeries()->replace(Points(*upper, unit, view.pointYears));
+      band->lowerSeries()->replace(Points(*lower, unit, view.pointYears));
+    }
+    static_cast<QLineSeries*>(next())->replace(Points(view.ranges->p50, unit, view.pointYears));
+  }
   for (const ChartSeries& overlay : view.overlays)
     static_cast<QLineSeries*>(next())->replace(Points(overlay.yen, unit, view.pointYears));
   for (const ChartMark& mark : view.marks)
@@ -275,6 +310,7 @@ QString ChartDescription(const PlanView& view) {
                       : DashOf(overlay.look) == Qt::DotLine ? QStringLiteral("点線")
                                                             : QStringLiteral("一点鎖線"));
   for (const ChartMark& mark : view.marks) parts << mark.name + QStringLiteral("（縦の線）");
+  if (view.ranges) parts << view.ranges->description;
   return (view.rows.isEmpty() ? QStringLiteral("0年") : RowHeading(view.rows.last())) + QStringLiteral("後：") +
          parts.join(QStringLiteral("、"));
 }

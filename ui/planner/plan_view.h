@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -50,6 +51,14 @@ struct ChartMark {
   double year = 0;
 };
 
+// A plan's ranges of outcomes (core/risk.h) over years 0 ... n: the bands
+// from the 5th to the 95th percentile and from the 25th to the 75th, and
+// the median, drawn over the plan's own figures.
+struct RangeBands {
+  QList<double> p5, p25, p50, p75, p95;
+  QString description;  // the same in words, for a screen reader
+};
+
 struct PlanView {
   QString heading;  // which figures, for which inputs
   QStringList columns;  // the figure columns' headings, after the year's
@@ -61,6 +70,7 @@ struct PlanView {
   QList<ChartSeries> overlays;  // lines over the rest: a target, today's yen, a taxable account
   QList<double> pointYears;     // where each point stands, in years; none: 0, 1, 2 ...
   QList<ChartMark> marks;
+  std::optional<RangeBands> ranges;
   int reachedRow = -1;          // the first row whose balance reaches the target
   int markedRow = -1;           // the row of the first mark, said in `markedNote`
   QString markedNote;

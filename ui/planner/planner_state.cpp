@@ -12,6 +12,7 @@ namespace ui {
 namespace {
 
 constexpr std::array<const char*, 5> kSavingsKeys{"initial", "monthly", "years", "rate", "target"};
+constexpr std::array<const char*, 3> kRiskKeys{"expectedReturn", "risk", "runs"};
 constexpr std::array<const char*, 4> kDrawdownKeys{"drawdownStart", "drawdownRate", "drawdownMonthly", "drawdownYears"};
 constexpr std::array<const char*, 3> kSplitterKeys{"growthSplitter", "savingsSplitter", "drawdownSplitter"};
 
@@ -30,6 +31,8 @@ std::optional<PlannerState> LoadPlannerState() {
   };
   PlannerState state;
   for (std::size_t i = 0; i < kSavingsKeys.size(); ++i) state.savings[i] = text(kSavingsKeys[i]);
+  for (std::size_t i = 0; i < kRiskKeys.size(); ++i) state.risk[i] = text(kRiskKeys[i]);
+  state.riskOpen = settings.value(QStringLiteral("riskOpen")).toBool();
   for (std::size_t i = 0; i < kDrawdownKeys.size(); ++i) state.drawdown[i] = text(kDrawdownKeys[i]);
   for (const QString& key : ConventionGroup::Keys())
     if (settings.contains(key)) state.conventions[key] = text(key);
@@ -51,6 +54,8 @@ void SavePlannerState(const PlannerState& state, QWidget* window) {
   settings.beginGroup(QStringLiteral("planner"));
   for (std::size_t i = 0; i < kSavingsKeys.size(); ++i)
     settings.setValue(QLatin1String(kSavingsKeys[i]), state.savings[i]);
+  for (std::size_t i = 0; i < kRiskKeys.size(); ++i) settings.setValue(QLatin1String(kRiskKeys[i]), state.risk[i]);
+  settings.setValue(QStringLiteral("riskOpen"), state.riskOpen);
   for (std::size_t i = 0; i < kDrawdownKeys.size(); ++i)
     settings.setValue(QLatin1String(kDrawdownKeys[i]), state.drawdown[i]);
   for (auto value = state.conventions.cbegin(); value != state.conventions.cend(); ++value)

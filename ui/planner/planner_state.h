@@ -26,6 +26,8 @@ using ConventionValues = QMap<QString, QString>;
 struct PlannerState {
   std::array<QString, 5> savings;  // initial, monthly, years, rate, target, as typed
   int question = 0;                // what the savings page solves for: 0 ... 3
+  bool riskOpen = false;           // its リスク group ticked open
+  std::array<QString, 3> risk;     // and its expected return, risk and runs, as typed
   std::array<QString, 4> drawdown;  // start, rate, monthly withdrawal, years, as typed
   bool termGiven = false;           // the drawdown's years given, its withdrawal solved
   ConventionValues conventions;

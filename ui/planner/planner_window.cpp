@@ -148,6 +148,7 @@ void PlannerWindow::Restore() {
   // Worked out once, with everything put back, not at every field.
   restoring_ = true;
   savings_->Restore(state->savings, state->question);
+  savings_->RestoreRisk(state->riskOpen, state->risk);
   drawdown_->Restore(state->drawdown, state->termGiven);
   conventions_->Restore(state->conventions);
   afterTax_->setChecked(state->afterTax);
@@ -167,6 +168,8 @@ void PlannerWindow::hideEvent(QHideEvent* event) {
 void PlannerWindow::Remember() {
   PlannerState state;
   state.savings = savings_->texts();
+  state.riskOpen = savings_->riskOpen();
+  state.risk = savings_->riskTexts();
   state.question = savings_->question();
   state.drawdown = drawdown_->texts();
   state.termGiven = drawdown_->termGiven();

@@ -22,12 +22,12 @@ core::Calculation Answering(SavingsQuestion question) {
 
 // Why a question has no answer.
 SavingsAnswer None(core::Rejected refusal, SavingsQuestion question) {
-  return {{}, {}, {}, PlanRefusal(refusal, Answering(question))};
+  return {{}, {}, {}, PlanRefusal(refusal, Answering(question)), std::nullopt};
 }
 
 SavingsAnswer WithPlan(QString answer, QString line, const PlanOutcome& figures) {
   const auto* view = std::get_if<PlanView>(&figures);
-  return {std::move(answer), std::move(line), view ? view->topText : QString(), figures};
+  return {std::move(answer), std::move(line), view ? view->topText : QString(), figures, std::nullopt};
 }
 
 QString Reaching(const SavingsInputs& inputs, core::Taxation taxation) {
@@ -72,6 +72,7 @@ SavingsAnswer Answer(const SavingsInputs& inputs, SavingsQuestion question, core
       const auto* refused = std::get_if<NoFigures>(&figures);
       SavingsAnswer answer = WithPlan({}, DepositLine(inputs, convention, taxation, refused), figures);
       answer.answer = answer.finalBalance;
+      answer.plan = inputs;
       return answer;
     }
     case SavingsQuestion::Monthly: {
@@ -80,7 +81,9 @@ SavingsAnswer Answer(const SavingsInputs& inputs, SavingsQuestion question, core
       if (const auto* refusal = std::get_if<core::Rejected>(&found)) return None(*refusal, question);
       const auto& deposit = std::get<core::DepositFigures>(found);
       plan.monthly = CoreText(deposit.monthlyText);
-      return WithPlan(plan.monthly, DepositSentence(inputs, deposit, taxation), SavingsView(plan, taxation));
+      SavingsAnswer answer = WithPlan(plan.monthly, DepositSentence(inputs, deposit, taxation), SavingsView(plan, taxation));
+      answer.plan = plan;
+      return answer;
     }
     case SavingsQuestion::Term: {
       const auto found = core::TermFor(StdText(inputs.target), StdText(inputs.initial), StdText(inputs.monthly),
@@ -99,10 +102,13 @@ SavingsAnswer Answer(const SavingsInputs& inputs, SavingsQuestion question, core
       if (const auto* refusal = std::get_if<core::Rejected>(&found)) return None(*refusal, question);
       const auto& rate = std::get<core::RateFigures>(found);
       plan.rate = CoreText(rate.rateText);
-      return WithPlan(plan.rate,
-                      Reaching(inputs, taxation) + QStringLiteral("年利率：%1％（%2年後の残高 %3円）")
-                                                       .arg(plan.rate, inputs.years, Shown(rate.plan, taxation)),
-                      SavingsView(plan, taxation));
+      SavingsAnswer answer =
+          WithPlan(plan.rate,
+                   Reaching(inputs, taxation) + QStringLiteral("年利率：%1％（%2年後の残高 %3円）")
+                                                    .arg(plan.rate, inputs.years, Shown(rate.plan, taxation)),
+                   SavingsView(plan, taxation));
+      answer.plan = plan;
+      return answer;
     }
   }
   return None({core::Input::Target, core::Reason::Empty}, question);

@@ -5,6 +5,8 @@
 // the monthly deposit, the term or the rate that reaches a target. Each
 // answer is the core's, and the table and the chart show the plan with it.
 
+#include <optional>
+
 #include "ui/planner/plan_view.h"
 
 namespace ui {
@@ -16,6 +18,9 @@ struct SavingsAnswer {
   QString line;    // the answer in a sentence, or the deposit a target needs; may be empty
   QString finalBalance;  // the plan's last balance, after tax where that is chosen
   PlanOutcome figures;
+  // The inputs of the plan shown, the answer put in; none for a term found
+  // in months, whose last row is a part year.
+  std::optional<SavingsInputs> plan;
 };
 
 SavingsAnswer Answer(const SavingsInputs& inputs, SavingsQuestion question, core::Taxation taxation);

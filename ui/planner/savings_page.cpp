@@ -8,6 +8,9 @@
 #include "ui/planner/phrase_label.h"
 #include "ui/planner/plan_field.h"
 #include "ui/planner/planner_state.h"
+#include "ui/planner/risk_group.h"
+#include "ui/planner/risk_run.h"
+#include "ui/planner/risk_view.h"
 #include "ui/widgets/entry_field.h"
 #include "ui/widgets/result_box.h"
 
@@ -44,6 +47,31 @@ constexpr std::array<Question, 4> kQuestions{{
     {"optRate", "利回り(&U)", SavingsQuestion::Rate, kRate},
 }};
 
+// How many paths the runs draw: 10,000 where none are given.
+int RunsOf(const RiskInputs& risk) {
+  if (risk.runs.isEmpty()) return core::kDefaultRuns;
+  return QString(risk.runs).remove(QLatin1Char(',')).toInt();
+}
+
+// The plan's ranges as the core gives them, from copies of every text, so
+// that the work may outlive the inputs it was asked for.
+RiskWork RangesWork(const SavingsInputs& plan, const RiskInputs& risk, core::Taxation taxation) {
+  const std::string initial = StdText(plan.initial), monthly = StdText(plan.monthly), years = StdText(plan.years),
+                    expected = StdText(risk.expectedReturn.isEmpty() ? plan.rate : risk.expectedReturn),
+                    sigma = StdText(risk.risk), runs = StdText(risk.runs), target = StdText(plan.target);
+  const ConventionInputs convention = plan.convention;
+  return [=](const std::string& runsNow, std::stop_token stop) -> std::optional<RiskOutcome> {
+    const ConventionTexts texts(convention);
+    const core::RiskOptions options{expected, sigma, runsNow.empty() ? runs : runsNow, {},
+                                    core::ReturnModel::Lognormal, 0};
+    core::SavingsRisk ranges =
+        core::SavingsRanges(initial, monthly, years, texts.get(), options, target, taxation, stop);
+    if (!ranges) return std::nullopt;
+    if (auto* refusal = std::get_if<core::Rejected>(&*ranges)) return RiskOutcome(*refusal);
+    return RiskOutcome(std::move(std::get<core::SavingsRange>(*ranges)));
+  };
+}
+
 }  // namespace
 
 SavingsPage::SavingsPage(QWidget* page, int stripHeight, const Beep& beep, const SavingsStart& start,
@@ -65,8 +93,15 @@ SavingsPage::SavingsPage(QWidget* page, int stripHeight, const Beep& beep, const
     connect(field, &PlanField::changed, this, &SavingsPage::changed);
     fields_[i] = field;
   }
+  risk_ = new RiskGroup(beep, this);
+  AddGroup(risk_);
+  connect(risk_, &RiskGroup::changed, this, &SavingsPage::changed);
+  riskRun_ = new RiskRun(this);
+  // The full runs' figures, come in the background, shown as they come.
+  connect(riskRun_, &RiskRun::updated, this, &SavingsPage::changed);
   MarkConventionsPlace();
   answerLine_ = AddLine("lblDeposit");
+  rangeLine_ = AddLine("lblRanges");
   convention_ = AddLine("lblConvention");
   AddFigures("lblSavings", QStringLiteral("savings"));
 }
@@ -78,6 +113,7 @@ void SavingsPage::TakeConventions() {
     if (field->entry()) controls << field->entry();
     if (field->answer()) controls << field->answer();
   }
+  controls << risk_->controls();
   PlaceConventions(conventions_, core::Flow::Saving, controls);
 }
 
@@ -103,7 +139,8 @@ void SavingsPage::Refresh(core::Taxation taxation) {
   const SavingsInputs in = inputs();
   const Question& asked = kQuestions[static_cast<std::size_t>(question())];
   convention_->setText(Convention(in.convention));
-  const SavingsAnswer answer = Answer(in, asked.question, taxation);
+  SavingsAnswer answer = Answer(in, asked.question, taxation);
+  ShowRanges(answer, taxation);
   pane()->Show(answer.figures);
   if (asked.field != kFinal) fields_[asked.field]->ShowAnswer(answer.answer);
   fields_[kFinal]->ShowAnswer(answer.finalBalance, asked.field == kFinal);
@@ -114,8 +151,45 @@ void SavingsPage::Refresh(core::Taxation taxation) {
 QStringList SavingsPage::Notes() const {
   QStringList notes{convention_->text()};
   if (!answerLine_->text().isEmpty()) notes << answerLine_->text();
+  if (!rangeLine_->text().isEmpty()) notes << rangeLine_->text();
   return notes;
 }
+
+void SavingsPage::ShowRanges(SavingsAnswer& answer, core::Taxation taxation) {
+  const RiskInputs risk = risk_->inputs();
+  auto* view = std::get_if<PlanView>(&answer.figures);
+  rangeLine_->setVisible(risk.asked() && view);
+  if (!risk.asked() || !view) return;
+  if (!answer.plan) {
+    rangeLine_->setText(QStringLiteral("幅は期間を年で決めた計画に示します"));
+    return;
+  }
+  const SavingsInputs& plan = *answer.plan;
+  const QStringList parts{plan.initial, plan.monthly, plan.years, plan.rate, plan.target, risk.expectedReturn,
+                          risk.risk, risk.runs, Convention(plan.convention), taxation == core::Taxation::AfterTax
+                                                                                  ? QStringLiteral("after")
+                                                                                  : QStringLiteral("before")};
+  const RiskShown* shown = riskRun_->For(parts.join(QChar(0x1F)), RunsOf(risk), RangesWork(plan, risk, taxation));
+  if (!shown) {
+    rangeLine_->setText(QStringLiteral("幅を試算中…"));
+    return;
+  }
+  if (const auto* refusal = std::get_if<core::Rejected>(&shown->outcome)) {
+    rangeLine_->setText(PlanRefusal(*refusal).reason);
+    return;
+  }
+  const auto& range = std::get<core::SavingsRange>(shown->outcome);
+  AddRanges(*view, range, taxation);
+  rangeLine_->setText(RangeSentence(range, taxation, shown->estimate));
+}
+
+bool SavingsPage::refining() const { return riskRun_->refining(); }
+
+bool SavingsPage::riskOpen() const { return risk_->isChecked(); }
+
+std::array<QString, 3> SavingsPage::riskTexts() const { return risk_->texts(); }
+
+void SavingsPage::RestoreRisk(bool open, const std::array<QString, 3>& texts) { risk_->Restore(open, texts); }
 
 QString SavingsPage::FinalForDrawdown() const {
   // After tax: in NISA none is taken, and that is its balance.

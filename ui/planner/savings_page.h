@@ -4,7 +4,8 @@
 // 積立: a plan of monthly deposits, and what to solve for (求めるもの): its
 // final balance, or the monthly deposit, the term or the rate that reaches
 // a target. The solved quantity is a read-only answer; the table and the
-// chart show the plan with it.
+// chart show the plan with it. With a risk (リスク), its ranges of outcomes
+// beside it, worked out in the background.
 
 #include <array>
 
@@ -19,6 +20,8 @@ namespace ui {
 
 class ConventionGroup;
 class PlanField;
+class RiskGroup;
+class RiskRun;
 
 class SavingsPage : public PlannerPage {
   Q_OBJECT
@@ -41,6 +44,12 @@ class SavingsPage : public PlannerPage {
   // rate, target) and the question (question()).
   std::array<QString, 5> texts() const;
   void Restore(const std::array<QString, 5>& texts, int question);
+  // The リスク group's texts as typed.
+  bool riskOpen() const;
+  std::array<QString, 3> riskTexts() const;
+  void RestoreRisk(bool open, const std::array<QString, 3>& texts);
+  // Whether the full runs for the inputs shown are still going.
+  bool refining() const;
 
  signals:
   void changed();
@@ -48,11 +57,16 @@ class SavingsPage : public PlannerPage {
  private:
   SavingsInputs inputs() const;
   void Ask();
+  // The ranges of the plan shown, where a risk is given, onto its figures.
+  void ShowRanges(SavingsAnswer& answer, core::Taxation taxation);
 
   std::array<PlanField*, 6> fields_{};  // initial, monthly, years, rate, target, final balance
   ConventionGroup* conventions_ = nullptr;
   QLabel* convention_ = nullptr;
   QLabel* answerLine_ = nullptr;
+  RiskGroup* risk_ = nullptr;
+  RiskRun* riskRun_ = nullptr;
+  QLabel* rangeLine_ = nullptr;
 };
 
 }  // namespace ui

@@ -71,6 +71,9 @@ inline const QColor kChartOverlays[] = {{204, 121, 167}, {213, 94, 0}, {0, 114, 
 // A month marked upright across the chart, and its row in the table, in
 // black on it whatever the desktop's theme.
 inline const QColor kChartMark(230, 159, 0);
+// The ranges of outcomes: see-through bands and their median, Okabe–Ito's
+// blue, told from the lines by their fill.
+inline const QColor kChartRange(0, 114, 178);
 inline const QColor kMarkedRow(255, 236, 204);
 inline const QColor kChartGrid(208, 208, 208);
 inline const QColor kChartGridHighContrast(96, 96, 96);

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/planner/risk_group.h"
+
+#include <QGridLayout>
+#include <QVBoxLayout>
+
+#include "ui/planner/plan_field.h"
+#include "ui/planner/planner_state.h"
+#include "ui/widgets/entry_field.h"
+
+namespace ui {
+namespace {
+
+// A count of runs, grouped as an amount is.
+constexpr FieldKind kRunsField{7, false, true, core::kPlanAmountPattern};
+
+constexpr std::array<PlanQuantity, 3> kFields{{
+    {"txtReturn", "想定リターン(&X)", "％", &kRateField, core::Input::Return, "0",
+     "一年の収益の期待値。空欄なら年利率"},
+    {"txtRisk", "リスク(標準偏差)(&W)", "％", &kRateField, core::Input::Risk, "0",
+     "一年の収益の標準偏差（0〜100％）。空欄ならリスクを考えない"},
+    {"txtRuns", "試行回数(&Q)", "回", &kRunsField, core::Input::Runs, "1",
+     "引く経路の数（1〜100,000回）。空欄なら10,000回"},
+}};
+
+}  // namespace
+
+RiskGroup::RiskGroup(const Beep& beep, QWidget* parent) : QGroupBox(QStringLiteral("リスク(&V)"), parent) {
+  setObjectName(QStringLiteral("grpRisk"));
+  setCheckable(true);
+  setChecked(false);
+  setToolTip(QStringLiteral("収益の振れで計画がどこまで届くか：多くの経路の幅と確率"));
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  body_ = new QWidget(this);
+  outer->addWidget(body_);
+  auto* grid = new QGridLayout(body_);
+  for (std::size_t i = 0; i < kFields.size(); ++i) {
+    fields_[i] = new PlanField(kFields[i], false, grid, static_cast<int>(i), 0, body_, beep);
+    connect(fields_[i], &PlanField::changed, this, &RiskGroup::changed);
+  }
+  body_->setVisible(false);
+  connect(this, &QGroupBox::toggled, this, [this](bool open) {
+    body_->setVisible(open);
+    emit changed();
+  });
+}
+
+RiskInputs RiskGroup::inputs() const {
+  if (!isChecked()) return {};
+  return {fields_[0]->text(), fields_[1]->text(), fields_[2]->text()};
+}
+
+QList<QWidget*> RiskGroup::controls() const {
+  QList<QWidget*> controls{const_cast<RiskGroup*>(this)};
+  for (const PlanField* field : fields_) controls << field->entry();
+  return controls;
+}
+
+std::array<QString, 3> RiskGroup::texts() const {
+  return {fields_[0]->text(), fields_[1]->text(), fields_[2]->text()};
+}
+
+void RiskGroup::Restore(bool open, const std::array<QString, 3>& texts) {
+  for (std::size_t i = 0; i < texts.size(); ++i) RestoreText(fields_[i]->entry(), texts[i]);
+  setChecked(open);
+}
+
+}  // namespace ui
