@@ -420,10 +420,9 @@ class PlannerTest : public QObject {
     auto* line = planner.Find<QLabel>("lblRanges");
     // The figures of the default seed's 10,000 paths, as zarumina-calc gives them.
     QTRY_COMPARE_WITH_TIMEOUT(line->text(), QStringLiteral("目標額に届く確率 42.5％（10,000回の試算）"), 60000);
-    QCOMPARE(planner.Find<QTableView>("savingsTable")->model()->columnCount(), columns + 5);
-    QCOMPARE(planner.Heading("savingsTable", columns + 2), QStringLiteral("中央値(円)"));
-    QCOMPARE(planner.Row("savingsTable", 9).mid(columns),
-             (QStringList{"2,894,195", "3,741,605", "4,467,926", "5,371,586", "7,061,447"}));
+    QCOMPARE(planner.Find<QTableView>("savingsTable")->model()->columnCount(), columns + 3);
+    QCOMPARE(planner.Heading("savingsTable", columns + 1), QStringLiteral("中央値(円)"));
+    QCOMPARE(planner.Row("savingsTable", 9).mid(columns), (QStringList{"2,894,195", "4,467,926", "7,061,447"}));
     const QString description = planner.Find<QChartView>("savingsChart")->accessibleDescription();
     QVERIFY2(description.contains(QStringLiteral("5〜95％の幅 2,894,195円〜7,061,447円")), qPrintable(description));
     QVERIFY(description.contains(QStringLiteral("中央値 4,467,926円")));

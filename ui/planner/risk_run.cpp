@@ -3,6 +3,9 @@
 
 #include <QMetaObject>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace ui {
 
 RiskRun::RiskRun(QObject* parent) : QObject(parent) {}
@@ -32,6 +35,9 @@ const RiskShown* RiskRun::For(const QString& key, int runs, RiskWork work) {
         Qt::QueuedConnection);
   };
   current_ = Worker{std::jthread([work = std::move(work), runs, post, done](std::stop_token stop) {
+                      // The runs yield to typing: the threads they start
+                      // take this thread's niceness, the lowest there is.
+                      setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
                       if (runs > kQuickRuns) {
                         if (auto quick = work(std::to_string(kQuickRuns), stop)) post(std::move(*quick), true);
                       }

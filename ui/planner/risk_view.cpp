@@ -6,15 +6,17 @@
 namespace ui {
 namespace {
 
-// The percentiles the table and the chart show, as indices of core::kPercentiles.
+// The percentiles the chart draws, as indices of core::kPercentiles, and
+// the columns of those the table shows: the band of 5 to 95 % and the
+// median, so that the table keeps its columns whole on a small screen.
 struct Shown {
   std::size_t index;
-  const char* column;
+  const char* column;  // none: drawn only
 };
 constexpr std::array<Shown, 5> kShown{{{0, "下位5％(円)"},
-                                       {2, "下位25％(円)"},
+                                       {2, nullptr},
                                        {3, "中央値(円)"},
-                                       {4, "上位25％(円)"},
+                                       {4, nullptr},
                                        {6, "上位5％(円)"}}};
 
 const core::Spread& SpreadOf(const core::YearRange& year, core::Taxation taxation) {
@@ -32,7 +34,8 @@ QString Runs(const core::SavingsRange& range, bool estimate) {
 
 void AddRanges(PlanView& view, const core::SavingsRange& range, core::Taxation taxation) {
   if (range.years.size() != static_cast<std::size_t>(view.rows.size()) || view.series.isEmpty()) return;
-  for (const Shown& shown : kShown) view.columns << QString::fromUtf8(shown.column);
+  for (const Shown& shown : kShown)
+    if (shown.column) view.columns << QString::fromUtf8(shown.column);
   RangeBands bands;
   // Year 0: every path starts from the initial sum.
   const double start = view.series.first().yen.value(0);
@@ -42,7 +45,7 @@ void AddRanges(PlanView& view, const core::SavingsRange& range, core::Taxation t
     const core::Spread& spread = SpreadOf(range.years[static_cast<std::size_t>(r)], taxation);
     for (std::size_t k = 0; k < kShown.size(); ++k) {
       const core::Currency figure = spread.percentiles[kShown[k].index];
-      view.rows[r].cells << YenText(figure);
+      if (kShown[k].column) view.rows[r].cells << YenText(figure);
       lines[k]->append(Plotted(figure));
     }
   }

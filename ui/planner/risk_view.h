@@ -2,7 +2,7 @@
 #pragma once
 
 // A plan's ranges of outcomes beside its figures: percentile columns in the
-// table, the bands and the median in the chart, and the sentence that gives
+// table (5 %, the median, 95 %), the bands and the median in the chart, and the sentence that gives
 // the chance. So the copy, the CSV and the printout carry them too.
 
 #include "core/risk.h"
