@@ -15,12 +15,10 @@ namespace {
 constexpr FieldKind kRunsField{7, false, true, core::kPlanAmountPattern};
 
 constexpr std::array<PlanQuantity, 3> kFields{{
-    {"txtReturn", "想定リターン(&X)", "％", &kRateField, core::Input::Return, "0",
-     "一年の収益の期待値。空欄なら年利率"},
-    {"txtRisk", "リスク(標準偏差)(&W)", "％", &kRateField, core::Input::Risk, "0",
+    {"txtReturn", "想定リターン(&X)", "％", &kRateField, core::Input::Return, "一年の収益の期待値（0〜50％）。空欄なら年利率"},
+    {"txtRisk", "リスク(標準偏差)(&W)", "％", &kRateField, core::Input::Risk,
      "一年の収益の標準偏差（0〜100％）。空欄ならリスクを考えない"},
-    {"txtRuns", "試行回数(&Q)", "回", &kRunsField, core::Input::Runs, "1",
-     "引く経路の数（1〜100,000回）。空欄なら10,000回"},
+    {"txtRuns", "試行回数(&Q)", "回", &kRunsField, core::Input::Runs, "引く経路の数（1〜100,000回）。空欄なら10,000回"},
 }};
 
 }  // namespace
@@ -36,7 +34,7 @@ RiskGroup::RiskGroup(const Beep& beep, QWidget* parent) : QGroupBox(QStringLiter
   outer->addWidget(body_);
   auto* grid = new QGridLayout(body_);
   for (std::size_t i = 0; i < kFields.size(); ++i) {
-    fields_[i] = new PlanField(kFields[i], false, grid, static_cast<int>(i), 0, body_, beep);
+    fields_[i] = new PlanField(kFields[i], core::Calculation::Savings, false, grid, static_cast<int>(i), 0, body_, beep);
     connect(fields_[i], &PlanField::changed, this, &RiskGroup::changed);
   }
   body_->setVisible(false);

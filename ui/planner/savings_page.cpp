@@ -175,7 +175,7 @@ void SavingsPage::ShowRanges(SavingsAnswer& answer, core::Taxation taxation) {
     return;
   }
   if (const auto* refusal = std::get_if<core::Rejected>(&shown->outcome)) {
-    rangeLine_->setText(PlanRefusal(*refusal).reason);
+    rangeLine_->setText(PlanRefusal(*refusal, core::Calculation::Savings).reason);
     return;
   }
   const auto& range = std::get<core::SavingsRange>(shown->outcome);
