@@ -14,6 +14,9 @@
 #include "ui/planner/phrase_label.h"
 #include "ui/planner/plan_field.h"
 #include "ui/planner/planner_state.h"
+#include "ui/planner/risk_group.h"
+#include "ui/planner/risk_run.h"
+#include "ui/planner/risk_view.h"
 #include "ui/widgets/entry_field.h"
 #include "ui/widgets/refusal_text.h"
 #include "ui/widgets/result_box.h"
@@ -59,9 +62,15 @@ DrawdownPage::DrawdownPage(QWidget* page, int stripHeight, const Beep& beep, Con
   fromSavings_->setToolTip(QStringLiteral("積立のページの最終残高（課税口座では税引後）を取り崩し開始額にします。"));
   connect(fromSavings_, &QPushButton::clicked, this, &DrawdownPage::TakeSavingsResult);
   grid->addWidget(fromSavings_, 1, 1, Qt::AlignLeft);
+  risk_ = new RiskGroup(core::Flow::Withdrawing, beep, this);
+  AddGroup(risk_);
+  connect(risk_, &RiskGroup::changed, this, &DrawdownPage::changed);
+  riskRun_ = new RiskRun(this);
+  connect(riskRun_, &RiskRun::updated, this, &DrawdownPage::changed);
   MarkConventionsPlace();
   convention_ = AddLine("lblDrawConvention");
   AddLine("lblBeforeTax")->setText(kBeforeTax);
+  rangeLine_ = AddLine("lblDrawRanges");
   AddFigures("lblDrawdown", QStringLiteral("drawdown"));
   Ask();
 }
@@ -74,6 +83,7 @@ void DrawdownPage::TakeConventions() {
     if (field->answer()) controls << field->answer();
     if (field == fields_[kStart]) controls << fromSavings_;
   }
+  controls << risk_->controls();
   // A drawdown has no bonus, inflation or account of its own.
   PlaceConventions(conventions_, core::Flow::Withdrawing, controls);
 }
@@ -113,12 +123,59 @@ DrawdownInputs DrawdownPage::inputs() const {
 void DrawdownPage::Refresh() {
   const DrawdownInputs in = inputs();
   convention_->setText(Convention(in.convention, core::Flow::Withdrawing));
-  const DrawdownAnswer answer = DrawdownView(in);
+  DrawdownAnswer answer = DrawdownView(in);
+  ShowRanges(answer, in);
   pane()->Show(answer.figures);
   fields_[termGiven() ? kMonthly : kYears]->ShowAnswer(answer.answer);
 }
 
-QStringList DrawdownPage::Notes() const { return {convention_->text(), kBeforeTax}; }
+QStringList DrawdownPage::Notes() const {
+  QStringList notes{convention_->text(), kBeforeTax};
+  if (!rangeLine_->text().isEmpty()) notes << rangeLine_->text();
+  return notes;
+}
+
+void DrawdownPage::ShowRanges(DrawdownAnswer& answer, const DrawdownInputs& in) {
+  const RiskInputs risk = risk_->inputs();
+  auto* view = std::get_if<PlanView>(&answer.figures);
+  rangeLine_->setVisible(risk.asked() && view);
+  if (!risk.asked() || !view) return;
+  const QString monthly = in.termGiven ? QString() : in.monthly, years = in.termGiven ? in.years : QString();
+  const QStringList parts{in.start, in.rate, monthly, years, risk.expectedReturn, risk.risk, risk.runs,
+                          Convention(in.convention, core::Flow::Withdrawing)};
+  const std::string start = StdText(in.start), withdrawal = StdText(monthly), term = StdText(years),
+                    expected = StdText(risk.expectedReturn.isEmpty() ? in.rate : risk.expectedReturn),
+                    sigma = StdText(risk.risk), runs = StdText(risk.runs);
+  const ConventionInputs convention = in.convention;
+  const RiskWork work = [=](const std::string& runsNow, std::stop_token stop) -> std::optional<RiskOutcome> {
+    const ConventionTexts texts(convention);
+    const core::RiskOptions options{expected, sigma, runsNow.empty() ? runs : runsNow, {},
+                                    core::ReturnModel::Lognormal, RiskRun::Threads()};
+    core::DrawdownRisk ranges = core::DrawdownRanges(start, {withdrawal, term}, texts.get(), options, stop);
+    if (!ranges) return std::nullopt;
+    if (auto* refusal = std::get_if<core::Rejected>(&*ranges)) return RiskOutcome(*refusal);
+    return RiskOutcome(std::move(std::get<core::DrawdownRange>(*ranges)));
+  };
+  const int count = risk.runs.isEmpty() ? core::kDefaultRuns : QString(risk.runs).remove(QLatin1Char(',')).toInt();
+  const RiskShown* shown = riskRun_->For(parts.join(QChar(0x1F)), count, work);
+  if (!shown) {
+    rangeLine_->setText(QStringLiteral("幅を試算中…"));
+    return;
+  }
+  if (const auto* refusal = std::get_if<core::Rejected>(&shown->outcome)) {
+    rangeLine_->setText(PlanRefusal(*refusal, core::Calculation::Withdraw).reason);
+    return;
+  }
+  const auto& range = std::get<core::DrawdownRange>(shown->outcome);
+  AddRanges(*view, range.years, false);
+  rangeLine_->setText(DrawdownSentence(range, shown->estimate));
+}
+
+bool DrawdownPage::riskOpen() const { return risk_->isChecked(); }
+
+std::array<QString, 3> DrawdownPage::riskTexts() const { return risk_->texts(); }
+
+void DrawdownPage::RestoreRisk(bool open, const std::array<QString, 3>& texts) { risk_->Restore(open, texts); }
 
 std::array<QString, 4> DrawdownPage::texts() const {
   std::array<QString, 4> texts;

@@ -3,7 +3,8 @@
 
 // 取り崩し: a sum drawn down every month. Given the withdrawal, how long it
 // lasts; given the years, how much a month; the other field is the answer.
-// The sum can be taken from the savings page's final balance.
+// The sum can be taken from the savings page's final balance. With a risk
+// (リスク), how sure it is to last, worked out in the background.
 
 #include <array>
 #include <functional>
@@ -18,6 +19,9 @@ namespace ui {
 
 class ConventionGroup;
 class PlanField;
+class RiskGroup;
+class RiskRun;
+struct DrawdownAnswer;
 struct DrawdownInputs;
 
 class DrawdownPage : public PlannerPage {
@@ -39,6 +43,10 @@ class DrawdownPage : public PlannerPage {
   std::array<QString, 4> texts() const;
   bool termGiven() const;
   void Restore(const std::array<QString, 4>& texts, bool termGiven);
+  // The リスク group: whether it is open, and its texts as typed.
+  bool riskOpen() const;
+  std::array<QString, 3> riskTexts() const;
+  void RestoreRisk(bool open, const std::array<QString, 3>& texts);
 
  signals:
   void changed();
@@ -47,6 +55,8 @@ class DrawdownPage : public PlannerPage {
   DrawdownInputs inputs() const;
   void Ask();
   void TakeSavingsResult();
+  // The ranges of the withdrawal shown, where a risk is given, onto its figures.
+  void ShowRanges(DrawdownAnswer& answer, const DrawdownInputs& in);
 
   Beep beep_;
   std::function<QString()> savingsResult_;
@@ -54,6 +64,9 @@ class DrawdownPage : public PlannerPage {
   QPushButton* fromSavings_ = nullptr;
   ConventionGroup* conventions_ = nullptr;
   QLabel* convention_ = nullptr;
+  RiskGroup* risk_ = nullptr;
+  RiskRun* riskRun_ = nullptr;
+  QLabel* rangeLine_ = nullptr;
 };
 
 }  // namespace ui

@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::array<const char*, 5> kSavingsKeys{"initial", "monthly", "years", "rate", "target"};
 constexpr std::array<const char*, 3> kRiskKeys{"expectedReturn", "risk", "runs"};
+constexpr std::array<const char*, 3> kDrawdownRiskKeys{"drawdownExpectedReturn", "drawdownRisk", "drawdownRuns"};
 constexpr std::array<const char*, 4> kDrawdownKeys{"drawdownStart", "drawdownRate", "drawdownMonthly", "drawdownYears"};
 constexpr std::array<const char*, 3> kSplitterKeys{"growthSplitter", "savingsSplitter", "drawdownSplitter"};
 
@@ -33,6 +34,8 @@ std::optional<PlannerState> LoadPlannerState() {
   for (std::size_t i = 0; i < kSavingsKeys.size(); ++i) state.savings[i] = text(kSavingsKeys[i]);
   for (std::size_t i = 0; i < kRiskKeys.size(); ++i) state.risk[i] = text(kRiskKeys[i]);
   state.riskOpen = settings.value(QStringLiteral("riskOpen")).toBool();
+  for (std::size_t i = 0; i < kDrawdownRiskKeys.size(); ++i) state.drawdownRisk[i] = text(kDrawdownRiskKeys[i]);
+  state.drawdownRiskOpen = settings.value(QStringLiteral("drawdownRiskOpen")).toBool();
   for (std::size_t i = 0; i < kDrawdownKeys.size(); ++i) state.drawdown[i] = text(kDrawdownKeys[i]);
   for (const QString& key : ConventionGroup::Keys())
     if (settings.contains(key)) state.conventions[key] = text(key);
@@ -56,6 +59,9 @@ void SavePlannerState(const PlannerState& state, QWidget* window) {
     settings.setValue(QLatin1String(kSavingsKeys[i]), state.savings[i]);
   for (std::size_t i = 0; i < kRiskKeys.size(); ++i) settings.setValue(QLatin1String(kRiskKeys[i]), state.risk[i]);
   settings.setValue(QStringLiteral("riskOpen"), state.riskOpen);
+  for (std::size_t i = 0; i < kDrawdownRiskKeys.size(); ++i)
+    settings.setValue(QLatin1String(kDrawdownRiskKeys[i]), state.drawdownRisk[i]);
+  settings.setValue(QStringLiteral("drawdownRiskOpen"), state.drawdownRiskOpen);
   for (std::size_t i = 0; i < kDrawdownKeys.size(); ++i)
     settings.setValue(QLatin1String(kDrawdownKeys[i]), state.drawdown[i]);
   for (auto value = state.conventions.cbegin(); value != state.conventions.cend(); ++value)

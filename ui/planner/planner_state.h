@@ -30,6 +30,8 @@ struct PlannerState {
   std::array<QString, 3> risk;     // and its expected return, risk and runs, as typed
   std::array<QString, 4> drawdown;  // start, rate, monthly withdrawal, years, as typed
   bool termGiven = false;           // the drawdown's years given, its withdrawal solved
+  bool drawdownRiskOpen = false;    // its リスク group, as the savings page's
+  std::array<QString, 3> drawdownRisk;
   ConventionValues conventions;
   bool afterTax = false;
   int page = 0;

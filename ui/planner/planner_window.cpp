@@ -150,6 +150,7 @@ void PlannerWindow::Restore() {
   savings_->Restore(state->savings, state->question);
   savings_->RestoreRisk(state->riskOpen, state->risk);
   drawdown_->Restore(state->drawdown, state->termGiven);
+  drawdown_->RestoreRisk(state->drawdownRiskOpen, state->drawdownRisk);
   conventions_->Restore(state->conventions);
   afterTax_->setChecked(state->afterTax);
   tabs_->tabBar()->setCurrentIndex(state->page);
@@ -173,6 +174,8 @@ void PlannerWindow::Remember() {
   state.question = savings_->question();
   state.drawdown = drawdown_->texts();
   state.termGiven = drawdown_->termGiven();
+  state.drawdownRiskOpen = drawdown_->riskOpen();
+  state.drawdownRisk = drawdown_->riskTexts();
   state.conventions = conventions_->values();
   state.afterTax = afterTax_->isChecked();
   state.page = tabs_->tabBar()->currentIndex();

@@ -14,17 +14,26 @@ namespace {
 // A count of runs, grouped as an amount is.
 constexpr FieldKind kRunsField{7, false, true, core::kPlanAmountPattern};
 
-constexpr std::array<PlanQuantity, 3> kFields{{
+constexpr std::array<PlanQuantity, 3> kSavingsFields{{
     {"txtReturn", "想定リターン(&X)", "％", &kRateField, core::Input::Return, "一年の収益の期待値（0〜50％）。空欄なら年利率"},
     {"txtRisk", "リスク(標準偏差)(&W)", "％", &kRateField, core::Input::Risk,
      "一年の収益の標準偏差（0〜100％）。空欄ならリスクを考えない"},
     {"txtRuns", "試行回数(&Q)", "回", &kRunsField, core::Input::Runs, "引く経路の数（1〜100,000回）。空欄なら10,000回"},
 }};
+// The same on the drawdown page, under names of their own.
+constexpr std::array<PlanQuantity, 3> kDrawdownFields{{
+    {"txtDrawReturn", kSavingsFields[0].label, "％", &kRateField, core::Input::Return, kSavingsFields[0].tip},
+    {"txtDrawRisk", kSavingsFields[1].label, "％", &kRateField, core::Input::Risk, kSavingsFields[1].tip},
+    {"txtDrawRuns", kSavingsFields[2].label, "回", &kRunsField, core::Input::Runs, kSavingsFields[2].tip},
+}};
 
 }  // namespace
 
-RiskGroup::RiskGroup(const Beep& beep, QWidget* parent) : QGroupBox(QStringLiteral("リスク(&V)"), parent) {
-  setObjectName(QStringLiteral("grpRisk"));
+RiskGroup::RiskGroup(core::Flow flow, const Beep& beep, QWidget* parent)
+    : QGroupBox(QStringLiteral("リスク(&V)"), parent) {
+  const bool saving = flow == core::Flow::Saving;
+  setObjectName(saving ? QStringLiteral("grpRisk") : QStringLiteral("grpDrawRisk"));
+  const auto& fields = saving ? kSavingsFields : kDrawdownFields;
   setCheckable(true);
   setChecked(false);
   setToolTip(QStringLiteral("収益の振れで計画がどこまで届くか：多くの経路の幅と確率"));
@@ -33,8 +42,9 @@ RiskGroup::RiskGroup(const Beep& beep, QWidget* parent) : QGroupBox(QStringLiter
   body_ = new QWidget(this);
   outer->addWidget(body_);
   auto* grid = new QGridLayout(body_);
-  for (std::size_t i = 0; i < kFields.size(); ++i) {
-    fields_[i] = new PlanField(kFields[i], core::Calculation::Savings, false, grid, static_cast<int>(i), 0, body_, beep);
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    fields_[i] = new PlanField(fields[i], saving ? core::Calculation::Savings : core::Calculation::Withdraw, false,
+                               grid, static_cast<int>(i), 0, body_, beep);
     connect(fields_[i], &PlanField::changed, this, &RiskGroup::changed);
   }
   body_->setVisible(false);

@@ -4,12 +4,14 @@
 // リスク: how sure a plan is, as the savings page asks it: the expected
 // return (the plan's rate where empty), the risk as the standard deviation
 // of a year's return (none where empty: the plan alone) and how many paths
-// of returns are drawn (10,000 where empty). A group the user ticks open:
-// closed, it takes one line of the panel and asks nothing.
+// of returns are drawn (10,000 where empty), for the savings page or the
+// drawdown page, each its own. A group the user ticks open: closed, it
+// takes one line of the panel and asks nothing.
 
 #include <QGroupBox>
 #include <array>
 
+#include "core/convention.h"
 #include "ui/widgets/desktop.h"
 
 namespace ui {
@@ -29,7 +31,7 @@ class RiskGroup : public QGroupBox {
   Q_OBJECT
 
  public:
-  RiskGroup(const Beep& beep, QWidget* parent);
+  RiskGroup(core::Flow flow, const Beep& beep, QWidget* parent);
 
   RiskInputs inputs() const;
   // The fields in the order Tab takes them.

@@ -2,6 +2,7 @@
 #include "ui/planner/risk_run.h"
 
 #include <QMetaObject>
+#include <algorithm>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -9,6 +10,8 @@
 namespace ui {
 
 RiskRun::RiskRun(QObject* parent) : QObject(parent) {}
+
+int RiskRun::Threads() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency()) - 1); }
 
 RiskRun::~RiskRun() {
   // Each stops within a chunk of paths; their posts go nowhere once this is gone.

@@ -47,6 +47,8 @@ class RiskRun : public QObject {
 
   // The paths of the quick pass.
   static constexpr int kQuickRuns = 1'000;
+  // The threads the runs take: every core but the one typing needs.
+  static int Threads();
 
  signals:
   // New figures for the last inputs asked.

@@ -63,7 +63,7 @@ RiskWork RangesWork(const SavingsInputs& plan, const RiskInputs& risk, core::Tax
   return [=](const std::string& runsNow, std::stop_token stop) -> std::optional<RiskOutcome> {
     const ConventionTexts texts(convention);
     const core::RiskOptions options{expected, sigma, runsNow.empty() ? runs : runsNow, {},
-                                    core::ReturnModel::Lognormal, 0};
+                                    core::ReturnModel::Lognormal, RiskRun::Threads()};
     core::SavingsRisk ranges =
         core::SavingsRanges(initial, monthly, years, texts.get(), options, target, taxation, stop);
     if (!ranges) return std::nullopt;
@@ -93,7 +93,7 @@ SavingsPage::SavingsPage(QWidget* page, int stripHeight, const Beep& beep, const
     connect(field, &PlanField::changed, this, &SavingsPage::changed);
     fields_[i] = field;
   }
-  risk_ = new RiskGroup(beep, this);
+  risk_ = new RiskGroup(core::Flow::Saving, beep, this);
   AddGroup(risk_);
   connect(risk_, &RiskGroup::changed, this, &SavingsPage::changed);
   riskRun_ = new RiskRun(this);
@@ -179,7 +179,7 @@ void SavingsPage::ShowRanges(SavingsAnswer& answer, core::Taxation taxation) {
     return;
   }
   const auto& range = std::get<core::SavingsRange>(shown->outcome);
-  AddRanges(*view, range, taxation);
+  AddRanges(*view, range.years, taxation == core::Taxation::AfterTax);
   rangeLine_->setText(RangeSentence(range, taxation, shown->estimate));
 }
 
