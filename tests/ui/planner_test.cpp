@@ -108,19 +108,37 @@ Planner Open(test::Window& window) {
   return {planner};
 }
 
-// The core's schedule as the savings table should show it.
-QList<QStringList> Schedule(const char* initial, const char* monthly, const char* years, const char* rate,
-                            bool afterTax) {
-  const auto schedule = core::SavingsByYear(initial, monthly, years, rate);
+// A plan of 30,000 yen a month for 20 years at 5 %, year by year, as the
+// savings table shows it: deposited, balance, interest, and after tax the
+// tax and the balance after it. Worked out apart from the program, by
+// B = 30,000 × ((1 + i)^m − 1) / i, i = 0.05 / 12, and each part of the tax
+// rounded down.
+const QList<QStringList> kWorkedYears{
+    {"360,000", "368,366", "8,366", "1,699", "366,667"},
+    {"720,000", "755,578", "35,578", "7,226", "748,352"},
+    {"1,080,000", "1,162,600", "82,600", "16,780", "1,145,820"},
+    {"1,440,000", "1,590,447", "150,447", "30,562", "1,559,885"},
+    {"1,800,000", "2,040,182", "240,182", "48,792", "1,991,390"},
+    {"2,160,000", "2,512,928", "352,928", "71,696", "2,441,232"},
+    {"2,520,000", "3,009,860", "489,860", "99,515", "2,910,345"},
+    {"2,880,000", "3,532,215", "652,215", "132,496", "3,399,719"},
+    {"3,240,000", "4,081,296", "841,296", "170,908", "3,910,388"},
+    {"3,600,000", "4,658,468", "1,058,468", "215,027", "4,443,441"},
+    {"3,960,000", "5,265,170", "1,305,170", "265,144", "5,000,026"},
+    {"4,320,000", "5,902,912", "1,582,912", "321,567", "5,581,345"},
+    {"4,680,000", "6,573,282", "1,893,282", "384,620", "6,188,662"},
+    {"5,040,000", "7,277,949", "2,237,949", "454,638", "6,823,311"},
+    {"5,400,000", "8,018,668", "2,618,668", "531,982", "7,486,686"},
+    {"5,760,000", "8,797,284", "3,037,284", "617,024", "8,180,260"},
+    {"6,120,000", "9,615,736", "3,495,736", "710,157", "8,905,579"},
+    {"6,480,000", "10,476,061", "3,996,061", "811,799", "9,664,262"},
+    {"6,840,000", "11,380,401", "4,540,401", "922,382", "10,458,019"},
+    {"7,200,000", "12,331,010", "5,131,010", "1,042,364", "11,288,646"},
+};
+
+QList<QStringList> Schedule(bool afterTax) {
   QList<QStringList> rows;
-  for (const core::SavingsFigures& plan : std::get<std::vector<core::SavingsFigures>>(schedule)) {
-    QStringList row{QString::fromStdString(core::PlanAmountText(plan.deposited)),
-                    QString::fromStdString(plan.balanceText),
-                    QString::fromStdString(core::PlanAmountText(plan.interest))};
-    if (afterTax)
-      row << QString::fromStdString(core::PlanAmountText(plan.tax)) << QString::fromStdString(plan.afterTaxText);
-    rows << row;
-  }
+  for (const QStringList& year : kWorkedYears) rows << (afterTax ? year : year.mid(0, 3));
   return rows;
 }
 
@@ -501,7 +519,7 @@ class PlannerTest : public QObject {
     const Planner planner = Open(window);
     planner.Find("PlannerTabs")->findChild<QTabBar*>()->setCurrentIndex(1);
     planner.Plan("0", "30000", "20", "5");
-    const QList<QStringList> expected = Schedule("0", "30000", "20", "5", false);
+    const QList<QStringList> expected = Schedule(false);
     QCOMPARE(planner.Rows("savingsTable"), expected.size());
     for (int year = 0; year < expected.size(); ++year) QCOMPARE(planner.Row("savingsTable", year), expected[year]);
     QCOMPARE(planner.Row("savingsTable", 19)[1], QStringLiteral("12,331,010"));
@@ -525,17 +543,23 @@ class PlannerTest : public QObject {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("value");  // an item's index, or the text typed
     QTest::addColumn<QString>("convention");
-    QTest::newRow("at the start of the month") << "cmbTiming" << "1" << "毎月初に積立、月利＝年利÷12、税率20.315％";
-    QTest::newRow("twelfth root") << "cmbRateBasis" << "1" << "毎月末に積立、月利＝年利の12乗根、税率20.315％";
-    QTest::newRow("a fee") << "txtFee" << "1" << "毎月末に積立、月利＝年利÷12、手数料年1％、税率20.315％";
-    QTest::newRow("NISA") << "cmbAccount" << "1" << "毎月末に積立、月利＝年利÷12、NISA";
+    QTest::addColumn<QString>("balance");  // in the 20th year
+    QTest::newRow("at the start of the month") << "cmbTiming" << "1" << "毎月初に積立、月利＝年利÷12、税率20.315％"
+                                               << "12,382,389";
+    QTest::newRow("twelfth root") << "cmbRateBasis" << "1" << "毎月末に積立、月利＝年利の12乗根、税率20.315％"
+                                  << "12,174,135";
+    QTest::newRow("a fee") << "txtFee" << "1" << "毎月末に積立、月利＝年利÷12、手数料年1％、税率20.315％"
+                           << "11,003,239";
+    QTest::newRow("NISA") << "cmbAccount" << "1" << "毎月末に積立、月利＝年利÷12、NISA" << "12,331,010";
     QTest::newRow("bonus months") << "txtBonus" << "100000"
-                                  << "毎月末に積立、月利＝年利÷12、ボーナス月6月・12月に100,000円、税率20.315％";
+                                  << "毎月末に積立、月利＝年利÷12、ボーナス月6月・12月に100,000円、税率20.315％"
+                                  << "19,110,557";
   }
   void conventions_give_each_simulator_s_figures() {
     QFETCH(QString, control);
     QFETCH(QString, value);
     QFETCH(QString, convention);
+    QFETCH(QString, balance);
     test::Window window;
     const Planner planner = Open(window);
     planner.Find("PlannerTabs")->findChild<QTabBar*>()->setCurrentIndex(1);
@@ -545,16 +569,7 @@ class PlannerTest : public QObject {
     } else {
       planner.Enter(control.toLatin1().constData(), value);
     }
-    // The core's plan under the same convention.
-    core::Convention same;
-    if (control == u"cmbTiming") same.timing = core::Timing::Start;
-    if (control == u"cmbRateBasis") same.basis = core::RateBasis::Effective;
-    if (control == u"cmbAccount") same.account = core::Account::Nisa;
-    const std::string typed = value.toStdString();
-    if (control == u"txtFee") same.fee = typed;
-    if (control == u"txtBonus") same.bonus = typed;
-    const auto plan = std::get<core::SavingsFigures>(core::Savings("0", "30000", "20", "5", same));
-    QCOMPARE(planner.Row("savingsTable", 19)[1], QString::fromStdString(plan.balanceText));
+    QCOMPARE(planner.Row("savingsTable", 19)[1], balance);
     QCOMPARE(planner.Find<QLabel>("lblConvention")->text(), convention);
     planner.Close();
   }
@@ -568,7 +583,7 @@ class PlannerTest : public QObject {
     planner.Plan("0", "30000", "20", "5");
     planner.Enter("txtTarget", "5000000");
     planner.Enter("txtInflation", "2");
-    const QList<QStringList> rows = Schedule("0", "30000", "20", "5", false);
+    const QList<QStringList> rows = Schedule(false);
     const auto first = std::find_if(rows.begin(), rows.end(), [](const QStringList& row) {
       return QString(row[1]).remove(QLatin1Char(',')).toLongLong() >= 5'000'000;
     });
@@ -607,16 +622,9 @@ class PlannerTest : public QObject {
                                    << "12,331,010" << "20年" << "12,331,010";
     QTest::newRow("monthly deposit after tax")
         << 'D' << QStringList{"0", "-", "20", "4", "20000000"} << true << "txtMonthlyAnswer" << "58,648"
-        << "20年"
-        << QString::fromStdString(std::get<core::DepositFigures>(
-                                      core::DepositFor("20000000", "0", "20", "4", core::Taxation::AfterTax))
-                                      .plan.afterTaxText);
+        << "20年" << "20,000,163";
     QTest::newRow("term in years and months") << 'P' << QStringList{"0", "30000", "-", "3", "20000000"} << false
-                                              << "txtYearsAnswer" << "32年9ヶ月" << "32年9ヶ月"
-                                              << QString::fromStdString(std::get<core::TermFigures>(
-                                                     core::TermFor("20000000", "0", "30000", "3",
-                                                                   core::Taxation::BeforeTax))
-                                                                            .plan.balanceText);
+                                              << "txtYearsAnswer" << "32年9ヶ月" << "32年9ヶ月" << "20,014,232";
     QTest::newRow("term under a year") << 'P' << QStringList{"0", "30000", "-", "0", "90000"} << false
                                        << "txtYearsAnswer" << "3ヶ月" << "3ヶ月" << "90,000";
     QTest::newRow("rate") << 'U' << QStringList{"0", "30000", "20", "-", "12331010"} << false << "txtRateAnswer"
@@ -818,12 +826,10 @@ class PlannerTest : public QObject {
     QCOMPARE(planner.Row("savingsTable", 19)[1], QStringLiteral("34,302,759"));
     // Beside NISA, what a taxable account leaves of the same deposits, and
     // the difference.
-    const auto nisa = std::get<core::SavingsFigures>(
-        core::Savings("0", "100000", "20", "5", {.inflation = "2", .account = core::Account::Nisa}));
     QCOMPARE(planner.Heading("savingsTable", 3), QStringLiteral("課税口座の税引後残高(円)"));
     QCOMPARE(planner.Heading("savingsTable", 4), QStringLiteral("非課税の効果(円)"));
-    QCOMPARE(planner.Row("savingsTable", 19)[3], QString::fromStdString(core::PlanAmountText(nisa.balance - nisa.taxSaved)));
-    QCOMPARE(planner.Row("savingsTable", 19)[4], QString::fromStdString(core::PlanAmountText(nisa.taxSaved)));
+    QCOMPARE(planner.Row("savingsTable", 19)[3], QStringLiteral("30,990,855"));
+    QCOMPARE(planner.Row("savingsTable", 19)[4], QStringLiteral("3,311,904"));
     // The stop in the 180th month: the 15th year's row, and across the chart.
     const QAbstractItemModel* model = planner.Find<QTableView>("savingsTable")->model();
     QVERIFY(model->index(14, 0).data(Qt::AccessibleDescriptionRole).toString().contains(QStringLiteral("180ヶ月目")));
@@ -854,7 +860,7 @@ class PlannerTest : public QObject {
       QVERIFY(after[column] != before[column]);
       QVERIFY(planner.Heading("growthTable", column).contains(QStringLiteral("税引後")));
     }
-    const QList<QStringList> expected = Schedule("0", "30000", "20", "5", true);
+    const QList<QStringList> expected = Schedule(true);
     for (int year = 0; year < expected.size(); ++year) QCOMPARE(planner.Row("savingsTable", year), expected[year]);
     QCOMPARE(planner.Heading("savingsTable", 4), QStringLiteral("税引後残高(円)"));
     QVERIFY(planner.Find<QChartView>("savingsChart")->accessibleDescription().contains(QStringLiteral("税引後残高 11,288,646円")));
