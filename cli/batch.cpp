@@ -471,8 +471,9 @@ std::variant<std::monostate, Refusal> Answer(std::string_view line, long number,
   // A page's line straight from its outcome, without a move into Worked: a
   // batch writes millions of these.
   if (const auto page = PageOf(c.command); page && format == Format::Csv) {
-    const core::Outcome outcome = core::Calculate(*page, c.Text(core::Input::Amount), c.Text(core::Input::Years),
-                                                  c.Text(core::Input::Rate), c.taxation);
+    // A page takes its amount, years and rate in that order.
+    const std::span<const std::string_view> texts = c.Texts();
+    const core::Outcome outcome = core::Calculate(*page, texts[0], texts[1], texts[2], c.taxation);
     if (const auto* rejected = std::get_if<core::Rejected>(&outcome)) return refused(*rejected);
     WritePageLine(out, c, std::get<core::Results>(outcome), columns);
     return {};

@@ -6,13 +6,6 @@
 
 namespace cli {
 
-std::string_view Trimmed(std::string_view text) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 namespace {
 
 // The length of the well-formed UTF-8 sequence (not NUL) that starts the

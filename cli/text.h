@@ -13,8 +13,14 @@
 
 namespace cli {
 
-// Without the blanks (spaces, tabs) around it.
-std::string_view Trimmed(std::string_view text);
+// Without the blanks (spaces, tabs) around it. Inline: a batch trims every
+// field of every line.
+inline std::string_view Trimmed(std::string_view text) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  return text;
+}
 
 // The text with NUL and every byte that is not part of well-formed UTF-8
 // replaced by U+FFFD, so that what is echoed is always valid UTF-8.
