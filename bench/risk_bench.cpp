@@ -5,6 +5,7 @@
 // balance as a path does.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <thread>
 #include <vector>
@@ -63,6 +64,16 @@ void BM_PathMonth(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kPaths * kMonths);
 }
 BENCHMARK(BM_PathMonth)->Unit(benchmark::kMillisecond);
+
+// The planner's quick estimate: 1,000 paths of a 50-year plan with a
+// target, on every core but one, as it comes after a keystroke.
+void BM_QuickEstimate(benchmark::State& state) {
+  const int threads = std::max(1, static_cast<int>(std::thread::hardware_concurrency()) - 1);
+  core::RiskOptions options{"5", "15", "1000", "", core::ReturnModel::Lognormal, threads};
+  for (auto _ : state)
+    benchmark::DoNotOptimize(core::SavingsRanges("0", "30000", "50", {}, options, "20000000"));
+}
+BENCHMARK(BM_QuickEstimate)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // A whole run as the command line gives it: 10,000 paths of 30 years, their
 // spreads and chances, at 1, 2, 4 and 8 threads.
