@@ -762,6 +762,41 @@ class PlannerTest : public QObject {
     planner.Close();
   }
 
+  // 求めるもの also asks the start a withdrawal needs and the rate: the
+  // sought field shows the answer, the table the drawdown it makes, and a
+  // start that is sought is not taken from the savings.
+  void a_drawdown_s_start_or_rate_is_sought_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("field");  // the one given besides the withdrawal and the years
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("answerField");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("start at 6 %") << int(Qt::Key_V) << "txtDrawRate" << "6" << "txtStartAnswer" << "50,037,485";
+    QTest::newRow("rate from 50,000,000") << int(Qt::Key_Q) << "txtStart" << "50000000" << "txtDrawRateAnswer"
+                                          << "6.01";
+  }
+  void a_drawdown_s_start_or_rate_is_sought() {
+    QFETCH(int, key);
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    QFETCH(QString, answerField);
+    QFETCH(QString, answer);
+    test::Window window;
+    const Planner planner = Open(window);
+    planner.Find("PlannerTabs")->findChild<QTabBar*>()->setCurrentIndex(2);
+    planner.Alt(static_cast<Qt::Key>(key));
+    planner.Enter(field.toUtf8().constData(), value);
+    planner.Enter("txtWithdrawal", "300000");
+    planner.Enter("txtDrawYears", "30");
+    const auto* shown = planner.Find<QLineEdit>(answerField.toUtf8().constData());
+    QCOMPARE(shown->text(), answer);
+    QCOMPARE(shown->accessibleDescription(), ui::kAnswer);
+    // A row for each of the 30 years it pays.
+    QCOMPARE(planner.Find<QTableView>("drawdownTable")->model()->rowCount(), 30);
+    QCOMPARE(planner.Find<QAbstractButton>("cmdFromSavings")->isEnabled(), key != Qt::Key_V);
+    planner.Close();
+  }
+
   // A balance that outgrows the amount range is refused: no table, no line
   // drawn flat at the range's end.
   void a_drawdown_beyond_the_range_is_refused() {

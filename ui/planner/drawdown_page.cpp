@@ -45,15 +45,16 @@ DrawdownPage::DrawdownPage(QWidget* page, int stripHeight, const Beep& beep, Con
     : PlannerPage(page, stripHeight), beep_(beep), savingsResult_(std::move(savingsResult)), conventions_(conventions) {
   AddQuestions("grpDrawdownQuestion",
                {{"optLasts", QStringLiteral("期間（いつまでもつか）(&H)")},
-                {"optWithdrawal", QStringLiteral("毎月の取り崩し額(&J)")}},
+                {"optWithdrawal", QStringLiteral("毎月の取り崩し額(&J)")},
+                {"optFund", QStringLiteral("必要な開始額(&V)")},
+                {"optDrawRate", QStringLiteral("必要な年利率(&Q)")}},
                [this] { Ask(); });
 
   QGridLayout* grid = AddFields();
   for (std::size_t i = 0; i < kFields.size(); ++i) {
     // The start's button on a row of its own under it.
     const int row = static_cast<int>(i) + (i > kStart ? 1 : 0);
-    auto* field =
-        new PlanField(kFields[i], core::Calculation::Withdraw, i == kMonthly || i == kYears, grid, row, 0, this, beep);
+    auto* field = new PlanField(kFields[i], core::Calculation::Withdraw, true, grid, row, 0, this, beep);
     connect(field, &PlanField::changed, this, &DrawdownPage::changed);
     fields_[i] = field;
   }
@@ -88,11 +89,18 @@ void DrawdownPage::TakeConventions() {
   PlaceConventions(conventions_, core::Flow::Withdrawing, controls);
 }
 
-bool DrawdownPage::termGiven() const { return question() == 1; }
+namespace {
+
+// The field each question solves for, in its order.
+constexpr std::array<Field, 4> kSought{kYears, kMonthly, kStart, kRate};
+
+}  // namespace
 
 void DrawdownPage::Ask() {
-  fields_[kYears]->SetSolved(!termGiven());
-  fields_[kMonthly]->SetSolved(termGiven());
+  const Field sought = kSought[static_cast<std::size_t>(question())];
+  for (std::size_t i = 0; i < fields_.size(); ++i) fields_[i]->SetSolved(i == static_cast<std::size_t>(sought));
+  // A start that is sought is not taken from the savings.
+  fromSavings_->setEnabled(sought != kStart);
   emit changed();
 }
 
@@ -116,8 +124,12 @@ void DrawdownPage::TakeSavingsResult() {
 }
 
 DrawdownInputs DrawdownPage::inputs() const {
-  return {fields_[kStart]->text(), fields_[kRate]->text(), fields_[kMonthly]->text(), fields_[kYears]->text(),
-          termGiven(), conventions_->inputs()};
+  return {fields_[kStart]->text(),
+          fields_[kRate]->text(),
+          fields_[kMonthly]->text(),
+          fields_[kYears]->text(),
+          static_cast<DrawdownQuestion>(question()),
+          conventions_->inputs()};
 }
 
 void DrawdownPage::Refresh() {
@@ -126,7 +138,7 @@ void DrawdownPage::Refresh() {
   DrawdownAnswer answer = DrawdownView(in);
   ShowRanges(answer, in);
   pane()->Show(answer.figures);
-  fields_[termGiven() ? kMonthly : kYears]->ShowAnswer(answer.answer);
+  fields_[kSought[static_cast<std::size_t>(question())]]->ShowAnswer(answer.answer);
 }
 
 QStringList DrawdownPage::Notes() const {
@@ -138,9 +150,12 @@ QStringList DrawdownPage::Notes() const {
 void DrawdownPage::ShowRanges(DrawdownAnswer& answer, const DrawdownInputs& in) {
   const RiskInputs risk = risk_->inputs();
   auto* view = std::get_if<PlanView>(&answer.figures);
-  rangeLine_->setVisible(risk.asked() && view);
-  if (!risk.asked() || !view) return;
-  const QString monthly = in.termGiven ? QString() : in.monthly, years = in.termGiven ? in.years : QString();
+  // The ranges are of the drawdown's own questions: how long, how much.
+  const bool termGiven = in.question == DrawdownQuestion::Withdrawal;
+  const bool ranged = risk.asked() && view && (termGiven || in.question == DrawdownQuestion::Lasts);
+  rangeLine_->setVisible(ranged);
+  if (!ranged) return;
+  const QString monthly = termGiven ? QString() : in.monthly, years = termGiven ? in.years : QString();
   const QStringList parts{in.start, in.rate, monthly, years, risk.expectedReturn, risk.risk, risk.runs,
                           Convention(in.convention, core::Flow::Withdrawing)};
   const std::string start = StdText(in.start), withdrawal = StdText(monthly), term = StdText(years),
@@ -183,9 +198,9 @@ std::array<QString, 4> DrawdownPage::texts() const {
   return texts;
 }
 
-void DrawdownPage::Restore(const std::array<QString, 4>& texts, bool termGiven) {
+void DrawdownPage::Restore(const std::array<QString, 4>& texts, int sought) {
   for (std::size_t i = 0; i < texts.size(); ++i) RestoreText(fields_[i]->entry(), texts[i]);
-  Choose(termGiven ? 1 : 0);
+  Choose(sought);
 }
 
 }  // namespace ui

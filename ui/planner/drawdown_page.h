@@ -2,9 +2,10 @@
 #pragma once
 
 // 取り崩し: a sum drawn down every month. Given the withdrawal, how long it
-// lasts; given the years, how much a month; the other field is the answer.
-// The sum can be taken from the savings page's final balance. With a risk
-// (リスク), how sure it is to last, worked out in the background.
+// lasts; given the years, how much a month; given both, the start it needs
+// or the rate. The field sought shows the answer. The sum can be taken from
+// the savings page's final balance. With a risk (リスク), how sure it is to
+// last, worked out in the background.
 
 #include <array>
 #include <functional>
@@ -39,10 +40,10 @@ class DrawdownPage : public PlannerPage {
   QStringList Notes() const override;
 
   // As remembered: start, rate, monthly withdrawal, years as typed, and
-  // whether the years are given.
+  // what is sought (0 ... 3, as DrawdownQuestion).
   std::array<QString, 4> texts() const;
-  bool termGiven() const;
-  void Restore(const std::array<QString, 4>& texts, bool termGiven);
+  int sought() const { return question(); }
+  void Restore(const std::array<QString, 4>& texts, int sought);
   // The リスク group: whether it is open, and its texts as typed.
   bool riskOpen() const;
   std::array<QString, 3> riskTexts() const;

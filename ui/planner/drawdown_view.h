@@ -3,23 +3,29 @@
 
 // The 取り崩し page's figures: a start balance drawn down every month under
 // the convention's rate basis, timing and fee, before tax. Given the monthly
-// withdrawal, how long it lasts; given the years, how much a month.
+// withdrawal, how long it lasts; given the years, how much a month; given
+// both, the start it needs or the rate (core/spending.h).
 
 #include "ui/planner/plan_view.h"
 
 namespace ui {
 
+// What the page solves for, in the order of its 求めるもの.
+enum class DrawdownQuestion { Lasts, Withdrawal, Start, Rate };
+
 struct DrawdownInputs {
-  QString start;
-  QString rate;
-  QString monthly;  // given when `termGiven` is false
-  QString years;    // given when it is true
-  bool termGiven = false;
+  QString start;    // given but for Start
+  QString rate;     // given but for Rate
+  QString monthly;  // given but for Withdrawal
+  QString years;    // given but for Lasts
+  DrawdownQuestion question = DrawdownQuestion::Lasts;
   ConventionInputs convention;
 };
 
 struct DrawdownAnswer {
-  QString answer;  // the term (53年11ヶ月, 200年以上) or the monthly withdrawal; empty for none
+  // The term (53年11ヶ月, 200年以上), the monthly withdrawal, the start or
+  // the rate; empty for none.
+  QString answer;
   PlanOutcome figures;
 };
 

@@ -45,7 +45,11 @@ std::optional<PlannerState> LoadPlannerState() {
   const auto choice = [&text](const char* key) { return text(key).toInt(); };
   state.page = choice("page");
   state.question = choice("question");
-  state.termGiven = text("termGiven") == QLatin1String("true");
+  // Remembered before the start and the rate could be sought: whether the
+  // years were given.
+  state.drawdownQuestion = settings.contains(QStringLiteral("drawdownQuestion"))
+                               ? choice("drawdownQuestion")
+                               : (text("termGiven") == QLatin1String("true") ? 1 : 0);
   state.geometry = settings.value(QStringLiteral("geometry")).toByteArray();
   for (std::size_t i = 0; i < kSplitterKeys.size(); ++i)
     state.splitters[i] = settings.value(QLatin1String(kSplitterKeys[i])).toByteArray();
@@ -67,7 +71,7 @@ void SavePlannerState(const PlannerState& state, QWidget* window) {
   for (auto value = state.conventions.cbegin(); value != state.conventions.cend(); ++value)
     settings.setValue(value.key(), value.value());
   settings.setValue(QStringLiteral("question"), QString::number(state.question));
-  settings.setValue(QStringLiteral("termGiven"), state.termGiven ? QStringLiteral("true") : QStringLiteral("false"));
+  settings.setValue(QStringLiteral("drawdownQuestion"), QString::number(state.drawdownQuestion));
   settings.setValue(QStringLiteral("afterTax"), state.afterTax ? QStringLiteral("true") : QStringLiteral("false"));
   settings.setValue(QStringLiteral("page"), QString::number(state.page));
   settings.setValue(QStringLiteral("geometry"), state.geometry);

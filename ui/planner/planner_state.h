@@ -29,7 +29,7 @@ struct PlannerState {
   bool riskOpen = false;           // its リスク group ticked open
   std::array<QString, 3> risk;     // and its expected return, risk and runs, as typed
   std::array<QString, 4> drawdown;  // start, rate, monthly withdrawal, years, as typed
-  bool termGiven = false;           // the drawdown's years given, its withdrawal solved
+  int drawdownQuestion = 0;         // what the drawdown page solves for: 0 ... 3
   bool drawdownRiskOpen = false;    // its リスク group, as the savings page's
   std::array<QString, 3> drawdownRisk;
   ConventionValues conventions;

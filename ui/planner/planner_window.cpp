@@ -149,7 +149,7 @@ void PlannerWindow::Restore() {
   restoring_ = true;
   savings_->Restore(state->savings, state->question);
   savings_->RestoreRisk(state->riskOpen, state->risk);
-  drawdown_->Restore(state->drawdown, state->termGiven);
+  drawdown_->Restore(state->drawdown, state->drawdownQuestion);
   drawdown_->RestoreRisk(state->drawdownRiskOpen, state->drawdownRisk);
   conventions_->Restore(state->conventions);
   afterTax_->setChecked(state->afterTax);
@@ -173,7 +173,7 @@ void PlannerWindow::Remember() {
   state.risk = savings_->riskTexts();
   state.question = savings_->question();
   state.drawdown = drawdown_->texts();
-  state.termGiven = drawdown_->termGiven();
+  state.drawdownQuestion = drawdown_->sought();
   state.drawdownRiskOpen = drawdown_->riskOpen();
   state.drawdownRisk = drawdown_->riskTexts();
   state.conventions = conventions_->values();
