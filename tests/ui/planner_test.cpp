@@ -771,8 +771,8 @@ class PlannerTest : public QObject {
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("answerField");
     QTest::addColumn<QString>("answer");
-    QTest::newRow("start at 6 %") << int(Qt::Key_V) << "txtDrawRate" << "6" << "txtStartAnswer" << "50,037,485";
-    QTest::newRow("rate from 50,000,000") << int(Qt::Key_Q) << "txtStart" << "50000000" << "txtDrawRateAnswer"
+    QTest::newRow("start at 6 %") << int(Qt::Key_I) << "txtDrawRate" << "6" << "txtStartAnswer" << "50,037,485";
+    QTest::newRow("rate from 50,000,000") << int(Qt::Key_P) << "txtStart" << "50000000" << "txtDrawRateAnswer"
                                           << "6.01";
   }
   void a_drawdown_s_start_or_rate_is_sought() {
@@ -793,7 +793,7 @@ class PlannerTest : public QObject {
     QCOMPARE(shown->accessibleDescription(), ui::kAnswer);
     // A row for each of the 30 years it pays.
     QCOMPARE(planner.Find<QTableView>("drawdownTable")->model()->rowCount(), 30);
-    QCOMPARE(planner.Find<QAbstractButton>("cmdFromSavings")->isEnabled(), key != Qt::Key_V);
+    QCOMPARE(planner.Find<QAbstractButton>("cmdFromSavings")->isEnabled(), key != Qt::Key_I);
     planner.Close();
   }
 

@@ -46,8 +46,8 @@ DrawdownPage::DrawdownPage(QWidget* page, int stripHeight, const Beep& beep, Con
   AddQuestions("grpDrawdownQuestion",
                {{"optLasts", QStringLiteral("期間（いつまでもつか）(&H)")},
                 {"optWithdrawal", QStringLiteral("毎月の取り崩し額(&J)")},
-                {"optFund", QStringLiteral("必要な開始額(&V)")},
-                {"optDrawRate", QStringLiteral("必要な年利率(&Q)")}},
+                {"optFund", QStringLiteral("必要な開始額(&I)")},
+                {"optDrawRate", QStringLiteral("必要な年利率(&P)")}},
                [this] { Ask(); });
 
   QGridLayout* grid = AddFields();
