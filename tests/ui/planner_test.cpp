@@ -4,7 +4,9 @@
 #include <QCheckBox>
 #include <QChart>
 #include <QChartView>
+#include <QAreaSeries>
 #include <QLineSeries>
+#include <QToolTip>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDate>
@@ -37,6 +39,7 @@
 #include "ui/planner/drawdown_view.h"
 #include "ui/planner/export.h"
 #include "ui/planner/phrase_label.h"
+#include "ui/planner/plan_chart.h"
 #include "ui/planner/plan_field.h"
 #include "ui/planner/print.h"
 #include "ui_test.h"
@@ -368,6 +371,11 @@ class PlannerTest : public QObject {
         QVERIFY2(end == QChar(0x3001) || end == QChar(0xFF1A) || end == QLatin1Char(' ') || end == QChar(0x3000), qPrintable(lines[i]));
       }
     }
+    // On paper as on screen: 税率20.315％ is never parted, at any width.
+    const QFontMetrics metrics(shown->font());
+    for (int width = metrics.averageCharWidth() * 4; width < metrics.averageCharWidth() * 60; width += 7)
+      for (const QString& line : ui::PhraseLines(ui::Convention(), metrics, width))
+        QVERIFY2(!line.endsWith(QStringLiteral("税率")), qPrintable(line));
     planner.Find("PlannerTabs")->findChild<QTabBar*>()->setCurrentIndex(1);
     planner.Plan("0", "30000", "20", "5");
     planner.SetAfterTax(true);
@@ -604,6 +612,135 @@ class PlannerTest : public QObject {
     QCOMPARE(dashes, (QMap<QString, Qt::PenStyle>{{"目標額", Qt::DashLine}, {"実質残高", Qt::DotLine}}));
     QVERIFY(planner.Find<QChartView>("savingsChart")->accessibleDescription().contains(
         QStringLiteral("目標額 5,000,000円（破線）")));
+    planner.Close();
+  }
+
+  // A refusal of the plan is said once, over the figures, not again in the
+  // line of the deposit a target needs; one of the target's own is said there.
+  void a_refusal_is_said_once() {
+    test::Window window;
+    const Planner planner = Open(window);
+    planner.Find("PlannerTabs")->findChild<QTabBar*>()->setCurrentIndex(1);
+    planner.Plan("0", "30000", "20", "");
+    planner.Enter("txtTarget", "5000000");
+    const auto* heading = planner.Find<QLabel>("lblSavings");
+    const auto* deposit = planner.Find<QLabel>("lblDeposit");
+    QCOMPARE(heading->text(), QStringLiteral("年利率を入力してください。"));
+    QCOMPARE(deposit->text(), QString());
+    planner.Enter("txtRate", "5");
+    planner.Enter("txtTarget", "999999999999999");
+    QVERIFY2(deposit->text().startsWith(QStringLiteral("目標額 999,999,999,999,999円：")), qPrintable(deposit->text()));
+    QVERIFY(!heading->text().contains(QStringLiteral("目標額")));
+    planner.Close();
+  }
+
+  // The amount axis: round steps, four to six ticks, the highest figure
+  // (a target included) inside the frame rather than on it.
+  void the_amount_axis_takes_four_to_six_round_ticks_data() {
+    QTest::addColumn<double>("smallest");
+    QTest::addColumn<double>("largest");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<double>("step");
+    QTest::newRow("a plan of 5,881万") << 0.0 << 58'810'934.0 << "万円" << 0.0 << 6000.0 << 2000.0;
+    QTest::newRow("a target on a round figure") << 0.0 << 20'000'000.0 << "万円" << 0.0 << 2500.0 << 500.0;
+    QTest::newRow("億円 from a hundred million") << 0.0 << 150'000'000.0 << "億円" << 0.0 << 2.0 << 0.5;
+    QTest::newRow("lines from their smallest") << 1'000'000.0 << 4'321'942.0 << "万円" << 100.0 << 500.0 << 100.0;
+  }
+  void the_amount_axis_takes_four_to_six_round_ticks() {
+    QFETCH(double, smallest);
+    QFETCH(double, largest);
+    QFETCH(QString, unit);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QFETCH(double, step);
+    const ui::AmountScale scale = ui::ScaleFor(smallest, largest);
+    QCOMPARE(scale.unitName, unit);
+    QCOMPARE(scale.low, low);
+    QCOMPARE(scale.high, high);
+    QCOMPARE(scale.step, step);
+  }
+  // Over every magnitude a plan reaches, and just below, on and above each
+  // round figure.
+  void every_amount_axis_is_round_and_holds_its_figures() {
+    for (double round = 1e4; round <= 1e15; round *= 10)
+      for (const double times : {1.0, 1.2, 2.0, 2.5, 3.0, 4.99, 5.0, 7.5, 9.99})
+        for (const double nudge : {-1.0, 0.0, 1.0}) {
+          const double largest = round * times + nudge;
+          const ui::AmountScale scale = ui::ScaleFor(0, largest);
+          const QString row = QString::number(largest, 'f', 0);
+          QVERIFY2(scale.ticks() >= 4 && scale.ticks() <= 6, qPrintable(row));
+          QVERIFY2(scale.high * scale.unitYen > largest && scale.low == 0, qPrintable(row));
+          const double mantissa = scale.step / std::pow(10.0, std::floor(std::log10(scale.step) + 1e-9));
+          QVERIFY2((QList<double>{1, 2, 2.5, 5}.contains(std::round(mantissa * 10) / 10)), qPrintable(row));
+        }
+  }
+
+  // A keystroke moves the chart's series in place; another shape of plan
+  // (inflation added) builds them anew. The chart's year under the arrow
+  // keys or the mouse shows its figures in a tooltip.
+  void the_chart_moves_in_place_and_tells_each_year() {
+    test::Window window;
+    const Planner planner = Open(window);
+    planner.Find("PlannerTabs")->findChild<QTabBar*>()->setCurrentIndex(1);
+    planner.Plan("0", "3000", "20", "5");
+    auto* view = planner.Find<QChartView>("savingsChart");
+    const QList<QAbstractSeries*> before = view->chart()->series();
+    const auto balance = [&] { return qobject_cast<QLineSeries*>(view->chart()->series()[3])->points().last().y(); };
+    const double shown = balance();
+    // 3,000 becomes 30,000 at a keystroke.
+    QTest::keyClick(planner.Find<QLineEdit>("txtMonthly"), Qt::Key_End);
+    QTest::keyClick(planner.Find<QLineEdit>("txtMonthly"), Qt::Key_0);
+    QCOMPARE(planner.Find<QLineEdit>("txtMonthly")->text(), QStringLiteral("30,000"));
+    QVERIFY(view->chart()->series() == before);
+    QVERIFY2(balance() > shown, qPrintable(QStringLiteral("%1 after %2").arg(balance()).arg(shown)));
+    planner.Enter("txtMonthly", "40000");
+    planner.Enter("txtInflation", "2");
+    QVERIFY(view->chart()->series() != before);
+
+    planner.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(planner.window));
+    view->setFocus();
+    ui::ConventionInputs inflation;
+    inflation.inflation = QStringLiteral("2");
+    const ui::PlanView plan =
+        std::get<ui::PlanView>(ui::SavingsView({"0", "40,000", "20", "5", "", inflation}, core::Taxation::BeforeTax));
+    QTest::keyClick(view, Qt::Key_End);
+    QCOMPARE(QToolTip::text(), ui::PointFigures(plan, 20));
+    QVERIFY(QToolTip::text().startsWith(QStringLiteral("20年\n払込額(円) 9,600,000\n")));
+    QTest::keyClick(view, Qt::Key_Home);
+    QVERIFY(QToolTip::text().startsWith(QStringLiteral("0年\n払込額 0円")));
+    QTest::keyClick(view, Qt::Key_Right);
+    QCOMPARE(view->accessibleDescription(), ui::PointFigures(plan, 1));
+    // The mouse over the middle of the plot: the middle year.
+    const QPoint middle = view->mapFromScene(view->chart()->plotArea().center());
+    QMouseEvent move(QEvent::MouseMove, middle, view->viewport()->mapToGlobal(middle), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &move);
+    QVERIFY2(QToolTip::text().startsWith(QStringLiteral("10年\n")), qPrintable(QToolTip::text()));
+    planner.Close();
+  }
+
+  // The main window's ハイコントラスト reaches the planner, opened before or
+  // after it is chosen: black on white, thicker lines, bordered bands.
+  void the_planner_follows_high_contrast() {
+    test::Window window;
+    window.Find<QAction>("HighContrast")->trigger();
+    const Planner planner = Open(window);
+    planner.Find("PlannerTabs")->findChild<QTabBar*>()->setCurrentIndex(1);
+    planner.Plan("0", "30000", "20", "5");
+    const auto look = [&] {
+      const QChart* chart = planner.Find<QChartView>("savingsChart")->chart();
+      const auto* band = qobject_cast<QAreaSeries*>(chart->series().first());
+      const auto* top = qobject_cast<QLineSeries*>(chart->series().last());
+      return QStringList{planner.window->palette().color(QPalette::Window).name(), band->pen().color().name(),
+                         QString::number(top->pen().widthF())};
+    };
+    QCOMPARE(look(), (QStringList{"#ffffff", "#000000", "3.5"}));
+    window.Find<QAction>("HighContrast")->trigger();
+    QVERIFY(look() != (QStringList{"#ffffff", "#000000", "3.5"}));
+    QCOMPARE(look().last(), QStringLiteral("2.5"));
     planner.Close();
   }
 
@@ -898,6 +1035,9 @@ class PlannerTest : public QObject {
     const QList<QStringList> expected = Schedule(true);
     for (int year = 0; year < expected.size(); ++year) QCOMPARE(planner.Row("savingsTable", year), expected[year]);
     QCOMPARE(planner.Heading("savingsTable", 4), QStringLiteral("税引後残高(円)"));
+    // The rate is the bank's, before tax; what the figures are is said apart.
+    QVERIFY2(planner.Find<QLabel>("lblSavings")->text().endsWith(QStringLiteral("年利率 5％、金額は税引後")),
+             qPrintable(planner.Find<QLabel>("lblSavings")->text()));
     QVERIFY(planner.Find<QChartView>("savingsChart")->accessibleDescription().contains(QStringLiteral("税引後残高 11,288,646円")));
     QVERIFY(planner.Find<QChartView>("growthChart")->accessibleDescription().contains(QStringLiteral("一ヶ月複利 税引後 1,333,359円")));
 
