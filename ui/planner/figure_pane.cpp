@@ -30,16 +30,12 @@ FigurePane::FigurePane(const QString& name, QLabel* heading, QWidget* parent)
   auto* chartLayout = new QVBoxLayout(chartBox_);
   chartLayout->setContentsMargins(0, 0, 0, 4);
   chartLayout->setSpacing(0);
-  chartView_ = new PlanChartView(new PlanChart, chartBox_);
-  chartView_->chart()->legend()->hide();
   legend_ = new ChartLegend(chartBox_);
   legend_->setObjectName(name + QStringLiteral("Legend"));
   legend_->setFont(GothicFont(9));
   SetColour(legend_, QPalette::WindowText, colour::kBlack);
-  chartLayout->addWidget(chartView_, 1);
   chartLayout->addWidget(legend_);
-  chartView_->setObjectName(name + QStringLiteral("Chart"));
-  chartView_->setAccessibleName(QStringLiteral("推移のグラフ"));
+  name_ = name;
   model_ = new FigureModel(this);
   table_ = new QTableView(this);
   table_->setObjectName(name + QStringLiteral("Table"));
@@ -62,8 +58,9 @@ FigurePane::FigurePane(const QString& name, QLabel* heading, QWidget* parent)
   // wide as eleven years' labels and the amounts' labels and title beside
   // them need, in the axes' font; a few rows under the table's header.
   const QFontMetrics metrics(font());
-  chartView_->setMinimumSize(QFontMetrics(GothicFont(9)).horizontalAdvance(QString(50, QLatin1Char('0'))),
-                             metrics.height() * 5);
+  chartLeast_ = QSize(QFontMetrics(GothicFont(9)).horizontalAdvance(QString(50, QLatin1Char('0'))),
+                      metrics.height() * 5);
+  chartBox_->setMinimumSize(chartLeast_);
   table_->setMinimumHeight(metrics.height() * 4);
   setChildrenCollapsible(false);
   setStretchFactor(0, 1);
@@ -78,14 +75,44 @@ FigurePane::FigurePane(const QString& name, QLabel* heading, QWidget* parent)
 
 QSize FigurePane::sizeHint() const { return {QSplitter::sizeHint().width(), minimumSizeHint().height()}; }
 
-QChartView* FigurePane::chartView() const { return chartView_; }
+PlanChartView* FigurePane::Chart() const {
+  // Made when first wanted, so that a page not yet turned to costs the
+  // planner's opening no chart.
+  if (!chartView_) {
+    chartView_ = new PlanChartView(new PlanChart, chartBox_);
+    chartView_->setObjectName(name_ + QStringLiteral("Chart"));
+    chartView_->setAccessibleName(QStringLiteral("推移のグラフ"));
+    chartView_->chart()->legend()->hide();
+    chartView_->setMinimumSize(chartLeast_);
+    chartView_->planChart()->SetHighContrast(highContrast_);
+    static_cast<QVBoxLayout*>(chartBox_->layout())->insertWidget(0, chartView_, 1);
+    // Now, not at the layout's next turn, so that Tab finds it at once.
+    chartView_->show();
+    ShowChart();
+  }
+  return chartView_;
+}
 
-PlanChart* FigurePane::chart() const { return chartView_->planChart(); }
+void FigurePane::ShowChart() const {
+  chartView_->Show(view_ ? &*view_ : nullptr);
+  legend_->Take(*chartView_->chart());
+  chartView_->setAccessibleDescription(view_ ? ChartDescription(*view_) : QStringLiteral("グラフはありません。"));
+}
+
+QChartView* FigurePane::chartView() const { return Chart(); }
+
+PlanChart* FigurePane::chart() const { return Chart()->planChart(); }
+
+void FigurePane::showEvent(QShowEvent* event) {
+  QSplitter::showEvent(event);
+  Chart();
+}
 
 void FigurePane::SetHighContrast(bool on) {
-  chart()->SetHighContrast(on);
-  chartView_->Show(view_ ? &*view_ : nullptr);
-  legend_->Take(*chart());
+  highContrast_ = on;
+  if (!chartView_) return;
+  chartView_->planChart()->SetHighContrast(on);
+  ShowChart();
 }
 
 void FigurePane::RestorePlace(const QByteArray& state) {
@@ -190,18 +217,14 @@ void FigurePane::Show(const PlanOutcome& outcome) {
     view_.reset();
     heading_->setText(none->reason);
     model_->Clear();
-    chartView_->Show(nullptr);
-    legend_->Take(*chart());
-    chartView_->setAccessibleDescription(QStringLiteral("グラフはありません。"));
+    if (chartView_) ShowChart();
     return;
   }
   view_ = std::get<PlanView>(outcome);
   heading_->setText(view_->heading);
   model_->Show(*view_);
   FitColumns();
-  chartView_->Show(&*view_);
-  legend_->Take(*chart());
-  chartView_->setAccessibleDescription(ChartDescription(*view_));
+  if (chartView_) ShowChart();
   // The plan read from its start.
   table_->scrollToTop();
 }

@@ -53,6 +53,7 @@ class FigurePane : public QSplitter {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -62,13 +63,18 @@ class FigurePane : public QSplitter {
   void Share();
   void FitColumns();
   void SetTableFont(const QFont& font);
+  PlanChartView* Chart() const;
+  void ShowChart() const;
 
   QLabel* heading_;
   QTableView* table_;
-  QWidget* chartBox_;  // the chart over its legend
+  QWidget* chartBox_;  // the chart (made when first shown) over its legend
   ChartLegend* legend_;
   FigureModel* model_;
-  PlanChartView* chartView_;
+  mutable PlanChartView* chartView_ = nullptr;
+  QString name_;
+  QSize chartLeast_;
+  bool highContrast_ = false;
   std::optional<PlanView> view_;
   double chartShare_ = kOpeningChartShare;  // as the user left it
 };
