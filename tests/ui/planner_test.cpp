@@ -1107,13 +1107,17 @@ class PlannerTest : public QObject {
     planner.Find("PlannerTabs")->findChild<QTabBar*>()->setCurrentIndex(1);
     planner.Plan("0", "30000", "2", "5");
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("gone/plan.csv"));
+    // The dialog takes only a folder that is there: it vanishes once chosen.
+    QDir gone(folder.filePath(QStringLiteral("gone")));
+    QVERIFY(gone.mkpath(QStringLiteral(".")));
+    const QString path = gone.filePath(QStringLiteral("plan.csv"));
     QString said;
     QTimer answer;  // each modal window as it comes: the file dialog, then the message
     connect(&answer, &QTimer::timeout, [&] {
       QWidget* modal = QApplication::activeModalWidget();
       if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
         dialog->selectFile(path);
+        gone.removeRecursively();
         static_cast<QDialog*>(dialog)->accept();  // public on a dialog
       } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         said = box->text();
