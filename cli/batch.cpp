@@ -103,7 +103,7 @@ struct PlanColumn {
   std::string_view name = {};         // or a column of the batch's own
 };
 using I = core::Input;
-constexpr std::array<PlanColumn, 25> kPlanColumns{{
+constexpr std::array<PlanColumn, 26> kPlanColumns{{
     {I::Initial},
     {I::Monthly},
     {I::Target},
@@ -124,6 +124,7 @@ constexpr std::array<PlanColumn, 25> kPlanColumns{{
     {{}, nullptr, "nisa_stop_month"},
     {{}, nullptr, "rate_basis"},
     {{}, nullptr, "timing"},
+    {{}, nullptr, "frequency"},
     {I::Fee},
     {I::Bonus},
     {I::BonusMonths},
@@ -146,7 +147,7 @@ std::string_view NameOf(const PlanColumn& column) {
 constexpr std::size_t kPageFigures = 7;
 constexpr std::size_t kPlanColumnCount = kPlanColumns.size();
 // What ends a page's line: no plan, no convention, no error.
-constexpr std::string_view kNoPlan = ",,,,,,,,,,,,,,,,,,,,,,,,,,\n";
+constexpr std::string_view kNoPlan = ",,,,,,,,,,,,,,,,,,,,,,,,,,,\n";
 static_assert(kNoPlan.size() == kPlanColumnCount + 2);
 
 // Where a plan's own column stands among its columns.

@@ -133,6 +133,10 @@ constexpr ChoiceOption kChoiceOptions[] = {
      [](core::Convention& c, bool start) { c.timing = start ? core::Timing::Start : core::Timing::End; }},
     {"--account", "taxable", "nisa",
      [](core::Convention& c, bool nisa) { c.account = nisa ? core::Account::Nisa : core::Account::Taxable; }},
+    {"--frequency", "monthly", "yearly",
+     [](core::Convention& c, bool yearly) {
+       c.frequency = yearly ? core::Frequency::Yearly : core::Frequency::Monthly;
+     }},
 };
 
 // Whether the argument is a plan option (`value` gives its value, if it is

@@ -42,7 +42,10 @@ std::string ConventionLine(const Case& c) {
                                                                          : core::Flow::Saving);
 }
 
-std::string StopText(const core::SavingsFigures& plan) {
+// Where NISA stopped the deposits: the month, or for yearly deposits the
+// plan year, of the last one made.
+std::string StopText(const Case& c, const core::SavingsFigures& plan) {
+  if (TermsOf(c).yearly()) return std::to_string((*plan.nisaStopMonth + 11) / 12) + "年目";
   return std::to_string(*plan.nisaStopMonth) + "ヶ月目";
 }
 
@@ -65,7 +68,7 @@ std::vector<std::vector<std::string>> PlanRows(const Case& c, const core::Saving
   std::vector<std::vector<std::string>> rows;
   for (const PlanFigure& figure : PlanFiguresOf(c))
     rows.push_back({NameOf(figure), core::PlanAmountText(plan.*figure.figure), "円"});
-  if (plan.nisaStopMonth) rows.push_back({"積立の停止", StopText(plan), ""});
+  if (plan.nisaStopMonth) rows.push_back({"積立の停止", StopText(c, plan), ""});
   return rows;
 }
 
@@ -181,7 +184,7 @@ void WriteSavingsByYear(std::ostream& out, const Case& c, const std::vector<core
       out << ConventionLine(c) << '\n';
       if (ranges) out << risk_report::ModelLine(c, *ranges) << '\n';
       WriteColumns(out, heading, rows);
-      if (years.back().nisaStopMonth) out << "積立の停止：" << StopText(years.back()) << '\n';
+      if (years.back().nisaStopMonth) out << "積立の停止：" << StopText(c, years.back()) << '\n';
       break;
     }
     case Format::Csv:
@@ -222,7 +225,7 @@ void WriteFound(std::ostream& out, const Case& c, const Found& found, const core
                                                   plan.balanceText, "円"},
                                                  {NameOf(PlanFigureOf(&core::SavingsFigures::afterTax)),
                                                   plan.afterTaxText, "円"}};
-      if (plan.nisaStopMonth) rows.push_back({"積立の停止", StopText(plan), ""});
+      if (plan.nisaStopMonth) rows.push_back({"積立の停止", StopText(c, plan), ""});
       out << TargetRule(c, found.sought) << '\n';
       WriteColumns(out, {}, rows);
       break;
@@ -242,7 +245,8 @@ void WriteFound(std::ostream& out, const Case& c, const Found& found, const core
 
 void WriteDeposit(std::ostream& out, const Case& c, const core::DepositFigures& deposit, Format format) {
   WriteFound(out, c,
-             {"積立額", {"毎月の積立額", deposit.monthlyText, "円"}, "monthly", Yen(deposit.monthly),
+             {"積立額", {TermsOf(c).yearly() ? "毎年の積立額" : "毎月の積立額", deposit.monthlyText, "円"}, "monthly",
+              Yen(deposit.monthly),
               ",\"monthly\":" + Yen(deposit.monthly) + ",\"monthly_text\":" + Quoted(deposit.monthlyText)},
              deposit.plan, format);
 }

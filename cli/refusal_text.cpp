@@ -204,6 +204,7 @@ std::string RefusalSentence(const std::string& input, const std::string& limit, 
       case Reason::OverLimit: return input + "が" + limit + "を超えています";
       case Reason::Zero: return input + "が0です";
       case Reason::FeeOverRate: return "手数料が年利率を超えています";
+      case Reason::MonthlyOnly: return input + "は毎月の積立にしか使えません";
       default: break;
     }
   }
@@ -213,6 +214,7 @@ std::string RefusalSentence(const std::string& input, const std::string& limit, 
     case Reason::OverLimit: return input + " is over " + limit;
     case Reason::Zero: return input + " is zero";
     case Reason::FeeOverRate: return "the fee is over the rate";
+    case Reason::MonthlyOnly: return input + " takes monthly deposits, not yearly ones";
     default: break;
   }
   return {};

@@ -22,6 +22,7 @@ std::vector<ConventionField> ConventionFields(const Case& c) {
   std::vector<ConventionField> fields{
       {"rate_basis", terms.basis == core::RateBasis::Effective ? "effective" : "nominal", true},
       {"timing", terms.atStart() ? "start" : "end", true},
+      {"frequency", terms.yearly() ? "yearly" : "monthly", true},
       {"fee", core::PercentText(terms.fee), false}};
   if (Withdraws(c.command)) {
     // An indexed drawdown follows inflation.

@@ -74,6 +74,11 @@ std::string English(const Usage& u) {
       return "unknown factor " + Quote(u.what) + " (" + FactorKeys(", ") + ", or their names: 終価係数, ...)";
     case Misuse::RangeBackwards: return "a range goes from the smaller to the larger: " + Quote(u.what);
     case Misuse::AmountOnTable: return "--amount takes one rate and one term";
+    case Misuse::YearlyRateBasis:
+      return "--rate-basis=effective takes monthly deposits: yearly ones compound once a year at RATE";
+    case Misuse::YearlyBonus: return "--bonus takes monthly deposits: yearly ones have no bonus months";
+    case Misuse::YearlyRanges: return "--risk takes monthly deposits";
+    case Misuse::YearlyWithdraw: return "withdraw takes monthly withdrawals: leave out --frequency=yearly";
   }
   return {};
 }
@@ -127,6 +132,11 @@ std::string Japanese(const Usage& u) {
       return Quote(u.what) + "という係数はありません（" + FactorKeys("、") + "、または終価係数などの名前）";
     case Misuse::RangeBackwards: return "範囲は小さい方から大きい方へ書きます：" + Quote(u.what);
     case Misuse::AmountOnTable: return "--amount は一つの年利率と一つの期間に使います";
+    case Misuse::YearlyRateBasis:
+      return "--rate-basis=effective は毎月の積立に使います。毎年の積立は年利率で年に一度の複利です";
+    case Misuse::YearlyBonus: return "--bonus は毎月の積立に使います。毎年の積立にボーナス月はありません";
+    case Misuse::YearlyRanges: return "--risk は毎月の積立に使います";
+    case Misuse::YearlyWithdraw: return "withdraw は毎月の取り崩しです。--frequency=yearly は外してください";
   }
   return {};
 }
@@ -281,6 +291,11 @@ std::string EnglishHelp() {
          "  --inflation=PERCENT  the balances in today's yen as well (at most " + Most(C::Savings, I::Inflation) +
          ")\n"
          "  --account=taxable|nisa  taxed, or NISA's limits and no tax\n"
+         "  --frequency=monthly|yearly  one deposit a month (the default) or one a\n"
+         "                   plan year, at its end (or its start with --timing=start),\n"
+         "                   compounded once a year at RATE less the fee: savings\n"
+         "                   0 D N R --frequency=yearly is D times 年金終価係数; no\n"
+         "                   bonus, no --rate-basis=effective\n"
          "  --monthly=YEN, --years=N  withdraw's question\n"
          "\n"
          "Ranges of outcomes, for savings and withdraw: many paths of returns, each\n"
@@ -406,6 +421,11 @@ std::string JapaneseHelp() {
          "  --fee=PERCENT    年利率から引く年の手数料（" + Most(C::Savings, I::Fee) + "％まで）\n"
          "  --inflation=PERCENT  残高を今日の円でも（" + Most(C::Savings, I::Inflation) + "％まで）\n"
          "  --account=taxable|nisa  課税口座か、NISAの上限で非課税\n"
+         "  --frequency=monthly|yearly  積立を毎月（既定）か、計画年に一度その年末\n"
+         "                   （--timing=start では年初）に。毎年の積立は RATE から手数料を\n"
+         "                   引いた年利率で年に一度の複利：savings 0 D N R\n"
+         "                   --frequency=yearly は D×年金終価係数。ボーナスと\n"
+         "                   --rate-basis=effective は使えません\n"
          "  --monthly=YEN, --years=N  withdraw の問い\n"
          "\n"
          "結果の幅、savings と withdraw に：各月の収益をモデルから引く多くの経路に、\n"
@@ -477,6 +497,14 @@ std::string_view TryHelp(Language language) {
 
 std::optional<Usage> CaseMisuse(const Case& c, bool batchLine) {
   const bool afterTax = c.taxation == core::Taxation::AfterTax;
+  // One deposit a plan year has no month to take a 12th root for, and no
+  // bonus month.
+  if (c.convention.frequency == core::Frequency::Yearly) {
+    if (Withdraws(c.command)) return Usage{Misuse::YearlyWithdraw, {}, {}, {}};
+    if (c.convention.basis == core::RateBasis::Effective) return Usage{Misuse::YearlyRateBasis, {}, {}, {}};
+    if (Given(c.convention.bonus)) return Usage{Misuse::YearlyBonus, {}, {}, {}};
+    if (c.risk) return Usage{Misuse::YearlyRanges, {}, {}, {}};
+  }
   // With --risk, savings gives its ranges after tax where asked.
   if (c.command == Command::Savings && !c.life.from.empty()) return LifeMisuse(c);
   if (c.command == Command::Savings && (Given(c.life.withdrawal) || Given(c.life.age)))

@@ -57,6 +57,10 @@ enum class Misuse {
   UnknownFactor,         // `what`: the name given
   RangeBackwards,        // `what`: the range given
   AmountOnTable,         // --amount with more than one rate or year
+  YearlyRateBasis,       // --rate-basis=effective with yearly deposits
+  YearlyBonus,           // --bonus with yearly deposits
+  YearlyRanges,          // --risk with yearly deposits
+  YearlyWithdraw,        // withdraw with --frequency=yearly
 };
 
 // The most threads --threads takes.

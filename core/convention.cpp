@@ -33,11 +33,13 @@ std::variant<ConventionTerms, Rejected> ReadConvention(const Convention& convent
   terms.basis = convention.basis;
   terms.timing = convention.timing;
   terms.account = convention.account;
+  terms.frequency = convention.frequency;
   const auto bonus = Optional(convention.bonus, [](std::string_view text) {
     return reading::ReadYen(text, Input::Bonus, kMaxBonusYen);
   });
   if (const Rejected* rejected = std::get_if<Rejected>(&bonus)) return *rejected;
   terms.bonus = std::get<Currency>(bonus);
+  if (terms.yearly() && terms.bonus != Currency{}) return Rejected{Input::Bonus, Reason::MonthlyOnly};
   // The months of a bonus given are read even for a bonus of 0, so that
   // what is typed is never passed over; they count only for a bonus.
   if (!convention.bonus.empty()) {
@@ -67,6 +69,12 @@ std::variant<double, Rejected> MonthlyRate(Currency ratePercent, const Conventio
   return std::pow(1.0 + r, 1.0 / 12) - 1.0;
 }
 
+std::variant<double, Rejected> StepRate(Currency ratePercent, const ConventionTerms& terms) {
+  if (!terms.yearly()) return MonthlyRate(ratePercent, terms);
+  if (terms.fee > ratePercent) return Rejected{Input::Fee, Reason::FeeOverRate};
+  return (ratePercent - terms.fee).ToDouble() / 100;
+}
+
 double MonthlyRateBeyond(Currency ratePercent, const ConventionTerms& terms, double rate) {
   __extension__ using Quad = __float128;
   // r in millionths: the counts are ten-thousandths of a percent.
@@ -87,9 +95,12 @@ double MonthlyRateBeyond(Currency ratePercent, const ConventionTerms& terms, dou
 
 std::string ConventionText(const ConventionTerms& terms, Flow flow) {
   const bool saving = flow == Flow::Saving;
-  std::string text = terms.atStart() ? "毎月初に" : "毎月末に";
+  const char* period = terms.yearly() ? "毎年" : "毎月";
+  std::string text = std::string(period) + (terms.atStart() ? "初に" : "末に");
   text += saving ? "積立" : "取り崩し";
-  text += terms.basis == RateBasis::Nominal ? "、月利＝年利÷12" : "、月利＝年利の12乗根";
+  text += terms.yearly()                       ? "、年複利"
+          : terms.basis == RateBasis::Nominal ? "、月利＝年利÷12"
+                                              : "、月利＝年利の12乗根";
   if (saving && terms.bonus != Currency{}) {
     text += "、ボーナス月" + BonusMonthsText(terms.bonusMonths) + "に" + FormatPattern(terms.bonus, kAmountPattern) + "円";
   }

@@ -28,6 +28,7 @@ namespace core {
 enum class RateBasis { Nominal, Effective };  // 年利÷12, 年利の12乗根
 enum class Timing { End, Start };             // 月末, 月初
 enum class Account { Taxable, Nisa };         // 課税口座, NISA
+enum class Frequency { Monthly, Yearly };     // 毎月, 毎年
 
 inline constexpr std::int64_t kMaxBonusYen = 10'000'000;
 // The months of a bonus when none are given: June and December.
@@ -56,6 +57,10 @@ struct Convention {
   std::string_view fee{};                 // percent a year, 0 ... 5, to four decimals
   std::string_view inflation{};           // percent a year, 0 ... 20, to four decimals
   Account account = Account::Taxable;
+  // Yearly: one deposit (or withdrawal) a plan year, at its end or, with the
+  // start timing, at its start, and interest compounded yearly at the rate
+  // less the fee; the rate basis does not apply, and a bonus is refused.
+  Frequency frequency = Frequency::Monthly;
 };
 
 // A convention once read.
@@ -67,9 +72,13 @@ struct ConventionTerms {
   Currency fee;        // percent
   Currency inflation;  // percent
   Account account = Account::Taxable;
+  Frequency frequency = Frequency::Monthly;
 
   bool atStart() const { return timing == Timing::Start; }
   bool nisa() const { return account == Account::Nisa; }
+  bool yearly() const { return frequency == Frequency::Yearly; }
+  // The months from one deposit (or withdrawal) to the next.
+  std::int32_t monthsAStep() const { return yearly() ? 12 : 1; }
 };
 
 std::variant<ConventionTerms, Rejected> ReadConvention(const Convention& convention);
@@ -77,6 +86,10 @@ std::variant<ConventionTerms, Rejected> ReadConvention(const Convention& convent
 // The monthly rate for an annual rate in percent (as counted by Currency),
 // the fee off it; FeeOverRate when the fee is the larger.
 std::variant<double, Rejected> MonthlyRate(Currency ratePercent, const ConventionTerms& terms);
+
+// The rate of one step of a plan: the monthly rate, or for yearly deposits
+// the year's, r itself.
+std::variant<double, Rejected> StepRate(Currency ratePercent, const ConventionTerms& terms);
 
 // What the monthly rate is exactly, r / 12 or the 12th root of 1 + r less
 // 1 for the r the counts give, beyond the double `rate` that MonthlyRate

@@ -18,11 +18,18 @@ std::int32_t BonusesWithin(const Plan& plan, std::int32_t months) {
   return count;
 }
 
+// The deposits made by the end of month k: one a month, or one a plan year
+// at its end (month 12 y) or its start (month 12 (y − 1) + 1).
+std::int32_t DepositCount(const Plan& plan, std::int32_t k) {
+  if (!plan.terms.yearly()) return k;
+  return plan.terms.atStart() ? (k + 11) / 12 : k / 12;
+}
+
 // What is put in by the end of month k, before any stop: the initial sum,
-// k monthly deposits and the bonuses. Within the amount range: at most
+// the deposits and the bonuses. Within the amount range: at most
 // 100,000,000 + 600 × (10,000,000 + 2 × 10,000,000 / 12) yen.
 Currency DepositsThrough(const Plan& plan, std::int32_t k) {
-  return plan.initial + plan.monthly * k + plan.terms.bonus * BonusesWithin(plan, k);
+  return plan.initial + plan.monthly * DepositCount(plan, k) + plan.terms.bonus * BonusesWithin(plan, k);
 }
 
 bool IsBonusMonth(const Plan& plan, std::int32_t k) {
@@ -76,7 +83,7 @@ std::optional<Rejected> NisaRefusal(const Plan& plan, std::int32_t months, const
     const std::int32_t last = std::min(12 * year, lastMonth);
     std::pair<Currency, Currency> made{Currency{}, year == 1 ? plan.initial : Currency{}};
     if (first > last) return made;
-    made.first = plan.monthly * (last - first + 1);
+    made.first = plan.monthly * (DepositCount(plan, last) - DepositCount(plan, first - 1));
     made.second = made.second + plan.terms.bonus * (BonusesWithin(plan, last) - BonusesWithin(plan, first - 1));
     if (stop && last == stop->month) {
       made.first = made.first - monthlyCut;
@@ -113,22 +120,27 @@ void Flows(const Plan& plan, std::int32_t months, const std::optional<Stop>& sto
   const auto add = [&](stream::Run run) {
     if (run.amount != Currency{} && run.count > 0) flows.AddRun(run);
   };
+  // A step is a month, or a plan year for yearly deposits, whose terms are
+  // whole years; bonuses are monthly plans' alone.
+  const std::int32_t step = plan.terms.monthsAStep();
+  const std::int32_t steps = months / step;
   if (stop && stop->month == 0) {
     // The initial sum alone reaches the limit: the rest of it stays out.
     flows.Clear(plan.initial - stop->cut);
-    flows.AddPiece(months, plan.i);
+    flows.AddPiece(steps, plan.i);
     return;
   }
-  const std::int32_t through = stop ? stop->month : months;
+  // The step of the stop's deposit.
+  const std::int32_t through = stop ? (stop->month + step - 1) / step : steps;
   flows.Clear(plan.initial);
   flows.AddPiece(through, plan.i);
   add({plan.monthly, 1, 1, through, atStart});
   for (const std::int32_t month : plan.terms.bonusMonths)
     if (month != 0) add({plan.terms.bonus, month, 12, BonusCount(month, through), atStart});
   if (!stop) return;
-  // What the month of the stop did not put in, and the interest alone after.
-  add({Currency{} - stop->cut, stop->month, 1, 1, atStart});
-  flows.AddPiece(months - stop->month, plan.i);
+  // What the stop's deposit did not put in, and the interest alone after.
+  add({Currency{} - stop->cut, through, 1, 1, atStart});
+  flows.AddPiece(steps - through, plan.i);
 }
 
 Converted<Currency> Balance(const Plan& plan, std::int32_t months, const std::optional<Stop>& stop) {

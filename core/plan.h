@@ -33,7 +33,7 @@ namespace core::plan {
 struct Plan {
   Currency initial;
   Currency monthly;
-  double i = 0;  // the monthly rate
+  double i = 0;  // the rate of a step: a month, or a year for yearly deposits
   ConventionTerms terms;
 };
 

@@ -45,6 +45,7 @@ enum class Reason {
   Unreachable,  // a target that the largest deposit, the longest term or the highest rate does not reach
   NisaUnreachable,  // a target that no deposit within NISA's yearly and lifetime limits reaches
   FeeOverRate,  // a fee above the rate it is taken from
+  MonthlyOnly,  // a bonus with yearly deposits, which have no months
   // Of the bonus months (core/bonus_months.h).
   NotWhole,         // a decimal point in a whole number of months
   MonthOutOfRange,  // 0, or over 12

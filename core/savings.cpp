@@ -35,7 +35,7 @@ std::variant<Base, Rejected> ReadBase(std::string_view initial, const Convention
 }
 
 std::variant<plan::Plan, Rejected> PlanAt(const Base& base, Currency monthly, Currency ratePercent) {
-  const auto i = MonthlyRate(ratePercent, base.terms);
+  const auto i = StepRate(ratePercent, base.terms);
   if (const Rejected* rejected = RefusalOf(i)) return *rejected;
   return plan::Plan{base.initial, monthly, std::get<double>(i), base.terms};
 }
@@ -228,7 +228,17 @@ DepositOutcome DepositFor(std::string_view target, std::string_view initial, std
     return Rejected{Input::Target, in.plan.terms.nisa() ? Reason::NisaUnreachable : Reason::Unreachable};
 
   DepositFigures deposit;
-  deposit.monthly = Currency::FromWhole(search::Smallest(0, kMaxMonthlyYen, reaches));
+  // A yearly plan of a year or two adds as few as 1 or 2 yen a yen more a
+  // year, too few for the argument after tax: there the first deposit that
+  // reaches is found as the first term is.
+  const auto withDeposit = [&](std::int64_t yen) {
+    plan::Plan plan = in.plan;
+    plan.monthly = Currency::FromWhole(yen);
+    return std::pair{plan, in.months};
+  };
+  deposit.monthly = Currency::FromWhole(in.plan.terms.yearly()
+                                            ? FirstStep(0, kMaxMonthlyYen, wanted, taxation, withDeposit)
+                                            : search::Smallest(0, kMaxMonthlyYen, reaches));
   FormatPatternInto(deposit.monthlyText, deposit.monthly, kPlanAmountPattern);
   plan::Plan plan = in.plan;
   plan.monthly = deposit.monthly;
@@ -251,10 +261,13 @@ TermOutcome TermFor(std::string_view target, std::string_view initial, std::stri
   const Currency wanted = std::get<Currency>(goal);
   if (!Reaches(plan, kMaxSavingsMonths, wanted, taxation)) return Rejected{Input::Target, Reason::Unreachable};
 
+  // Yearly deposits end their terms on whole years.
+  const std::int32_t step = plan.terms.monthsAStep();
   TermFigures term;
-  term.months = static_cast<std::int32_t>(FirstStep(1, kMaxSavingsMonths, wanted, taxation, [&](std::int64_t months) {
-    return std::pair{plan, static_cast<std::int32_t>(months)};
-  }));
+  term.months = step * static_cast<std::int32_t>(
+                           FirstStep(1, kMaxSavingsMonths / step, wanted, taxation, [&](std::int64_t steps) {
+                             return std::pair{plan, static_cast<std::int32_t>(steps) * step};
+                           }));
   term.termText = TermText(term.months);
   const std::int32_t months = term.months;
   return WithPlan(std::move(term), plan, months);

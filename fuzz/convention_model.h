@@ -27,7 +27,12 @@ struct ConventionInputs {
   std::array<int, 2> bonusMonths{};
   std::int64_t fee = 0;        // count of percent
   std::int64_t inflation = 0;  // count of percent
+  bool yearly = false;         // one deposit a plan year, compounded yearly
 };
+
+// The steps of growth by the end of month k: months, or for yearly deposits
+// the plan years with a deposit made by then.
+inline int StepsThrough(int k, const ConventionInputs& c) { return c.yearly ? (k + 11) / 12 : k; }
 
 // A percentage to four decimals up to a whole limit; 0 for the empty text.
 inline std::optional<std::int64_t> ReadPercent(std::string_view text, std::int64_t limit) {
@@ -37,10 +42,12 @@ inline std::optional<std::int64_t> ReadPercent(std::string_view text, std::int64
   return *count;
 }
 
-// The monthly rate for a rate and a fee, both counts of percent.
+// The monthly rate for a rate and a fee, both counts of percent; a yearly
+// plan's year's rate.
 inline std::optional<double> MonthlyRate(std::int64_t rate, const ConventionInputs& c) {
   if (c.fee > rate) return std::nullopt;
   const double r = ToDouble(rate - c.fee) / 100;
+  if (c.yearly) return r;
   return c.effective ? std::pow(1.0 + r, 1.0 / 12) - 1.0 : r / 12;
 }
 
@@ -80,7 +87,9 @@ inline Deposits DepositsOf(std::int64_t initial, std::int64_t monthly, int month
   }
   for (int k = 1; k <= months; ++k) {
     Month& m = d.months[static_cast<std::size_t>(k)];
-    m.monthly = monthly;
+    // Yearly: in the year's last month, or in its first at the start.
+    const bool depositMonth = !c.yearly || (c.atStart ? (k - 1) % 12 == 0 : k % 12 == 0);
+    m.monthly = depositMonth ? monthly : 0;
     m.bonus = IsBonusMonth(c, k) ? c.bonus : 0;
     if (c.nisa && sum + m.monthly + m.bonus >= kLifetime) {
       d.stop = k;
@@ -119,10 +128,11 @@ inline std::optional<NisaOver> NisaOverLimit(const Deposits& d, int months) {
   return std::nullopt;
 }
 
-// The rule's double for m months of full deposits.
+// The rule's double for m months of full deposits (for yearly ones, the
+// years of deposits made by then).
 inline double FormulaBalance(std::int64_t initial, std::int64_t monthly, int months, double i,
                              const ConventionInputs& c) {
-  const double m = months, p0 = ToDouble(initial), d = ToDouble(monthly), b = ToDouble(c.bonus);
+  const double m = StepsThrough(months, c), p0 = ToDouble(initial), d = ToDouble(monthly), b = ToDouble(c.bonus);
   int bonuses[2] = {0, 0};
   for (int j = 0; j < 2; ++j)
     if (c.bonus > 0 && c.bonusMonths[j] != 0 && months >= c.bonusMonths[j])
@@ -147,7 +157,7 @@ inline std::optional<std::int64_t> ConventionBalance(std::int64_t initial, std::
   if (d.stop >= 0) {
     const double h = 1.0 + i, a = c.atStart && d.stop > 0 ? h : 1.0;
     balance = FormulaBalance(initial, monthly, d.stop, i, c) - ToDouble(d.cut) * a;
-    if (i != 0) balance *= std::pow(h, static_cast<double>(months - d.stop));
+    if (i != 0) balance *= std::pow(h, static_cast<double>(StepsThrough(months, c) - StepsThrough(d.stop, c)));
   } else {
     balance = FormulaBalance(initial, monthly, months, i, c);
   }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Plans under any convention, held to the plain model: a first byte chooses
-// the rate basis, the timing, the account and the bonus months; then texts
+// the rate basis, the timing, the account, the bonus months and whether the
+// deposits are yearly; then texts
 // split at line feeds: target, initial sum, monthly deposit, years, rate,
 // bonus, fee, inflation, starting balance and monthly withdrawal. Every
 // figure of the plan, each refusal, and the four searches (deposit, term,
@@ -45,8 +46,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                               .bonusMonths = kMonths[(flags >> 2) & 3],
                               .fee = fee,
                               .inflation = inflation,
-                              .account = (flags & 16) ? core::Account::Nisa : core::Account::Taxable};
-  model::ConventionInputs c{.effective = (flags & 1) != 0, .atStart = (flags & 2) != 0, .nisa = (flags & 16) != 0};
+                              .account = (flags & 16) ? core::Account::Nisa : core::Account::Taxable,
+                              .frequency = (flags & 32) ? core::Frequency::Yearly : core::Frequency::Monthly};
+  model::ConventionInputs c{.effective = (flags & 1) != 0,
+                            .atStart = (flags & 2) != 0,
+                            .nisa = (flags & 16) != 0,
+                            .yearly = (flags & 32) != 0};
   const std::array<std::array<int, 2>, 4> months{{{6, 12}, {12, 0}, {1, 7}, {3, 0}}};
   c.bonusMonths = months[(flags >> 2) & 3];
   const auto b = bonus.empty() ? std::optional<std::int64_t>(0) : model::ReadYen(bonus, 10'000'000);
@@ -55,7 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   c.bonus = b.value_or(0);
   c.fee = f.value_or(0);
   c.inflation = infl.value_or(0);
-  const bool conventionRead = b && f && infl;
+  // A yearly plan has no bonus month: a bonus is refused before the rest.
+  const bool yearlyBonus = c.yearly && c.bonus > 0;
+  const bool conventionRead = b && f && infl && !yearlyBonus;
 
   const auto p0 = model::ReadYen(initial, 100'000'000);
   const auto d = model::ReadYen(monthly, 10'000'000);
@@ -67,6 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The plan itself.
   const core::SavingsOutcome plan = core::Savings(initial, monthly, years, rate, convention);
   const auto* figures = std::get_if<core::SavingsFigures>(&plan);
+  if (p0 && b && yearlyBonus && plan != core::SavingsOutcome(core::Rejected{core::Input::Bonus, core::Reason::MonthlyOnly}))
+    Fail("Savings: a yearly plan's bonus not refused");
   if (p0 && d && n && conventionRead && i) {
     const int m = 12 * *n;
     const model::Deposits deposits = model::DepositsOf(*p0, *d, m, c);
@@ -105,13 +114,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!goal || !p0 || !conventionRead) break;
     if (d && i) {
       const core::TermOutcome term = core::TermFor(target, initial, monthly, rate, taxation, convention);
+      // A yearly plan's terms are whole years.
+      const int step = c.yearly ? 12 : 1;
       if (const auto* found = std::get_if<core::TermFigures>(&term)) {
-        // After tax an earlier month can reach before a dip: none of the
-        // months before may, as far back as a dip can hide.
+        // After tax an earlier term can reach before a dip: none of the
+        // terms before may, as far back as a dip can hide.
         bool earlier = false;
-        for (int m = std::max(1, found->months - kDipWindow); m < found->months && !earlier; ++m)
+        for (int m = std::max(step, found->months - kDipWindow * step); m < found->months && !earlier; m += step)
           earlier = model::ConventionReaches(*p0, *d, m, *i, c, *goal, afterTax);
-        if (!model::ConventionReaches(*p0, *d, found->months, *i, c, *goal, afterTax) || earlier)
+        if (found->months % step != 0 || !model::ConventionReaches(*p0, *d, found->months, *i, c, *goal, afterTax) ||
+            earlier)
           Fail("TermFor: not the shortest term that reaches the target");
       } else if (std::get<core::Rejected>(term).reason == core::Reason::Unreachable &&
                  model::ConventionReaches(*p0, *d, 600, *i, c, *goal, afterTax)) {

@@ -122,7 +122,7 @@ const std::vector<std::string> kJapanese{"LC_ALL=ja_JP.UTF-8"};
 const std::string kPlanColumns =
     "initial,monthly_deposit,target,deposited,balance,interest,tax,after_tax_balance,months,term_text,found_rate,"
     "start_balance,monthly_withdrawal,withdrawn,remainder,real_balance,real_after_tax_balance,nisa_stop_month,"
-    "rate_basis,timing,fee,bonus,bonus_months,inflation,account,error\n";
+    "rate_basis,timing,frequency,fee,bonus,bonus_months,inflation,account,error\n";
 const std::string kBatchHeader =
     "line,calculation,amount,years,rate,simple,yearly,half_yearly,monthly,yearly_yield,half_yearly_yield,"
     "monthly_yield," + kPlanColumns;
@@ -132,7 +132,7 @@ const std::string kAfterTaxBatchHeader =
 const std::string kShape =
     "expected total|principal,AMOUNT,YEARS,RATE, savings|deposit|term|rate,... or withdraw,BALANCE,RATE,MONTHLY,YEARS";
 // A page's line leaves the plan's columns, its convention's and the error empty.
-const std::string kNoPlan(26, ',');
+const std::string kNoPlan(27, ',');
 
 // A batch line under a header: the named columns' values, each a CSV field,
 // the rest empty.
@@ -159,13 +159,13 @@ std::string BatchLine(const std::string& header, const Cells& cells, const Cells
 std::string BatchLine(const Cells& cells, const Cells& more = {}) { return BatchLine(kBatchHeader, cells, more); }
 
 // The convention a plan's line follows under the default options (a
-// withdrawal's takes the first three), deposits at `timing`.
+// withdrawal's takes the first four), deposits at `timing`.
 Cells PlanTerms(const char* timing = "end") {
-  return {{"rate_basis", "nominal"}, {"timing", timing}, {"fee", "0"}, {"bonus", "0"}, {"inflation", "0"},
-          {"account", "taxable"}};
+  return {{"rate_basis", "nominal"}, {"timing", timing}, {"frequency", "monthly"}, {"fee", "0"}, {"bonus", "0"},
+          {"inflation", "0"}, {"account", "taxable"}};
 }
 Cells WithdrawalTerms(const char* timing = "end") {
-  return {{"rate_basis", "nominal"}, {"timing", timing}, {"fee", "0"}};
+  return {{"rate_basis", "nominal"}, {"timing", timing}, {"frequency", "monthly"}, {"fee", "0"}};
 }
 
 INSTANTIATE_TEST_SUITE_P(CommandLines, CliTest, testing::Values(
@@ -386,7 +386,7 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, CliTest, testing::Values(
     CliCase{"plan_by_year_json_ends_on_its_last_year", {"--by-year", "--format=json", "savings", "0", "1000", "2", "5"}, "", kC,
             "{\"calculation\":\"savings\",\"initial\":\"0\",\"monthly\":\"1000\",\"years\":\"2\",\"rate\":\"5\","
             "\"deposited\":24000,\"balance\":25186,\"interest\":1186,\"tax\":240,\"after_tax_balance\":24946,"
-            "\"balance_text\":\"25,186\",\"after_tax_balance_text\":\"24,946\",\"rate_basis\":\"nominal\",\"timing\":\"end\",\"fee\":0,\"bonus\":0,\"bonus_months\":null,\"inflation\":0,\"account\":\"taxable\","
+            "\"balance_text\":\"25,186\",\"after_tax_balance_text\":\"24,946\",\"rate_basis\":\"nominal\",\"timing\":\"end\",\"frequency\":\"monthly\",\"fee\":0,\"bonus\":0,\"bonus_months\":null,\"inflation\":0,\"account\":\"taxable\","
             "\"nisa_stop_month\":null,\"by_year\":["
             "{\"year\":1,\"deposited\":12000,\"balance\":12279,\"interest\":279,\"tax\":55,\"after_tax_balance\":12224},"
             "{\"year\":2,\"deposited\":24000,\"balance\":25186,\"interest\":1186,\"tax\":240,\"after_tax_balance\":24946}]}\n",
@@ -422,7 +422,7 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, CliTest, testing::Values(
     CliCase{"batch_json_reads_past_a_byte_order_mark", {"--format=json", "-"}, "\xEF\xBB\xBFsavings,0,0,1,0\n", kC,
             "{\"line\":1,\"calculation\":\"savings\",\"initial\":\"0\",\"monthly\":\"0\",\"years\":\"1\",\"rate\":\"0\","
             "\"deposited\":0,\"balance\":0,\"interest\":0,\"tax\":0,\"after_tax_balance\":0,"
-            "\"balance_text\":\"0\",\"after_tax_balance_text\":\"0\",\"rate_basis\":\"nominal\",\"timing\":\"end\",\"fee\":0,\"bonus\":0,\"bonus_months\":null,\"inflation\":0,\"account\":\"taxable\",\"nisa_stop_month\":null}\n",
+            "\"balance_text\":\"0\",\"after_tax_balance_text\":\"0\",\"rate_basis\":\"nominal\",\"timing\":\"end\",\"frequency\":\"monthly\",\"fee\":0,\"bonus\":0,\"bonus_months\":null,\"inflation\":0,\"account\":\"taxable\",\"nisa_stop_month\":null}\n",
             "", 0},
     // The five questions under each convention, the convention said above the figures.
     CliCase{"savings_under_every_option", {"savings", "0", "30000", "20", "5", "--timing=start", "--rate-basis=effective",
@@ -436,8 +436,8 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, CliTest, testing::Values(
             "", 0},
     CliCase{"savings_in_today_s_yen", {"--format=csv", "--inflation=2", "savings", "0", "30000", "20", "5"}, "", kC,
             "deposited,balance,interest,tax,after_tax_balance,real_balance,real_after_tax_balance,"
-            "rate_basis,timing,fee,bonus,bonus_months,inflation,account\n"
-            "7200000,12331010,5131010,1042364,11288646,8298416,7596935,nominal,end,0,0,,2,taxable\n",
+            "rate_basis,timing,frequency,fee,bonus,bonus_months,inflation,account\n"
+            "7200000,12331010,5131010,1042364,11288646,8298416,7596935,nominal,end,monthly,0,0,,2,taxable\n",
             "", 0},
     CliCase{"term_table", {"term", "20000000", "0", "30000", "3"}, "", kC,
             "毎月末に積立、月利＝年利÷12、税率20.315％、税引前で目標額に届く期間\n"
@@ -450,7 +450,7 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, CliTest, testing::Values(
             "{\"calculation\":\"rate\",\"target\":\"12331010\",\"initial\":\"0\",\"monthly\":\"30000\",\"years\":\"20\","
             "\"after_tax\":false,\"rate\":5.00,\"rate_text\":\"5.00\",\"deposited\":7200000,\"balance\":12331010,"
             "\"interest\":5131010,\"tax\":1042364,\"after_tax_balance\":11288646,\"balance_text\":\"12,331,010\","
-            "\"after_tax_balance_text\":\"11,288,646\",\"rate_basis\":\"nominal\",\"timing\":\"end\",\"fee\":0,\"bonus\":0,\"bonus_months\":null,\"inflation\":0,\"account\":\"taxable\",\"nisa_stop_month\":null}\n",
+            "\"after_tax_balance_text\":\"11,288,646\",\"rate_basis\":\"nominal\",\"timing\":\"end\",\"frequency\":\"monthly\",\"fee\":0,\"bonus\":0,\"bonus_months\":null,\"inflation\":0,\"account\":\"taxable\",\"nisa_stop_month\":null}\n",
             "", 0},
     CliCase{"withdraw_over_a_term", {"withdraw", "50000000", "1", "--years=30"}, "", kC,
             "毎月末に取り崩し、月利＝年利÷12、税引前\n"
@@ -461,12 +461,12 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, CliTest, testing::Values(
             "", 0},
     CliCase{"withdraw_how_long_json", {"withdraw", "50000000", "1", "--monthly=100000", "--format=json"}, "", kC,
             "{\"calculation\":\"withdraw\",\"balance\":\"50000000\",\"rate\":\"1\",\"monthly_withdrawal\":\"100000\","
-            "\"years\":null,\"rate_basis\":\"nominal\",\"timing\":\"end\",\"fee\":0,\"months\":647,\"term_text\":\"53年11ヶ月\",\"monthly\":100000,\"monthly_text\":\"100,000\","
+            "\"years\":null,\"rate_basis\":\"nominal\",\"timing\":\"end\",\"frequency\":\"monthly\",\"fee\":0,\"months\":647,\"term_text\":\"53年11ヶ月\",\"monthly\":100000,\"monthly_text\":\"100,000\","
             "\"withdrawn\":64700000,\"remainder\":6523}\n",
             "", 0},
     CliCase{"withdraw_beyond_two_hundred_years", {"withdraw", "50000000", "3", "--monthly", "100000", "--format=csv"}, "", kC,
-            "monthly,months,term_text,withdrawn,remainder,rate_basis,timing,fee\n"
-            "100000,,200年以上,240000000,4044193915,nominal,end,0\n", "", 0},
+            "monthly,months,term_text,withdrawn,remainder,rate_basis,timing,frequency,fee\n"
+            "100000,,200年以上,240000000,4044193915,nominal,end,monthly,0\n", "", 0},
     CliCase{"withdraw_by_year", {"withdraw", "1000000", "1", "--years=2", "--by-year", "--format=csv"}, "", kC,
             "year,months,withdrawn,balance\n1,12,505224,502500\n2,24,1010448,2\n", "", 0},
     CliCase{"nisa_year_limit", {"savings", "0", "300001", "1", "5", "--account=nisa"}, "", kC,
@@ -591,7 +591,7 @@ INSTANTIATE_TEST_SUITE_P(Misuses, CliTest, testing::Values(
                                       {"balance", "18635060"}, {"interest", "635060"}, {"tax", "0"},
                                       {"after_tax_balance", "18635060"}, {"real_balance", "16547400"},
                                       {"real_after_tax_balance", "16547400"}, {"nisa_stop_month", "60"},
-                                      {"rate_basis", "nominal"}, {"timing", "end"}, {"fee", "0"}, {"bonus", "0"},
+                                      {"rate_basis", "nominal"}, {"timing", "end"}, {"frequency", "monthly"}, {"fee", "0"}, {"bonus", "0"},
                                       {"inflation", "2"}, {"account", "nisa"}}),
             "", 0},
     CliCase{"plan_json_names_its_convention", {"--format=json", "--bonus=5", "--bonus-months=12,6", "--fee=0.25",
@@ -599,7 +599,7 @@ INSTANTIATE_TEST_SUITE_P(Misuses, CliTest, testing::Values(
             "", kC,
             "{\"calculation\":\"savings\",\"initial\":\"0\",\"monthly\":\"0\",\"years\":\"1\",\"rate\":\"1\","
             "\"deposited\":10,\"balance\":10,\"interest\":0,\"tax\":0,\"after_tax_balance\":10,"
-            "\"balance_text\":\"10\",\"after_tax_balance_text\":\"10\",\"rate_basis\":\"effective\",\"timing\":\"start\","
+            "\"balance_text\":\"10\",\"after_tax_balance_text\":\"10\",\"rate_basis\":\"effective\",\"timing\":\"start\",\"frequency\":\"monthly\","
             "\"fee\":0.25,\"bonus\":5,\"bonus_months\":\"6,12\",\"inflation\":0,\"account\":\"taxable\","
             "\"nisa_stop_month\":null}\n",
             "", 0},
@@ -624,9 +624,9 @@ INSTANTIATE_TEST_SUITE_P(Misuses, CliTest, testing::Values(
     // What a spreadsheet would run as a formula is echoed as text.
     CliCase{"batch_echoes_a_formula_as_text", {"-"}, "total,=1+1,1,1\ntotal,-5,1,1\ntotal,1,@A1,+1\n", kC,
             kBatchHeader +
-                "1,total,\"'=1+1\",1,1" + std::string(33, ',') + "the principal is not a number\n"
-                "2,total,\"'-5\",1,1" + std::string(33, ',') + "the principal cannot be negative\n"
-                "3,total,1,\"'@A1\",\"'+1\"" + std::string(33, ',') + "the term is not a number\n",
+                "1,total,\"'=1+1\",1,1" + std::string(34, ',') + "the principal is not a number\n"
+                "2,total,\"'-5\",1,1" + std::string(34, ',') + "the principal cannot be negative\n"
+                "3,total,1,\"'@A1\",\"'+1\"" + std::string(34, ',') + "the term is not a number\n",
             "zarumina-calc: line 1: the principal is not a number\n"
             "zarumina-calc: line 2: the principal cannot be negative\n"
             "zarumina-calc: line 3: the term is not a number\n", 1},
@@ -674,7 +674,7 @@ INSTANTIATE_TEST_SUITE_P(Misuses, CliTest, testing::Values(
             "残り              1,000  円\n",
             "", 0},
     CliCase{"withdrawal_of_exactly_two_hundred_years", {"withdraw", "2400000", "0", "--monthly=1000", "--format=csv"}, "",
-            kC, "monthly,months,term_text,withdrawn,remainder,rate_basis,timing,fee\n1000,2400,200年,2400000,0,nominal,end,0\n",
+            kC, "monthly,months,term_text,withdrawn,remainder,rate_basis,timing,frequency,fee\n1000,2400,200年,2400000,0,nominal,end,monthly,0\n",
             "", 0},
     CliCase{"withdrawal_of_nothing", {"withdraw", "1000", "0", "--monthly=0"}, "", kC,
             "", "zarumina-calc: the monthly withdrawal is zero\n", 1},
@@ -683,19 +683,19 @@ INSTANTIATE_TEST_SUITE_P(Misuses, CliTest, testing::Values(
             "", "zarumina-calc: by plan year 6, the lump sums, bonuses and monthly deposits above 1,200,000 yen a year "
                 "are over NISA's 12,000,000 yen\n", 1},
     CliCase{"nisa_stops_in_the_last_month", {"savings", "0", "100000", "15", "1", "--account=nisa", "--format=csv"}, "", kC,
-            "deposited,balance,interest,tax,after_tax_balance,nisa_stop_month,rate_basis,timing,fee,bonus,bonus_months,"
-            "inflation,account\n18000000,19411400,1411400,0,19411400,180,nominal,end,0,0,,0,nisa\n",
+            "deposited,balance,interest,tax,after_tax_balance,nisa_stop_month,rate_basis,timing,frequency,fee,bonus,bonus_months,"
+            "inflation,account\n18000000,19411400,1411400,0,19411400,180,nominal,end,monthly,0,0,,0,nisa\n",
             "", 0},
     // 33 months at 2 %: 1,003,314 / 1.02^(33/12) = 950,137.37.
     CliCase{"today_s_yen_over_a_part_year", {"term", "1000000", "0", "30000", "1", "--inflation=2", "--format=csv"}, "", kC,
             "months,term_text,deposited,balance,interest,tax,after_tax_balance,real_balance,real_after_tax_balance,"
-            "rate_basis,timing,fee,bonus,bonus_months,inflation,account\n"
-            "33,2年9ヶ月,990000,1003314,13314,2704,1000610,950137,947577,nominal,end,0,0,,2,taxable\n",
+            "rate_basis,timing,frequency,fee,bonus,bonus_months,inflation,account\n"
+            "33,2年9ヶ月,990000,1003314,13314,2704,1000610,950137,947577,nominal,end,monthly,0,0,,2,taxable\n",
             "", 0},
     // 49.99 % leaves it at 1,516,953.
     CliCase{"rate_of_exactly_fifty", {"rate", "1517026", "0", "100000", "1", "--format=csv"}, "", kC,
-            "rate,deposited,balance,interest,tax,after_tax_balance,rate_basis,timing,fee,bonus,bonus_months,inflation,"
-            "account\n50.00,1200000,1517026,317026,64403,1452623,nominal,end,0,0,,0,taxable\n",
+            "rate,deposited,balance,interest,tax,after_tax_balance,rate_basis,timing,frequency,fee,bonus,bonus_months,inflation,"
+            "account\n50.00,1200000,1517026,317026,64403,1452623,nominal,end,monthly,0,0,,0,taxable\n",
             "", 0},
     CliCase{"rate_of_four_decimals", {"total", "1000000", "10", "3.1234", "--format=csv"}, "", kC,
             "scheme,name,amount_text,amount,yield_text,yield\n"
@@ -792,6 +792,67 @@ INSTANTIATE_TEST_SUITE_P(Factors, CliTest, testing::Values(
             "zarumina-calc: --factor and --amount take factors\n" + kTryHelp, 2}),
     test::RowName());
 
+// One deposit a plan year: the convention line's words, NISA's stop by its
+// year, the deposit a target needs, a batch under the option; and what a
+// yearly plan cannot take.
+INSTANTIATE_TEST_SUITE_P(Yearly, CliTest, testing::Values(
+    // 10,000 × 年金終価係数 10.9497210.
+    CliCase{"yearly_savings_is_the_annuity_factor", {"savings", "0", "10000", "10", "2", "--frequency=yearly"}, "", kC,
+            "毎年末に積立、年複利、税率20.315％\n"
+            "払込額      100,000  円\n"
+            "残高        109,497  円\n"
+            "利息          9,497  円\n"
+            "税額          1,928  円\n"
+            "税引後残高  107,569  円\n",
+            "", 0},
+    CliCase{"yearly_at_the_start_in_nisa", {"savings", "0", "1500000", "20", "3", "--frequency=yearly",
+            "--timing=start", "--account=nisa"}, "", kC,
+            "毎年初に積立、年複利、NISA\n"
+            "払込額      18,000,000  円\n"
+            "残高        27,776,069  円\n"
+            "利息         9,776,069  円\n"
+            "税額                 0  円\n"
+            "税引後残高  27,776,069  円\n"
+            "積立の停止      12年目\n",
+            "", 0},
+    CliCase{"yearly_deposit_a_target_needs", {"deposit", "10000000", "0", "10", "2", "--frequency=yearly",
+            "--format=json"}, "", kC,
+            "{\"calculation\":\"deposit\",\"target\":\"10000000\",\"initial\":\"0\",\"years\":\"10\",\"rate\":\"2\","
+            "\"after_tax\":false,\"monthly\":913266,\"monthly_text\":\"913,266\",\"deposited\":9132660,"
+            "\"balance\":10000008,\"interest\":867348,\"tax\":176201,\"after_tax_balance\":9823807,"
+            "\"balance_text\":\"10,000,008\",\"after_tax_balance_text\":\"9,823,807\",\"rate_basis\":\"nominal\","
+            "\"timing\":\"end\",\"frequency\":\"yearly\",\"fee\":0,\"bonus\":0,\"bonus_months\":null,\"inflation\":0,"
+            "\"account\":\"taxable\",\"nisa_stop_month\":null}\n",
+            "", 0},
+    CliCase{"yearly_term_in_whole_years", {"term", "1000000", "0", "100000", "2", "--frequency=yearly"}, "", kC,
+            "毎年末に積立、年複利、税率20.315％、税引前で目標額に届く期間\n"
+            "期間        10年（120ヶ月）\n"
+            "払込額            1,000,000  円\n"
+            "残高              1,094,972  円\n"
+            "税引後残高        1,075,680  円\n",
+            "", 0},
+    CliCase{"yearly_batch", {"--frequency=yearly", "-"}, "savings,0,10000,10,2\n", kC,
+            kBatchHeader + BatchLine({{"line", "1"}, {"calculation", "savings"}, {"years", "10"}, {"rate", "2"},
+                                      {"initial", "0"}, {"monthly_deposit", "10000"}, {"deposited", "100000"},
+                                      {"balance", "109497"}, {"interest", "9497"}, {"tax", "1928"},
+                                      {"after_tax_balance", "107569"}, {"rate_basis", "nominal"}, {"timing", "end"},
+                                      {"frequency", "yearly"}, {"fee", "0"}, {"bonus", "0"}, {"inflation", "0"},
+                                      {"account", "taxable"}}),
+            "", 0},
+    CliCase{"yearly_takes_no_twelfth_root", {"savings", "0", "1", "1", "1", "--frequency=yearly",
+            "--rate-basis=effective"}, "", kC, "",
+            "zarumina-calc: --rate-basis=effective takes monthly deposits: yearly ones compound once a year at RATE\n" +
+                kTryHelp, 2},
+    CliCase{"yearly_takes_no_bonus", {"savings", "0", "1", "1", "1", "--frequency=yearly", "--bonus=1"}, "",
+            kJapanese, "",
+            "zarumina-calc: --bonus は毎月の積立に使います。毎年の積立にボーナス月はありません\n"
+            "詳しくは 'zarumina-calc --help' を見てください。\n", 2},
+    CliCase{"yearly_takes_no_ranges", {"savings", "0", "1", "1", "1", "--frequency=yearly", "--risk=10"}, "", kC, "",
+            "zarumina-calc: --risk takes monthly deposits\n" + kTryHelp, 2},
+    CliCase{"yearly_frequency_names_its_words", {"savings", "0", "1", "1", "1", "--frequency=annual"}, "", kC, "",
+            "zarumina-calc: --frequency takes monthly or yearly\n" + kTryHelp, 2}),
+    test::RowName());
+
 // A failed write or read is said in one line and ends the program with 3; a
 // reader gone away (SIGPIPE ignored) ends it at once and quietly.
 TEST(CliOutput, FailuresEndWithStatusThree) {
@@ -841,7 +902,7 @@ INSTANTIATE_TEST_SUITE_P(Ranges, CliTest, testing::Values(
              "--seed=7", "--model=normal"}, "", kC,
             R"({"calculation":"savings","initial":"100000","monthly":"10000","years":"2","rate":"4","deposited":340000,)"
             R"("balance":357743,"interest":17743,"tax":3604,"after_tax_balance":354139,"balance_text":"357,743",)"
-            R"("after_tax_balance_text":"354,139","rate_basis":"nominal","timing":"end","fee":0,"bonus":0,)"
+            R"("after_tax_balance_text":"354,139","rate_basis":"nominal","timing":"end","frequency":"monthly","fee":0,"bonus":0,)"
             R"("bonus_months":null,"inflation":0,"account":"taxable","nisa_stop_month":null,)"
             R"("risk":{"runs":500,"seed":7,"model":"normal","p5":307809,"p10":316961,"p25":334583,"p50":354633,)"
             R"("p75":377281,"p90":397811,"p95":411057,"mean":356211,"chance":null},)"
@@ -856,15 +917,15 @@ INSTANTIATE_TEST_SUITE_P(Ranges, CliTest, testing::Values(
     CliCase{"savings_csv_after_tax",
             {"--format=csv", "--after-tax", "savings", "0", "10000", "3", "5", "--risk=20", "--runs=300",
              "--target=380000"}, "", kC,
-            "deposited,balance,interest,tax,after_tax_balance,rate_basis,timing,fee,bonus,bonus_months,inflation,"
+            "deposited,balance,interest,tax,after_tax_balance,rate_basis,timing,frequency,fee,bonus,bonus_months,inflation,"
             "account," + kRiskKeys + "\n"
-            "360000,387533,27533,5592,381941,nominal,end,0,0,,0,taxable,300,20261222,lognormal,276724,295089,"
+            "360000,387533,27533,5592,381941,nominal,end,monthly,0,0,,0,taxable,300,20261222,lognormal,276724,295089,"
             "332362,369970,408535,444309,475140,372672,43.3\n",
             "", 0},
     CliCase{"withdraw_json_lasting_and_running_out",
             {"--format=json", "withdraw", "5000000", "3", "--years=10", "--risk=12", "--runs=400"}, "", kC,
             R"({"calculation":"withdraw","balance":"5000000","rate":"3","monthly_withdrawal":null,"years":"10",)"
-            R"("rate_basis":"nominal","timing":"end","fee":0,"months":120,"term_text":"10年","monthly":48280,)"
+            R"("rate_basis":"nominal","timing":"end","frequency":"monthly","fee":0,"months":120,"term_text":"10年","monthly":48280,)"
             R"("monthly_text":"48,280","withdrawn":5793600,"remainder":52,"risk":{"runs":400,"seed":20261222,)"
             R"("model":"lognormal","p5":0,"p10":0,"p25":0,"p50":0,"p75":578127,"p90":1662167,"p95":2324697,)"
             R"("mean":477439,"chance":39.5,"run_out_10":8,"run_out_25":9,"run_out_50":10}})" "\n",
@@ -895,7 +956,7 @@ INSTANTIATE_TEST_SUITE_P(Ranges, CliTest, testing::Values(
             "savings,0,30000,5,5\n", kC,
             R"({"line":1,"calculation":"savings","initial":"0","monthly":"30000","years":"5","rate":"5",)"
             R"("deposited":1800000,"balance":2040182,"interest":240182,"tax":48792,"after_tax_balance":1991390,)"
-            R"("balance_text":"2,040,182","after_tax_balance_text":"1,991,390","rate_basis":"nominal","timing":"end",)"
+            R"("balance_text":"2,040,182","after_tax_balance_text":"1,991,390","rate_basis":"nominal","timing":"end","frequency":"monthly",)"
             R"("fee":0,"bonus":0,"bonus_months":null,"inflation":0,"account":"taxable","nisa_stop_month":null,)"
             R"("risk":{"runs":200,"seed":20261222,"model":"lognormal","p5":1635921,"p10":1730404,"p25":1837238,)"
             R"("p50":2025590,"p75":2166933,"p90":2355855,"p95":2465085,"mean":2024904,"chance":52.5}})" "\n",
@@ -947,7 +1008,7 @@ INSTANTIATE_TEST_SUITE_P(Drawdowns, CliTest, testing::Values(
             "残り                      0  円\n",
             "", 0},
     CliCase{"withdraw_net_of_tax_json", {"withdraw", "1100000", "0", "--monthly=107969", "--after-tax", "--cost=1000000", "--net", "--format=json"}, "", kC,
-            "{\"calculation\":\"withdraw\",\"balance\":\"1100000\",\"rate\":\"0\",\"monthly_withdrawal\":\"107969\",\"years\":null,\"rate_basis\":\"nominal\",\"timing\":\"end\",\"fee\":0,\"months\":10,\"term_text\":\"10ヶ月\",\"monthly\":107969,\"monthly_text\":\"107,969\",\"withdrawn\":1099999,\"remainder\":1,\"way\":\"fixed\",\"taxed\":true,\"cost\":1000000,\"sold\":1099999,\"tax\":20309,\"received\":1079690}\n",
+            "{\"calculation\":\"withdraw\",\"balance\":\"1100000\",\"rate\":\"0\",\"monthly_withdrawal\":\"107969\",\"years\":null,\"rate_basis\":\"nominal\",\"timing\":\"end\",\"frequency\":\"monthly\",\"fee\":0,\"months\":10,\"term_text\":\"10ヶ月\",\"monthly\":107969,\"monthly_text\":\"107,969\",\"withdrawn\":1099999,\"remainder\":1,\"way\":\"fixed\",\"taxed\":true,\"cost\":1000000,\"sold\":1099999,\"tax\":20309,\"received\":1079690}\n",
             "", 0},
     CliCase{"withdraw_after_tax_by_year_in_japanese", {"withdraw", "1100000", "0", "--monthly=330000", "--after-tax", "--cost=1000000", "--by-year"}, "", kJapanese,
             "毎月末に取り崩し、月利＝年利÷12、定額、売却益に税率20.315％（取得価額1,000,000円）\n"
@@ -962,11 +1023,11 @@ INSTANTIATE_TEST_SUITE_P(Drawdowns, CliTest, testing::Values(
             "3,36,1116998,0,1116998,18268318\n",
             "", 0},
     CliCase{"withdraw_indexed_over_a_term", {"withdraw", "50000000", "3", "--years=30", "--indexed", "--inflation=2", "--format=json"}, "", kC,
-            "{\"calculation\":\"withdraw\",\"balance\":\"50000000\",\"rate\":\"3\",\"monthly_withdrawal\":null,\"years\":\"30\",\"rate_basis\":\"nominal\",\"timing\":\"end\",\"fee\":0,\"inflation\":2,\"months\":360,\"term_text\":\"30年\",\"monthly\":162930,\"monthly_text\":\"162,930\",\"withdrawn\":79316916,\"remainder\":470,\"way\":\"indexed\",\"taxed\":false,\"cost\":50000000,\"sold\":79316916,\"tax\":0,\"received\":79316916}\n",
+            "{\"calculation\":\"withdraw\",\"balance\":\"50000000\",\"rate\":\"3\",\"monthly_withdrawal\":null,\"years\":\"30\",\"rate_basis\":\"nominal\",\"timing\":\"end\",\"frequency\":\"monthly\",\"fee\":0,\"inflation\":2,\"months\":360,\"term_text\":\"30年\",\"monthly\":162930,\"monthly_text\":\"162,930\",\"withdrawn\":79316916,\"remainder\":470,\"way\":\"indexed\",\"taxed\":false,\"cost\":50000000,\"sold\":79316916,\"tax\":0,\"received\":79316916}\n",
             "", 0},
     CliCase{"withdraw_spread_runs_out_at_the_end", {"withdraw", "10000000", "1", "--years=10", "--spread", "--format=csv"}, "", kC,
-            "monthly,months,term_text,withdrawn,remainder,way,taxed,cost,sold,tax,received,rate_basis,timing,fee\n"
-            "83402,120,10年,10521249,0,spread,false,10000000,10521249,0,10521249,nominal,end,0\n",
+            "monthly,months,term_text,withdrawn,remainder,way,taxed,cost,sold,tax,received,rate_basis,timing,frequency,fee\n"
+            "83402,120,10年,10521249,0,spread,false,10000000,10521249,0,10521249,nominal,end,monthly,0\n",
             "", 0},
     CliCase{"fund_for_three_hundred_thousand", {"fund", "300000", "30", "6"}, "", kC,
             "毎月末に取り崩し、月利＝年利÷12、定額、税引前\n"
@@ -977,14 +1038,14 @@ INSTANTIATE_TEST_SUITE_P(Drawdowns, CliTest, testing::Values(
             "残り                            4  円\n",
             "", 0},
     CliCase{"fund_at_a_thousandth_json", {"fund", "100000", "30", "0.001", "--format=json"}, "", kC,
-            "{\"calculation\":\"fund\",\"monthly_withdrawal\":\"100000\",\"years\":\"30\",\"rate\":\"0.001\",\"rate_basis\":\"nominal\",\"timing\":\"end\",\"fee\":0,\"balance\":35994586,\"balance_text\":\"35,994,586\",\"months\":360,\"term_text\":\"30年\",\"withdrawn\":36000000,\"remainder\":0}\n",
+            "{\"calculation\":\"fund\",\"monthly_withdrawal\":\"100000\",\"years\":\"30\",\"rate\":\"0.001\",\"rate_basis\":\"nominal\",\"timing\":\"end\",\"frequency\":\"monthly\",\"fee\":0,\"balance\":35994586,\"balance_text\":\"35,994,586\",\"months\":360,\"term_text\":\"30年\",\"withdrawn\":36000000,\"remainder\":0}\n",
             "", 0},
     CliCase{"fund_indexed_csv", {"fund", "100000", "30", "3", "--indexed", "--inflation=2", "--format=csv"}, "", kC,
-            "balance,balance_text,months,term_text,withdrawn,remainder,rate_basis,timing,fee,inflation\n"
-            "30687866,\"30,687,866\",360,30年,48681516,0,nominal,end,0,2\n",
+            "balance,balance_text,months,term_text,withdrawn,remainder,rate_basis,timing,frequency,fee,inflation\n"
+            "30687866,\"30,687,866\",360,30年,48681516,0,nominal,end,monthly,0,2\n",
             "", 0},
     CliCase{"withdraw_rate_json", {"withdraw-rate", "50000000", "300000", "30", "--format=json"}, "", kC,
-            "{\"calculation\":\"withdraw-rate\",\"balance\":\"50000000\",\"monthly_withdrawal\":\"300000\",\"years\":\"30\",\"rate_basis\":\"nominal\",\"timing\":\"end\",\"fee\":0,\"rate\":6.01,\"rate_text\":\"6.01\",\"months\":360,\"term_text\":\"30年\",\"withdrawn\":108000000,\"remainder\":97421}\n",
+            "{\"calculation\":\"withdraw-rate\",\"balance\":\"50000000\",\"monthly_withdrawal\":\"300000\",\"years\":\"30\",\"rate_basis\":\"nominal\",\"timing\":\"end\",\"frequency\":\"monthly\",\"fee\":0,\"rate\":6.01,\"rate_text\":\"6.01\",\"months\":360,\"term_text\":\"30年\",\"withdrawn\":108000000,\"remainder\":97421}\n",
             "", 0},
     CliCase{"withdraw_rate_beyond_fifty_percent", {"withdraw-rate", "1000000", "100000000", "1"}, "", kC,
             "",
@@ -1032,8 +1093,8 @@ INSTANTIATE_TEST_SUITE_P(Drawdowns, CliTest, testing::Values(
             "",
             "zarumina-calc: withdraw-rate asks a fixed or an indexed withdrawal before tax (--indexed)\n" + kTryHelp, 2},
     CliCase{"fund_takes_one_case", {"-"}, "fund,1000,1,1\n", kC,
-            "line,calculation,amount,years,rate,simple,yearly,half_yearly,monthly,yearly_yield,half_yearly_yield,monthly_yield,initial,monthly_deposit,target,deposited,balance,interest,tax,after_tax_balance,months,term_text,found_rate,start_balance,monthly_withdrawal,withdrawn,remainder,real_balance,real_after_tax_balance,nisa_stop_month,rate_basis,timing,fee,bonus,bonus_months,inflation,account,error\n"
-            "1,fund,,1,1,,,,,,,,,,,,,,,,,,,,1000,,,,,,,,,,,,,\"fund takes one case, not a line of standard input\"\n",
+            "line,calculation,amount,years,rate,simple,yearly,half_yearly,monthly,yearly_yield,half_yearly_yield,monthly_yield,initial,monthly_deposit,target,deposited,balance,interest,tax,after_tax_balance,months,term_text,found_rate,start_balance,monthly_withdrawal,withdrawn,remainder,real_balance,real_after_tax_balance,nisa_stop_month,rate_basis,timing,frequency,fee,bonus,bonus_months,inflation,account,error\n"
+            "1,fund,,1,1,,,,,,,,,,,,,,,,,,,,1000,,,,,,,,,,,,,,\"fund takes one case, not a line of standard input\"\n",
             "zarumina-calc: line 1: fund takes one case, not a line of standard input\n", 1},
     CliCase{"way_takes_one_case", {"--spread", "-"}, "withdraw,1000,1,,1\n", kC,
             "",
@@ -1054,7 +1115,7 @@ INSTANTIATE_TEST_SUITE_P(LifePlans, CliTest, testing::Values(
             "残り                                   65,816  円\n",
             "", 0},
     CliCase{"savings_then_withdrawals_after_tax_json", {"savings", "0", "30000", "60", "5", "--withdraw=150000", "--withdraw-from=31", "--after-tax", "--format=json"}, "", kC,
-            "{\"calculation\":\"savings\",\"initial\":\"0\",\"monthly\":\"30000\",\"years\":\"60\",\"rate\":\"5\",\"deposited\":10800000,\"balance\":24967759,\"interest\":14167759,\"tax\":2878179,\"after_tax_balance\":22089580,\"balance_text\":\"24,967,759\",\"after_tax_balance_text\":\"22,089,580\",\"rate_basis\":\"nominal\",\"timing\":\"end\",\"fee\":0,\"bonus\":0,\"bonus_months\":null,\"inflation\":0,\"account\":\"taxable\",\"nisa_stop_month\":null,\"withdraw_from\":31,\"age\":null,\"runs_out_month\":645,\"withdrawal\":{\"way\":\"fixed\",\"taxed\":true,\"cost\":10800000,\"monthly\":150000,\"months\":284,\"remainder\":65816,\"sold\":42600000,\"tax\":6461650,\"received\":36138350}}\n",
+            "{\"calculation\":\"savings\",\"initial\":\"0\",\"monthly\":\"30000\",\"years\":\"60\",\"rate\":\"5\",\"deposited\":10800000,\"balance\":24967759,\"interest\":14167759,\"tax\":2878179,\"after_tax_balance\":22089580,\"balance_text\":\"24,967,759\",\"after_tax_balance_text\":\"22,089,580\",\"rate_basis\":\"nominal\",\"timing\":\"end\",\"frequency\":\"monthly\",\"fee\":0,\"bonus\":0,\"bonus_months\":null,\"inflation\":0,\"account\":\"taxable\",\"nisa_stop_month\":null,\"withdraw_from\":31,\"age\":null,\"runs_out_month\":645,\"withdrawal\":{\"way\":\"fixed\",\"taxed\":true,\"cost\":10800000,\"monthly\":150000,\"months\":284,\"remainder\":65816,\"sold\":42600000,\"tax\":6461650,\"received\":36138350}}\n",
             "", 0},
     CliCase{"savings_then_percent_by_year_csv", {"savings", "0", "100000", "12", "3", "--withdraw-from=10", "--percent=4", "--by-year", "--format=csv"}, "", kC,
             "year,age,phase,deposited,balance,sold,tax,received\n"
@@ -1115,7 +1176,7 @@ TEST(CliHelp, NamesEveryCalculationAndFitsATerminal) {
                               "term TARGET INITIAL MONTHLY RATE", "rate TARGET INITIAL MONTHLY YEARS",
                               "withdraw BALANCE RATE --monthly=YEN", "factors RATES YEARS", "--rate-basis=nominal|effective",
                               "--risk=PERCENT", "--model=lognormal|normal", "--seed=N", "--threads=N", "--factor=NAME",
-                              "--amount=YEN",
+                              "--amount=YEN", "--frequency=monthly|yearly",
                               "fund MONTHLY YEARS RATE", "withdraw-rate BALANCE MONTHLY YEARS", "--percent=P",
                               "--withdraw=YEN", "--withdraw-from=Y", "--age=N",
                               "--after-tax",

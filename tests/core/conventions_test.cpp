@@ -74,6 +74,24 @@ INSTANTIATE_TEST_SUITE_P(Plans, ConventionTest, testing::Values(
              Rejected::Together(Reason::NisaGrowthYearLimit, 1)},
     PlanCase{"nisa_bonuses_over_12_000_000_by_year_six", "0", "0", "10", "1", Nisa("2400000", "12"),
              Rejected::Together(Reason::NisaGrowthLimit, 6)},
+    // One deposit a plan year: 10,000 × 年金終価係数 10.949721, and at the
+    // start of the year that times 1.02.
+    PlanCase{"yearly_is_the_annuity_factor", "0", "10000", "10", "2", {.frequency = Frequency::Yearly},
+             Ends{100'000, 109'497, 107'569, 109'497, 0}},
+    PlanCase{"yearly_at_the_start_of_the_year", "0", "10000", "10", "2",
+             {.timing = Timing::Start, .frequency = Frequency::Yearly}, Ends{100'000, 111'687, 109'314, 111'687, 0}},
+    PlanCase{"yearly_with_an_initial_sum", "1000000", "100000", "5", "4", {.frequency = Frequency::Yearly},
+             Ends{1'500'000, 1'758'285, 1'705'815, 1'758'285, 0}},
+    PlanCase{"yearly_compounds_at_the_rate_less_the_fee", "0", "120000", "15", "3.5",
+             {.fee = "0.5", .frequency = Frequency::Yearly}, Ends{1'800'000, 2'231'870, 2'144'137, 2'231'870, 0}},
+    // The twelfth deposit reaches 18,000,000; its month is the year's last.
+    PlanCase{"yearly_nisa_stops_in_its_twelfth_year", "0", "1500000", "20", "3",
+             {.account = Account::Nisa, .frequency = Frequency::Yearly},
+             Ends{18'000'000, 26'967'058, 26'967'058, 26'967'058, 144}},
+    PlanCase{"yearly_nisa_deposit_over_3_600_000", "0", "3600001", "2", "1",
+             {.account = Account::Nisa, .frequency = Frequency::Yearly}, Rejected::Together(Reason::NisaYearLimit, 1)},
+    PlanCase{"yearly_takes_no_bonus", "0", "10000", "10", "2", {.bonus = "1", .frequency = Frequency::Yearly},
+             Rejected{Input::Bonus, Reason::MonthlyOnly}},
     PlanCase{"fee_above_the_rate", "0", "1", "1", "1", {.fee = "2"}, Rejected{Input::Fee, Reason::FeeOverRate}},
     PlanCase{"fee_over_five", "0", "1", "1", "10", {.fee = "5.0001"}, Rejected{Input::Fee, Reason::OverLimit}},
     PlanCase{"inflation_over_twenty", "0", "1", "1", "1", {.inflation = "20.5"},
@@ -132,6 +150,19 @@ TEST(RateFor, IsTheLowestRateThatReaches) {
             "0.26");
   EXPECT_EQ(std::get<Rejected>(RateFor("999999999999", "0", "1", "1", Taxation::BeforeTax)),
             (Rejected{Input::Target, Reason::Unreachable}));
+}
+
+// A yearly plan's deposit is the sinking fund's 913,265.28 rounded up to
+// the yen that reaches; its term whole years.
+TEST(YearlySearches, DepositAndTermOfOneDepositAYear) {
+  const Convention yearly{.frequency = Frequency::Yearly};
+  EXPECT_EQ(std::get<DepositFigures>(DepositFor("10000000", "0", "10", "2", Taxation::BeforeTax, yearly)).monthlyText,
+            "913,266");
+  // One year at the end of the year earns nothing: the target itself, after tax too.
+  EXPECT_EQ(std::get<DepositFigures>(DepositFor("100", "0", "1", "1", Taxation::AfterTax, yearly)).monthlyText, "100");
+  const auto term = std::get<TermFigures>(TermFor("1000000", "0", "100000", "2", Taxation::BeforeTax, yearly));
+  EXPECT_EQ(term.months, 120);
+  EXPECT_EQ(term.plan.balance, Currency::FromWhole(1'094'972));
 }
 
 }  // namespace
