@@ -391,7 +391,9 @@ class PlannerTest : public QObject {
     planner.Enter("txtDrawRate", "3");
     planner.Enter("txtWithdrawal", "100000");
     const QAbstractItemModel* drawdown = planner.Find<QTableView>("drawdownTable")->model();
-    QCOMPARE(drawdown->headerData(0, Qt::Horizontal).toString(), QStringLiteral("取り崩し累計(円)"));
+    // After tax the drawdown's table has two columns more.
+    QVERIFY((QStringList{"取り崩し\n累計(円)", "取り崩し累計(円)"}.contains(
+        drawdown->headerData(0, Qt::Horizontal).toString())));
     planner.Close();
   }
 
@@ -895,7 +897,31 @@ class PlannerTest : public QObject {
     QCOMPARE(planner.Find<QChartView>("drawdownChart")->accessibleDescription().contains(QStringLiteral("尽きる")),
              runsOut);
     QVERIFY(planner.Find<QLabel>("lblBeforeTax")->text().contains(QStringLiteral("税引前")));
-    QVERIFY(!planner.Find<QCheckBox>("chkAfterTax")->isEnabled());
+    planner.Close();
+  }
+
+  // 税引後 taxes each sale on its share of gain over the 取得価額: 110,000
+  // yen a month from 1,100,000 paid in at 1,000,000, with no interest, pays
+  // 2,031 a sale and brings 107,969.
+  void a_drawdown_after_tax_shows_what_each_sale_pays() {
+    test::Window window;
+    const Planner planner = Open(window);
+    planner.Find("PlannerTabs")->findChild<QTabBar*>()->setCurrentIndex(2);
+    planner.Alt(Qt::Key_H);
+    planner.Enter("txtStart", "1100000");
+    planner.Enter("txtDrawRate", "0");
+    planner.Enter("txtWithdrawal", "110000");
+    planner.Enter("txtCost", "1000000");
+    QVERIFY(planner.Find<QCheckBox>("chkAfterTax")->isEnabled());
+    planner.SetAfterTax(true);
+    QCOMPARE(planner.Find<QLabel>("lblBeforeTax")->text(), ui::kSalesTaxed);
+    const QAbstractItemModel* model = planner.Find<QTableView>("drawdownTable")->model();
+    QCOMPARE(model->columnCount(), 4);
+    const QStringList last = planner.Row("drawdownTable", model->rowCount() - 1);
+    QCOMPARE(last, (QStringList{"1,100,000", "20,310", "1,079,690", "0"}));
+    planner.SetAfterTax(false);
+    QCOMPARE(model->columnCount(), 2);
+    QCOMPARE(planner.Find<QLabel>("lblBeforeTax")->text(), ui::kBeforeTax);
     planner.Close();
   }
 
@@ -1307,13 +1333,13 @@ class PlannerTest : public QObject {
                                        "txtFinal", "grpRisk", "cmbRateBasis", "cmbTiming", "cmbAccount", "txtBonus",
                                        "txtBonusMonths", "txtFee", "txtInflation", "savingsChart", "savingsTable"} +
                                buttons;
-    // A drawdown has no account, bonus or inflation, and the after-tax box
-    // is not its own.
+    // A drawdown has no account, bonus or inflation of its own; its
+    // 取得価額 serves the after-tax box.
     QTest::newRow("取り崩し") << 2
                           << QStringList{"optLasts", "txtStart", "cmdFromSavings", "txtDrawRate", "txtWithdrawal",
-                                         "txtDrawYearsAnswer", "grpDrawRisk", "cmbRateBasis", "cmbTiming", "txtFee",
-                                         "drawdownChart", "drawdownTable"} +
-                                 buttons.mid(1);
+                                         "txtDrawYearsAnswer", "txtCost", "grpDrawRisk", "cmbRateBasis", "cmbTiming",
+                                         "txtFee", "drawdownChart", "drawdownTable"} +
+                                 buttons;
   }
   void tab_runs_through_the_page_then_the_buttons() {
     QFETCH(int, turns);

@@ -38,6 +38,11 @@ constexpr std::array<PlanQuantity, 4> kFields{{
     {"txtDrawYears", "期間(&Y)", "年", &kDrawdownYearsField, core::Input::Years},
 }};
 
+// What of the start was paid in, for the tax on its sales: the start itself
+// when left empty.
+constexpr PlanQuantity kCostField{"txtCost", "取得価額(&Z)", "円", &kStartField, core::Input::Cost,
+                                  "課税口座で売却益を求める元の払込額。空欄なら取り崩し開始額"};
+
 }  // namespace
 
 DrawdownPage::DrawdownPage(QWidget* page, int stripHeight, const Beep& beep, ConventionGroup* conventions,
@@ -58,6 +63,9 @@ DrawdownPage::DrawdownPage(QWidget* page, int stripHeight, const Beep& beep, Con
     connect(field, &PlanField::changed, this, &DrawdownPage::changed);
     fields_[i] = field;
   }
+  cost_ = new PlanField(kCostField, core::Calculation::Withdraw, false, grid, static_cast<int>(kFields.size()) + 1, 0,
+                        this, beep);
+  connect(cost_, &PlanField::changed, this, &DrawdownPage::changed);
   fromSavings_ = new QPushButton(QStringLiteral("積立の結果から(&K)"), this);
   fromSavings_->setObjectName(QStringLiteral("cmdFromSavings"));
   fromSavings_->setToolTip(QStringLiteral("積立のページの最終残高（課税口座では税引後）を取り崩し開始額にします。"));
@@ -70,7 +78,8 @@ DrawdownPage::DrawdownPage(QWidget* page, int stripHeight, const Beep& beep, Con
   connect(riskRun_, &RiskRun::updated, this, &DrawdownPage::changed);
   MarkConventionsPlace();
   convention_ = AddLine("lblDrawConvention");
-  AddLine("lblBeforeTax")->setText(kBeforeTax);
+  taxLine_ = AddLine("lblBeforeTax");
+  taxLine_->setText(kBeforeTax);
   rangeLine_ = AddLine("lblDrawRanges");
   AddFigures("lblDrawdown", QStringLiteral("drawdown"));
   Ask();
@@ -84,6 +93,7 @@ void DrawdownPage::TakeConventions() {
     if (field->answer()) controls << field->answer();
     if (field == fields_[kStart]) controls << fromSavings_;
   }
+  controls << cost_->entry();
   controls << risk_->controls();
   // A drawdown has no bonus, inflation or account of its own.
   PlaceConventions(conventions_, core::Flow::Withdrawing, controls);
@@ -129,10 +139,14 @@ DrawdownInputs DrawdownPage::inputs() const {
           fields_[kMonthly]->text(),
           fields_[kYears]->text(),
           static_cast<DrawdownQuestion>(question()),
-          conventions_->inputs()};
+          conventions_->inputs(),
+          afterTax_,
+          cost_->text()};
 }
 
-void DrawdownPage::Refresh() {
+void DrawdownPage::Refresh(core::Taxation taxation) {
+  afterTax_ = taxation == core::Taxation::AfterTax;
+  taxLine_->setText(afterTax_ ? kSalesTaxed : kBeforeTax);
   const DrawdownInputs in = inputs();
   convention_->setText(Convention(in.convention, core::Flow::Withdrawing));
   DrawdownAnswer answer = DrawdownView(in);
@@ -142,7 +156,7 @@ void DrawdownPage::Refresh() {
 }
 
 QStringList DrawdownPage::Notes() const {
-  QStringList notes{convention_->text(), kBeforeTax};
+  QStringList notes{convention_->text(), taxLine_->text()};
   if (!rangeLine_->text().isEmpty()) notes << rangeLine_->text();
   return notes;
 }
@@ -197,6 +211,10 @@ std::array<QString, 4> DrawdownPage::texts() const {
   for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = fields_[i]->text();
   return texts;
 }
+
+QString DrawdownPage::costText() const { return cost_->text(); }
+
+void DrawdownPage::RestoreCost(const QString& text) { RestoreText(cost_->entry(), text); }
 
 void DrawdownPage::Restore(const std::array<QString, 4>& texts, int sought) {
   for (std::size_t i = 0; i < texts.size(); ++i) RestoreText(fields_[i]->entry(), texts[i]);

@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 
+#include "core/calc.h"
 #include "ui/planner/planner_page.h"
 #include "ui/widgets/desktop.h"
 
@@ -36,12 +37,15 @@ class DrawdownPage : public PlannerPage {
 
   // The shared 計算条件 put in its place here.
   void TakeConventions();
-  void Refresh();
+  // After tax, each sale pays tax on its gain over the 取得価額.
+  void Refresh(core::Taxation taxation);
   QStringList Notes() const override;
 
   // As remembered: start, rate, monthly withdrawal, years as typed, and
   // what is sought (0 ... 3, as DrawdownQuestion).
   std::array<QString, 4> texts() const;
+  QString costText() const;
+  void RestoreCost(const QString& text);
   int sought() const { return question(); }
   void Restore(const std::array<QString, 4>& texts, int sought);
   // The リスク group: whether it is open, and its texts as typed.
@@ -62,6 +66,9 @@ class DrawdownPage : public PlannerPage {
   Beep beep_;
   std::function<QString()> savingsResult_;
   std::array<PlanField*, 4> fields_{};
+  PlanField* cost_ = nullptr;
+  QLabel* taxLine_ = nullptr;
+  bool afterTax_ = false;
   QPushButton* fromSavings_ = nullptr;
   ConventionGroup* conventions_ = nullptr;
   QLabel* convention_ = nullptr;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/planner/drawdown_view.h"
 
+#include <cstdint>
+
 #include "core/spending.h"
 #include "core/withdrawal.h"
 
@@ -58,15 +60,34 @@ DrawdownAnswer DrawdownView(const DrawdownInputs& inputs) {
   PlanView view;
   view.heading = Heading(inputs, found, sought);
   view.chart = ChartKind::Lines;
-  view.columns << QStringLiteral("取り崩し\u200B累計(円)") << QStringLiteral("残高(円)");
+  view.columns << QStringLiteral("取り崩し\u200B累計(円)");
   ChartSeries balance{QStringLiteral("残高"), {Plotted(found.start)}, {}, {}};
   view.pointYears << 0;
-  for (const core::WithdrawalYear& year : std::get<std::vector<core::WithdrawalYear>>(schedule)) {
-    view.rows << FigureRow{year.year, {YenText(year.withdrawn), YenText(year.balance)},
-                           PartYearTerm(year.months)};
-    balance.yen << Plotted(year.balance);
-    balance.finalText = YenText(year.balance);
-    view.pointYears << year.months / 12.0;
+  if (inputs.afterTax) {
+    // The same drawdown, each sale taxed on its balances (core/spending.h).
+    const core::DrawdownOptions taxed{core::WithdrawalWay::Fixed, "", true, StdText(inputs.cost), false};
+    const core::DrawdownOutcome drawn = core::Draw(start, rate, goal, convention.get(), taxed);
+    if (const auto* refusal = std::get_if<core::Rejected>(&drawn))
+      return {{}, PlanRefusal(*refusal, core::Calculation::Withdraw)};
+    view.columns << QStringLiteral("税額\u200B累計(円)") << QStringLiteral("受取額\u200B累計(円)")
+                 << QStringLiteral("残高(円)");
+    const auto yen = [](std::int64_t amount) { return YenText(core::Currency::FromWhole(amount)); };
+    std::int64_t sold = 0, tax = 0, received = 0;
+    for (const core::DrawdownYear& year : std::get<core::DrawdownFigures>(drawn).years) {
+      sold += year.sold, tax += year.tax, received += year.received;
+      view.rows << FigureRow{year.year, {yen(sold), yen(tax), yen(received), yen(year.balance)}, PartYearTerm(year.paid)};
+      balance.yen << Plotted(core::Currency::FromWhole(year.balance));
+      balance.finalText = yen(year.balance);
+      view.pointYears << year.paid / 12.0;
+    }
+  } else {
+    view.columns << QStringLiteral("残高(円)");
+    for (const core::WithdrawalYear& year : std::get<std::vector<core::WithdrawalYear>>(schedule)) {
+      view.rows << FigureRow{year.year, {YenText(year.withdrawn), YenText(year.balance)}, PartYearTerm(year.months)};
+      balance.yen << Plotted(year.balance);
+      balance.finalText = YenText(year.balance);
+      view.pointYears << year.months / 12.0;
+    }
   }
   view.series << balance;
   if (found.months) {

@@ -20,6 +20,8 @@ struct DrawdownInputs {
   QString years;    // given but for Lasts
   DrawdownQuestion question = DrawdownQuestion::Lasts;
   ConventionInputs convention;
+  bool afterTax = false;  // each sale pays tax on its gain over the cost
+  QString cost;           // what of the start was paid in; empty for all of it
 };
 
 struct DrawdownAnswer {
@@ -33,5 +35,7 @@ DrawdownAnswer DrawdownView(const DrawdownInputs& inputs);
 
 // What the page and its printout say of the figures' tax.
 inline const QString kBeforeTax = QStringLiteral("取り崩しの金額はすべて税引前です。");
+inline const QString kSalesTaxed =
+    QStringLiteral("売却ごとに、残高のうち取得価額を超える割合の利益に20.315％（各円未満切捨て）を課税します。");
 
 }  // namespace ui

@@ -50,6 +50,7 @@ std::optional<PlannerState> LoadPlannerState() {
   state.drawdownQuestion = settings.contains(QStringLiteral("drawdownQuestion"))
                                ? choice("drawdownQuestion")
                                : (text("termGiven") == QLatin1String("true") ? 1 : 0);
+  state.drawdownCost = text("drawdownCost");
   state.geometry = settings.value(QStringLiteral("geometry")).toByteArray();
   for (std::size_t i = 0; i < kSplitterKeys.size(); ++i)
     state.splitters[i] = settings.value(QLatin1String(kSplitterKeys[i])).toByteArray();
@@ -72,6 +73,7 @@ void SavePlannerState(const PlannerState& state, QWidget* window) {
     settings.setValue(value.key(), value.value());
   settings.setValue(QStringLiteral("question"), QString::number(state.question));
   settings.setValue(QStringLiteral("drawdownQuestion"), QString::number(state.drawdownQuestion));
+  settings.setValue(QStringLiteral("drawdownCost"), state.drawdownCost);
   settings.setValue(QStringLiteral("afterTax"), state.afterTax ? QStringLiteral("true") : QStringLiteral("false"));
   settings.setValue(QStringLiteral("page"), QString::number(state.page));
   settings.setValue(QStringLiteral("geometry"), state.geometry);

@@ -30,6 +30,7 @@ struct PlannerState {
   std::array<QString, 3> risk;     // and its expected return, risk and runs, as typed
   std::array<QString, 4> drawdown;  // start, rate, monthly withdrawal, years, as typed
   int drawdownQuestion = 0;         // what the drawdown page solves for: 0 ... 3
+  QString drawdownCost;             // its 取得価額, as typed
   bool drawdownRiskOpen = false;    // its リスク group, as the savings page's
   std::array<QString, 3> drawdownRisk;
   ConventionValues conventions;

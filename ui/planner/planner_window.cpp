@@ -92,10 +92,10 @@ PlannerWindow::PlannerWindow(Beep beep, const SavingsStart& start, const QWidget
       QStringLiteral("税引後(&A) (源泉分離課税 %1 %)").arg(QString::fromStdString(core::TaxPercentText(core::kTaxRate))),
       this);
   afterTax_->setObjectName(QStringLiteral("chkAfterTax"));
-  // A drawdown is before tax whatever the box says.
   connect(afterTax_, &QCheckBox::toggled, this, [this] {
     RefreshGrowth();
     RefreshSavings();
+    RefreshDrawdown();
   });
 
   QAction* copy = Action(this, "actCopy", {QKeySequence::Copy});
@@ -150,6 +150,7 @@ void PlannerWindow::Restore() {
   savings_->Restore(state->savings, state->question);
   savings_->RestoreRisk(state->riskOpen, state->risk);
   drawdown_->Restore(state->drawdown, state->drawdownQuestion);
+  drawdown_->RestoreCost(state->drawdownCost);
   drawdown_->RestoreRisk(state->drawdownRiskOpen, state->drawdownRisk);
   conventions_->Restore(state->conventions);
   afterTax_->setChecked(state->afterTax);
@@ -174,6 +175,7 @@ void PlannerWindow::Remember() {
   state.question = savings_->question();
   state.drawdown = drawdown_->texts();
   state.drawdownQuestion = drawdown_->sought();
+  state.drawdownCost = drawdown_->costText();
   state.drawdownRiskOpen = drawdown_->riskOpen();
   state.drawdownRisk = drawdown_->riskTexts();
   state.conventions = conventions_->values();
@@ -188,8 +190,7 @@ void PlannerWindow::Turned(int page) {
   // The one 計算条件 group goes with the page that uses it.
   if (page == kSavings) savings_->TakeConventions();
   if (page == kDrawdown) drawdown_->TakeConventions();
-  // A drawdown is worked out before tax.
-  afterTax_->setEnabled(page != kDrawdown);
+
 }
 
 void PlannerWindow::showEvent(QShowEvent* event) {
@@ -325,7 +326,7 @@ void PlannerWindow::RefreshSavings() {
 
 void PlannerWindow::RefreshDrawdown() {
   if (restoring_) return;
-  drawdown_->Refresh();
+  drawdown_->Refresh(taxation());
   FitFigures();
 }
 
