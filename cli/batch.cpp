@@ -304,7 +304,7 @@ class CellWriter {
  public:
   CellWriter(const Columns& columns, const BatchOptions& options) : columns_(columns), cells_(columns.count()) {
     const auto terms = core::ReadConvention(options.convention);
-    const auto* read = std::get_if<core::ConventionTerms>(&terms);
+    const auto* read = std::get_if<core::ConventionValues>(&terms);
     inflation_ = read && read->inflation != core::Currency{};
   }
 

@@ -10,15 +10,15 @@ using core::Input;
 
 }  // namespace
 
-core::ConventionTerms TermsOf(const Case& c) {
+core::ConventionValues TermsOf(const Case& c) {
   const auto terms = core::ReadConvention(c.convention);
-  const auto* read = std::get_if<core::ConventionTerms>(&terms);
-  return read ? *read : core::ConventionTerms{};
+  const auto* read = std::get_if<core::ConventionValues>(&terms);
+  return read ? *read : core::ConventionValues{};
 }
 
 std::vector<ConventionField> ConventionFields(const Case& c) {
   if (!TakesConvention(c.command)) return {};
-  const core::ConventionTerms terms = TermsOf(c);
+  const core::ConventionValues terms = TermsOf(c);
   std::vector<ConventionField> fields{
       {"rate_basis", terms.basis == core::RateBasis::Effective ? "effective" : "nominal", true},
       {"timing", terms.atStart() ? "start" : "end", true},

@@ -21,7 +21,7 @@ std::string PlainAmount(std::string_view shown);
 std::string JsonInputs(const Case& c);
 
 // The case's convention, read as its calculation read it.
-core::ConventionTerms TermsOf(const Case& c);
+core::ConventionValues TermsOf(const Case& c);
 
 // What a case's figures follow, for machines: the terms that apply to its
 // command (all of them to a plan; the rate basis, the timing and the fee to

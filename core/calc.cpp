@@ -8,13 +8,13 @@
 namespace core {
 namespace {
 
-using terms::Terms;
+using terms::PageInputs;
 
 // Fills each row, each text in its place: its amount as shown and, for a
 // compounded row, its yield from that figure. A figure that rounds to
 // nothing shows as the empty text and has no yield. False when a figure
 // falls outside the amount range, which the input limits rule out.
-bool Fill(Page page, Results& results, const Terms& in, Taxation taxation) {
+bool Fill(Page page, Results& results, const PageInputs& in, Taxation taxation) {
   const bool toTotal = page == Page::PrincipalToTotal;
   for (std::size_t i = 0; i < kSchemes.size(); ++i) {
     const Scheme& scheme = kSchemes[i];
@@ -51,10 +51,10 @@ constexpr Rejected kBeyondRange{Input::Amount, Reason::OverLimit};
 Outcome Calculate(Page page, std::string_view amount, std::string_view years, std::string_view rate,
                   Taxation taxation) {
   Outcome outcome(std::in_place_type<Results>);
-  const auto read = terms::Read(page, amount, years, rate);
+  const auto read = terms::ReadPageInputs(page, amount, years, rate);
   if (const Rejected* rejected = std::get_if<Rejected>(&read)) {
     outcome = *rejected;
-  } else if (!Fill(page, std::get<Results>(outcome), std::get<Terms>(read), taxation)) {
+  } else if (!Fill(page, std::get<Results>(outcome), std::get<PageInputs>(read), taxation)) {
     outcome = kBeyondRange;
   }
   return outcome;
@@ -70,9 +70,9 @@ Outcome CalcGenzai(std::string_view total, std::string_view years, std::string_v
 
 Series ByYear(Page page, std::string_view amount, std::string_view years, std::string_view rate,
               Taxation taxation) {
-  const auto read = terms::Read(page, amount, years, rate);
+  const auto read = terms::ReadPageInputs(page, amount, years, rate);
   if (const Rejected* rejected = std::get_if<Rejected>(&read)) return *rejected;
-  Terms terms = std::get<Terms>(read);
+  PageInputs terms = std::get<PageInputs>(read);
   std::vector<Results> series(static_cast<std::size_t>(terms.years));
   for (std::int32_t year = 1; year <= static_cast<std::int32_t>(series.size()); ++year) {
     terms.years = year;

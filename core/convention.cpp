@@ -28,8 +28,8 @@ std::string PercentText(Currency percent) {
   return fraction.empty() ? text : text + "." + fraction;
 }
 
-std::variant<ConventionTerms, Rejected> ReadConvention(const Convention& convention) {
-  ConventionTerms terms;
+std::variant<ConventionValues, Rejected> ReadConvention(const Convention& convention) {
+  ConventionValues terms;
   terms.basis = convention.basis;
   terms.timing = convention.timing;
   terms.account = convention.account;
@@ -60,7 +60,7 @@ std::variant<ConventionTerms, Rejected> ReadConvention(const Convention& convent
   return terms;
 }
 
-std::variant<double, Rejected> MonthlyRate(Currency ratePercent, const ConventionTerms& terms) {
+std::variant<double, Rejected> MonthlyRate(Currency ratePercent, const ConventionValues& terms) {
   if (terms.fee > ratePercent) return Rejected{Input::Fee, Reason::FeeOverRate};
   // Counts of ten-thousandths, so the difference is exact; then as the rate
   // field's text has always been read.
@@ -69,13 +69,13 @@ std::variant<double, Rejected> MonthlyRate(Currency ratePercent, const Conventio
   return std::pow(1.0 + r, 1.0 / 12) - 1.0;
 }
 
-std::variant<double, Rejected> StepRate(Currency ratePercent, const ConventionTerms& terms) {
+std::variant<double, Rejected> StepRate(Currency ratePercent, const ConventionValues& terms) {
   if (!terms.yearly()) return MonthlyRate(ratePercent, terms);
   if (terms.fee > ratePercent) return Rejected{Input::Fee, Reason::FeeOverRate};
   return (ratePercent - terms.fee).ToDouble() / 100;
 }
 
-double MonthlyRateBeyond(Currency ratePercent, const ConventionTerms& terms, double rate) {
+double MonthlyRateBeyond(Currency ratePercent, const ConventionValues& terms, double rate) {
   __extension__ using Quad = __float128;
   // r in millionths: the counts are ten-thousandths of a percent.
   const Quad r = static_cast<Quad>((ratePercent - terms.fee).count()) / 1'000'000;
@@ -93,7 +93,7 @@ double MonthlyRateBeyond(Currency ratePercent, const ConventionTerms& terms, dou
   return static_cast<double>(i - static_cast<Quad>(rate));
 }
 
-std::string ConventionText(const ConventionTerms& terms, Flow flow) {
+std::string ConventionText(const ConventionValues& terms, Flow flow) {
   const bool saving = flow == Flow::Saving;
   const char* period = terms.yearly() ? "毎年" : "毎月";
   std::string text = std::string(period) + (terms.atStart() ? "初に" : "末に");

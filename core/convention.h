@@ -64,7 +64,7 @@ struct Convention {
 };
 
 // A convention once read.
-struct ConventionTerms {
+struct ConventionValues {
   RateBasis basis = RateBasis::Nominal;
   Timing timing = Timing::End;
   Currency bonus;
@@ -81,27 +81,27 @@ struct ConventionTerms {
   std::int32_t monthsAStep() const { return yearly() ? 12 : 1; }
 };
 
-std::variant<ConventionTerms, Rejected> ReadConvention(const Convention& convention);
+std::variant<ConventionValues, Rejected> ReadConvention(const Convention& convention);
 
 // The monthly rate for an annual rate in percent (as counted by Currency),
 // the fee off it; FeeOverRate when the fee is the larger.
-std::variant<double, Rejected> MonthlyRate(Currency ratePercent, const ConventionTerms& terms);
+std::variant<double, Rejected> MonthlyRate(Currency ratePercent, const ConventionValues& terms);
 
 // The rate of one step of a plan: the monthly rate, or for yearly deposits
 // the year's, r itself.
-std::variant<double, Rejected> StepRate(Currency ratePercent, const ConventionTerms& terms);
+std::variant<double, Rejected> StepRate(Currency ratePercent, const ConventionValues& terms);
 
 // What the monthly rate is exactly, r / 12 or the 12th root of 1 + r less
 // 1 for the r the counts give, beyond the double `rate` that MonthlyRate
 // gave for them: rate + the result holds the rate to about 106 bits, for the
 // figures worked out exactly. The fee is at most the rate.
-double MonthlyRateBeyond(Currency ratePercent, const ConventionTerms& terms, double rate);
+double MonthlyRateBeyond(Currency ratePercent, const ConventionValues& terms, double rate);
 
 // What a plan's figures follow, in one line: 毎月末に積立、月利＝年利÷12、税率20.315％
 // or 毎月初に積立、月利＝年利の12乗根、手数料年0.5％、NISA. Withdrawals say
 // 取り崩し, and that the figures are before tax.
 enum class Flow { Saving, Withdrawing };
-std::string ConventionText(const ConventionTerms& terms, Flow flow);
+std::string ConventionText(const ConventionValues& terms, Flow flow);
 
 // A fee or an inflation as written for a reader: 0.5 for 0.5000, the
 // decimals it has and no more.

@@ -149,7 +149,7 @@ Converted<Currency> Balance(const Plan& plan, std::int32_t months, const std::op
   return stream::Shown(flows);
 }
 
-double Deflator(const ConventionTerms& terms, std::int32_t months) {
+double Deflator(const ConventionValues& terms, std::int32_t months) {
   if (terms.inflation == Currency{}) return 1;
   return std::pow(1.0 + terms.inflation.ToDouble() / 100, months / 12.0);
 }

@@ -34,7 +34,7 @@ struct Plan {
   Currency initial;
   Currency monthly;
   double i = 0;  // the rate of a step: a month, or a year for yearly deposits
-  ConventionTerms terms;
+  ConventionValues terms;
 };
 
 // Where NISA's lifetime limit stops the deposits: in month `month`, `cut`
@@ -67,7 +67,7 @@ void Flows(const Plan& plan, std::int32_t months, const std::optional<Stop>& sto
 Converted<Currency> Balance(const Plan& plan, std::int32_t months, const std::optional<Stop>& stop);
 
 // What a shown balance is divided by for today's yen: (1 + π / 100)^(m / 12).
-double Deflator(const ConventionTerms& terms, std::int32_t months);
+double Deflator(const ConventionValues& terms, std::int32_t months);
 // The balance in today's yen, to four decimals and whole yen.
 Converted<Currency> RealValue(Currency shown, double deflator);
 

@@ -74,7 +74,7 @@ std::variant<RunTerms, Rejected> ReadRun(const RiskOptions& options) {
 // ln h for the rate the convention makes of the expected return, from the
 // annual rate r, worked out portably: ln(1 + r / 12), or ln(1 + r) / 12 for
 // the 12th root (whose h the plan works out by the C library's pow).
-double LogGrowth(Currency ratePercent, const ConventionTerms& terms) {
+double LogGrowth(Currency ratePercent, const ConventionValues& terms) {
   const double r = (ratePercent - terms.fee).ToDouble() / 100;
   if (terms.basis == RateBasis::Nominal) return portable::Log(1 + r / 12);
   return portable::Log(1 + r) / 12;
@@ -100,7 +100,7 @@ std::variant<SavingsRead, Rejected> ReadSavings(std::string_view initial, std::s
   read.months = std::get<SavingsFigures>(plan).months;
   read.plan.initial = std::get<Currency>(reading::ReadYen(initial, Input::Initial, kMaxInitialYen));
   read.plan.monthly = std::get<Currency>(reading::ReadYen(monthly, Input::Monthly, kMaxMonthlyYen));
-  read.plan.terms = std::get<ConventionTerms>(ReadConvention(convention));
+  read.plan.terms = std::get<ConventionValues>(ReadConvention(convention));
   if (!target.empty()) {
     const auto goal = reading::ReadYen(target, Input::Target, Currency::Max().WholeUnits());
     if (const Rejected* rejected = RefusalOf(goal)) return *rejected;
@@ -173,7 +173,7 @@ DrawdownRisk DrawdownRanges(std::string_view start, const WithdrawalGoal& goal, 
   if (const Rejected* rejected = RefusalOf(read)) return *rejected;
   const RunTerms& run = std::get<RunTerms>(read);
   const WithdrawalFigures& figures = std::get<WithdrawalFigures>(plan);
-  const ConventionTerms terms = std::get<ConventionTerms>(ReadConvention(convention));
+  const ConventionValues terms = std::get<ConventionValues>(ReadConvention(convention));
   const double i = std::get<double>(MonthlyRate(run.expectedReturn, terms));
 
   DrawdownRange range;

@@ -21,20 +21,21 @@ std::variant<std::int32_t, Rejected> ReadYears(std::string_view years) {
 constexpr Rejected kBalanceBeyondRange = Rejected::Together(Reason::BalanceBeyondRange);
 
 // What every plan reads: the initial sum and the convention.
-struct Base {
+struct InitialAndConvention {
   Currency initial;
-  ConventionTerms terms;
+  ConventionValues terms;
 };
 
-std::variant<Base, Rejected> ReadBase(std::string_view initial, const Convention& convention) {
+std::variant<InitialAndConvention, Rejected> ReadInitialAndConvention(std::string_view initial,
+                                                                      const Convention& convention) {
   const auto p0 = ReadYen(initial, Input::Initial, kMaxInitialYen);
   if (const Rejected* rejected = RefusalOf(p0)) return *rejected;
   const auto terms = ReadConvention(convention);
   if (const Rejected* rejected = RefusalOf(terms)) return *rejected;
-  return Base{std::get<Currency>(p0), std::get<ConventionTerms>(terms)};
+  return InitialAndConvention{std::get<Currency>(p0), std::get<ConventionValues>(terms)};
 }
 
-std::variant<plan::Plan, Rejected> PlanAt(const Base& base, Currency monthly, Currency ratePercent) {
+std::variant<plan::Plan, Rejected> PlanAt(const InitialAndConvention& base, Currency monthly, Currency ratePercent) {
   const auto i = StepRate(ratePercent, base.terms);
   if (const Rejected* rejected = RefusalOf(i)) return *rejected;
   return plan::Plan{base.initial, monthly, std::get<double>(i), base.terms};
@@ -138,38 +139,39 @@ std::variant<Found, Rejected> WithPlan(Found found, const plan::Plan& plan, std:
 }
 
 // A plan's inputs but its rate: what the rate search reads.
-struct Unrated {
-  Base base;
+struct InputsButRate {
+  InitialAndConvention base;
   Currency monthly;
   std::int32_t months;
 };
 
-std::variant<Unrated, Rejected> ReadUnrated(std::string_view initial, std::string_view monthly,
+std::variant<InputsButRate, Rejected> ReadInputsButRate(std::string_view initial, std::string_view monthly,
                                             std::string_view years, const Convention& convention) {
-  const auto base = ReadBase(initial, convention);
+  const auto base = ReadInitialAndConvention(initial, convention);
   if (const Rejected* rejected = RefusalOf(base)) return *rejected;
   const auto d = ReadYen(monthly, Input::Monthly, kMaxMonthlyYen);
   if (const Rejected* rejected = RefusalOf(d)) return *rejected;
   const auto n = ReadYears(years);
   if (const Rejected* rejected = RefusalOf(n)) return *rejected;
-  return Unrated{std::get<Base>(base), std::get<Currency>(d), 12 * std::get<std::int32_t>(n)};
+  return InputsButRate{std::get<InitialAndConvention>(base), std::get<Currency>(d),
+                       12 * std::get<std::int32_t>(n)};
 }
 
-struct Read {
+struct PlanInputs {
   plan::Plan plan;
   std::int32_t months;
 };
 
-std::variant<Read, Rejected> ReadAll(std::string_view initial, std::string_view monthly, std::string_view years,
+std::variant<PlanInputs, Rejected> ReadAll(std::string_view initial, std::string_view monthly, std::string_view years,
                                      std::string_view rate, const Convention& convention) {
-  const auto unrated = ReadUnrated(initial, monthly, years, convention);
+  const auto unrated = ReadInputsButRate(initial, monthly, years, convention);
   if (const Rejected* rejected = RefusalOf(unrated)) return *rejected;
   const auto r = ReadRatePercent(rate);
   if (const Rejected* rejected = RefusalOf(r)) return *rejected;
-  const Unrated& in = std::get<Unrated>(unrated);
+  const InputsButRate& in = std::get<InputsButRate>(unrated);
   const auto plan = PlanAt(in.base, in.monthly, std::get<Currency>(r));
   if (const Rejected* rejected = RefusalOf(plan)) return *rejected;
-  return Read{std::get<plan::Plan>(plan), in.months};
+  return PlanInputs{std::get<plan::Plan>(plan), in.months};
 }
 
 std::variant<Currency, Rejected> ReadTarget(std::string_view target) {
@@ -182,7 +184,7 @@ SavingsOutcome Savings(std::string_view initial, std::string_view monthly, std::
                        std::string_view rate, const Convention& convention) {
   const auto read = ReadAll(initial, monthly, years, rate, convention);
   if (const Rejected* rejected = RefusalOf(read)) return *rejected;
-  const Read& in = std::get<Read>(read);
+  const PlanInputs& in = std::get<PlanInputs>(read);
   return FiguresOf(in.plan, in.months);
 }
 
@@ -190,7 +192,7 @@ SavingsSchedule SavingsByYear(std::string_view initial, std::string_view monthly
                               std::string_view rate, const Convention& convention) {
   const auto read = ReadAll(initial, monthly, years, rate, convention);
   if (const Rejected* rejected = RefusalOf(read)) return *rejected;
-  const Read& in = std::get<Read>(read);
+  const PlanInputs& in = std::get<PlanInputs>(read);
   std::vector<SavingsFigures> schedule;
   schedule.reserve(static_cast<std::size_t>(in.months / 12));
   for (std::int32_t months = 12; months <= in.months; months += 12) {
@@ -215,7 +217,7 @@ DepositOutcome DepositFor(std::string_view target, std::string_view initial, std
   if (const Rejected* rejected = RefusalOf(goal)) return *rejected;
   const auto read = ReadAll(initial, "0", years, rate, convention);
   if (const Rejected* rejected = RefusalOf(read)) return *rejected;
-  const Read& in = std::get<Read>(read);
+  const PlanInputs& in = std::get<PlanInputs>(read);
   const Currency wanted = std::get<Currency>(goal);
 
   const auto reaches = [&](std::int64_t yen) {
@@ -257,7 +259,7 @@ TermOutcome TermFor(std::string_view target, std::string_view initial, std::stri
   if (const Rejected* rejected = RefusalOf(goal)) return *rejected;
   const auto read = ReadAll(initial, monthly, "1", rate, convention);
   if (const Rejected* rejected = RefusalOf(read)) return *rejected;
-  const plan::Plan& plan = std::get<Read>(read).plan;
+  const plan::Plan& plan = std::get<PlanInputs>(read).plan;
   const Currency wanted = std::get<Currency>(goal);
   if (!Reaches(plan, kMaxSavingsMonths, wanted, taxation)) return Rejected{Input::Target, Reason::Unreachable};
 
@@ -280,10 +282,10 @@ RateOutcome RateFor(std::string_view target, std::string_view initial, std::stri
                     std::string_view years, Taxation taxation, const Convention& convention) {
   const auto goal = ReadTarget(target);
   if (const Rejected* rejected = RefusalOf(goal)) return *rejected;
-  const auto read = ReadUnrated(initial, monthly, years, convention);
+  const auto read = ReadInputsButRate(initial, monthly, years, convention);
   if (const Rejected* rejected = RefusalOf(read)) return *rejected;
-  const Unrated& in = std::get<Unrated>(read);
-  const Base& base = in.base;
+  const InputsButRate& in = std::get<InputsButRate>(read);
+  const InitialAndConvention& base = in.base;
   const std::int32_t months = in.months;
   const Currency wanted = std::get<Currency>(goal);
 

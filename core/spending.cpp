@@ -128,7 +128,7 @@ std::variant<Question, Rejected> ReadQuestion(std::string_view monthly, std::str
   return Question{std::get<Currency>(w).WholeUnits(), std::get<std::int32_t>(n)};
 }
 
-WithdrawalRule RuleOf(WithdrawalWay way, std::int64_t monthly, const ConventionTerms& terms) {
+WithdrawalRule RuleOf(WithdrawalWay way, std::int64_t monthly, const ConventionValues& terms) {
   return {way, monthly, {}, way == WithdrawalWay::Indexed ? terms.inflation : Currency{}, 12};
 }
 
@@ -194,7 +194,7 @@ WithdrawalRateOutcome RateToWithdraw(std::string_view start, std::string_view mo
   const Question& q = std::get<Question>(question);
   const auto terms = ReadConvention(convention);
   if (const Rejected* rejected = RefusalOf(terms)) return *rejected;
-  const ConventionTerms& read = std::get<ConventionTerms>(terms);
+  const ConventionValues& read = std::get<ConventionValues>(terms);
   WithdrawalInputs in{std::get<Currency>(b0), 0, 0, read.atStart(), {}, q.years, read};
   const WithdrawalRule rule = RuleOf(way, q.monthly, read);
   const std::int32_t count = 12 * q.years;
@@ -220,7 +220,7 @@ WithdrawalRateOutcome RateToWithdraw(std::string_view start, std::string_view mo
   return found;
 }
 
-std::string DrawdownText(const ConventionTerms& terms, const DrawdownFigures& figures) {
+std::string DrawdownText(const ConventionValues& terms, const DrawdownFigures& figures) {
   constexpr std::string_view kBeforeTax = "、税引前";
   std::string text = ConventionText(terms, Flow::Withdrawing);
   if (text.ends_with(kBeforeTax)) text.resize(text.size() - kBeforeTax.size());

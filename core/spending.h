@@ -94,6 +94,6 @@ WithdrawalRateOutcome RateToWithdraw(std::string_view start, std::string_view mo
 // What the figures follow, in one line: the convention's, then the way and
 // the tax: 毎月末に取り崩し、月利＝年利÷12、定率（年4％）、税引前, or
 // …、定額（受取額）、売却益に税率20.315％（取得価額10,000,000円）.
-std::string DrawdownText(const ConventionTerms& terms, const DrawdownFigures& figures);
+std::string DrawdownText(const ConventionValues& terms, const DrawdownFigures& figures);
 
 }  // namespace core

@@ -10,8 +10,8 @@ Reason ReasonFor(ConversionError error) {
 }
 
 // Each amount is held to its limit as a count, exactly.
-std::variant<Terms, Rejected> Read(Page page, std::string_view amount, std::string_view years,
-                                   std::string_view rate) {
+std::variant<PageInputs, Rejected> ReadPageInputs(Page page, std::string_view amount, std::string_view years,
+                                                   std::string_view rate) {
   if (amount.empty()) return Rejected{Input::Amount, Reason::Empty};
   if (years.empty()) return Rejected{Input::Years, Reason::Empty};
   if (rate.empty()) return Rejected{Input::Rate, Reason::Empty};
@@ -30,7 +30,7 @@ std::variant<Terms, Rejected> Read(Page page, std::string_view amount, std::stri
 
   const auto r = ReadRate(rate);
   if (const Rejected* rejected = std::get_if<Rejected>(&r)) return *rejected;
-  return Terms{*a, *n, std::get<double>(r)};
+  return PageInputs{*a, *n, std::get<double>(r)};
 }
 
 }  // namespace core::terms

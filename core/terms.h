@@ -18,7 +18,7 @@
 
 namespace core::terms {
 
-struct Terms {
+struct PageInputs {
   Currency amount;
   std::int32_t years;
   double rate;  // a fraction a year: 5 % is 0.05
@@ -26,8 +26,8 @@ struct Terms {
 
 // The three texts read and checked in the order a page takes them: any
 // empty text first, then the amount, the term and the rate.
-std::variant<Terms, Rejected> Read(Page page, std::string_view amount, std::string_view years,
-                                   std::string_view rate);
+std::variant<PageInputs, Rejected> ReadPageInputs(Page page, std::string_view amount, std::string_view years,
+                                                   std::string_view rate);
 
 // Why a text that did not convert is refused.
 Reason ReasonFor(ConversionError error);

@@ -12,15 +12,15 @@ using reading::RefusalOf;
 
 using withdrawal_search::FixedWithdrawal;
 
-struct Read {
+struct DrawdownInputs {
   FixedWithdrawal drawdown;
   std::optional<Currency> monthly;  // given; else the years are
   std::int32_t years = 0;
-  ConventionTerms terms;
+  ConventionValues terms;
 };
 
-std::variant<Read, Rejected> ReadAll(std::string_view start, std::string_view rate, const WithdrawalGoal& goal,
-                                     const Convention& convention) {
+std::variant<DrawdownInputs, Rejected> ReadAll(std::string_view start, std::string_view rate,
+                                               const WithdrawalGoal& goal, const Convention& convention) {
   const auto b0 = reading::ReadYen(start, Input::StartBalance, kMaxStartBalanceYen);
   if (const Rejected* rejected = RefusalOf(b0)) return *rejected;
   if (std::get<Currency>(b0) == Currency{}) return Rejected{Input::StartBalance, Reason::Zero};
@@ -28,15 +28,15 @@ std::variant<Read, Rejected> ReadAll(std::string_view start, std::string_view ra
   if (const Rejected* rejected = RefusalOf(r)) return *rejected;
   const auto terms = ReadConvention(convention);
   if (const Rejected* rejected = RefusalOf(terms)) return *rejected;
-  const auto i = MonthlyRate(std::get<Currency>(r), std::get<ConventionTerms>(terms));
+  const auto i = MonthlyRate(std::get<Currency>(r), std::get<ConventionValues>(terms));
   if (const Rejected* rejected = RefusalOf(i)) return *rejected;
-  const ConventionTerms& convention_terms = std::get<ConventionTerms>(terms);
+  const ConventionValues& convention_terms = std::get<ConventionValues>(terms);
   const double monthly = std::get<double>(i);
-  Read read{{std::get<Currency>(b0), monthly, MonthlyRateBeyond(std::get<Currency>(r), convention_terms, monthly),
-             convention_terms.atStart()},
-            {},
-            0,
-            convention_terms};
+  DrawdownInputs read{{std::get<Currency>(b0), monthly,
+                       MonthlyRateBeyond(std::get<Currency>(r), convention_terms, monthly), convention_terms.atStart()},
+                      {},
+                      0,
+                      convention_terms};
   if (!goal.monthly.empty()) {
     const auto w = reading::ReadYen(goal.monthly, Input::Withdrawal, kMaxWithdrawalYen);
     if (const Rejected* rejected = RefusalOf(w)) return *rejected;
@@ -51,7 +51,7 @@ std::variant<Read, Rejected> ReadAll(std::string_view start, std::string_view ra
   return read;
 }
 
-WithdrawalOutcome Solve(const Read& in) {
+WithdrawalOutcome Solve(const DrawdownInputs& in) {
   const FixedWithdrawal& d = in.drawdown;
   WithdrawalFigures figures;
   figures.start = d.start;
@@ -81,7 +81,7 @@ std::variant<WithdrawalInputs, Rejected> ReadWithdrawal(std::string_view start, 
                                                         const WithdrawalGoal& goal, const Convention& convention) {
   const auto read = ReadAll(start, rate, goal, convention);
   if (const Rejected* rejected = RefusalOf(read)) return *rejected;
-  const Read& in = std::get<Read>(read);
+  const DrawdownInputs& in = std::get<DrawdownInputs>(read);
   return WithdrawalInputs{in.drawdown.start, in.drawdown.i, in.drawdown.iLow, in.drawdown.atStart, in.monthly, in.years,
                           in.terms};
 }
@@ -94,14 +94,14 @@ WithdrawalOutcome Withdraw(std::string_view start, std::string_view rate, const 
                            const Convention& convention) {
   const auto read = ReadAll(start, rate, goal, convention);
   if (const Rejected* rejected = RefusalOf(read)) return *rejected;
-  return Solve(std::get<Read>(read));
+  return Solve(std::get<DrawdownInputs>(read));
 }
 
 WithdrawalSchedule WithdrawByYear(std::string_view start, std::string_view rate, const WithdrawalGoal& goal,
                                   const Convention& convention) {
   const auto read = ReadAll(start, rate, goal, convention);
   if (const Rejected* rejected = RefusalOf(read)) return *rejected;
-  const Read& in = std::get<Read>(read);
+  const DrawdownInputs& in = std::get<DrawdownInputs>(read);
   const WithdrawalOutcome solved = Solve(in);
   if (const Rejected* rejected = RefusalOf(solved)) return *rejected;
   const WithdrawalFigures& figures = std::get<WithdrawalFigures>(solved);

@@ -82,7 +82,7 @@ struct WithdrawalInputs {
   bool atStart = false;
   std::optional<Currency> monthly;  // given; else the years are
   std::int32_t years = 0;
-  ConventionTerms terms;
+  ConventionValues terms;
 };
 std::variant<WithdrawalInputs, Rejected> ReadWithdrawal(std::string_view start, std::string_view rate,
                                                         const WithdrawalGoal& goal, const Convention& convention);

@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Plans, ConventionTest, testing::Values(
     test::RowName());
 
 TEST(Convention, TextStatesEveryOption) {
-  const auto terms = [](const Convention& c) { return std::get<ConventionTerms>(ReadConvention(c)); };
+  const auto terms = [](const Convention& c) { return std::get<ConventionValues>(ReadConvention(c)); };
   EXPECT_EQ(ConventionText(terms({}), Flow::Saving), "毎月末に積立、月利＝年利÷12、税率20.315％");
   EXPECT_EQ(ConventionText(terms({.basis = RateBasis::Effective, .timing = Timing::Start, .bonus = "50000",
                                   .fee = "0.5", .inflation = "2", .account = Account::Nisa}),

@@ -237,7 +237,7 @@ TEST_P(PlanPaths, APathAtTheExpectedReturnEveryMonthIsThePlan) {
   const PlanRow& p = GetParam();
   const SavingsSchedule plan = SavingsByYear(p.initial, p.monthly, p.years, p.rate, p.convention);
   const auto& years = std::get<std::vector<SavingsFigures>>(plan);
-  const ConventionTerms terms = std::get<ConventionTerms>(ReadConvention(p.convention));
+  const ConventionValues terms = std::get<ConventionValues>(ReadConvention(p.convention));
   const plan::Plan typed{*ParseCurrency(p.initial), *ParseCurrency(p.monthly),
                          std::get<double>(MonthlyRate(*ParseCurrency(p.rate), terms)), terms};
   const paths::SavingsMoney money = paths::SavingsMoneyOf(typed, 12 * static_cast<std::int32_t>(years.size()));

@@ -24,7 +24,7 @@ struct SearchCase {
 };
 
 withdrawal_search::FixedWithdrawal Of(const SearchCase& c) {
-  ConventionTerms terms;
+  ConventionValues terms;
   terms.basis = c.basis;
   const Currency rate = Currency::FromCount(c.ratePercentCount);
   const double i = std::get<double>(MonthlyRate(rate, terms));

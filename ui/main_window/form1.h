@@ -4,10 +4,12 @@
 // The main window: two calculator pages under a tab strip.
 //
 // How a press of Execute becomes seven figures: the page's three EntryFields
-// hold texts already filtered and regrouped as typed; Execute hands them as
-// they stand to the page's core calculation (CalcSiyourai or CalcGenzai),
-// which answers a row for each scheme (an amount, and a yield when
-// compounded) for the result boxes, or Rejected, answered with one beep. The
+// hold texts already filtered and regrouped as typed; Execute (in
+// calculator_tab) hands them as they stand to core::Calculate for the page,
+// the calculation CalcSiyourai or CalcGenzai makes, which answers a row for
+// each scheme (an amount, and a yield when compounded) for the result boxes,
+// or Rejected, answered with one beep and the reason in a balloon at the
+// field at fault. The
 // window keeps no state beyond the texts of its controls and whether its
 // figures still belong to them. The menu item opens the About box, holding
 // this window disabled meanwhile; the next one opens the planner, which shows

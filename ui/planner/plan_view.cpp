@@ -79,9 +79,9 @@ ConventionTexts::ConventionTexts(const ConventionInputs& in)
 QString Convention(const ConventionInputs& convention, core::Flow flow) {
   const ConventionTexts texts(convention);
   const auto terms = core::ReadConvention(texts.get());
-  const auto* read = std::get_if<core::ConventionTerms>(&terms);
+  const auto* read = std::get_if<core::ConventionValues>(&terms);
   // While a text of it is refused, what was chosen still stands: NISA stays NISA.
-  core::ConventionTerms chosen;
+  core::ConventionValues chosen;
   chosen.basis = convention.basis;
   chosen.timing = convention.timing;
   chosen.account = convention.account;
@@ -139,7 +139,7 @@ PlanOutcome SavingsView(const SavingsInputs& inputs, core::Taxation taxation, co
   if (partYear && partYear->months % 12 != 0) years.push_back(*partYear);
   const bool afterTax = IsAfterTax(taxation);
   // Read as the plan read it.
-  const auto terms = std::get<core::ConventionTerms>(core::ReadConvention(convention.get()));
+  const auto terms = std::get<core::ConventionValues>(core::ReadConvention(convention.get()));
   const bool real = terms.inflation != core::Currency{};
   const bool nisa = terms.nisa();
   const core::SavingsFigures& last = years.back();
