@@ -488,6 +488,42 @@ class PlannerTest : public QObject {
     planner.Close();
   }
 
+  // The ranges are copied with the table, their sentence under the inputs,
+  // and the リスク group is remembered for the next run.
+  void ranges_are_copied_and_remembered() {
+    {
+      test::Window window;
+      const Planner planner = Open(window);
+      planner.Find("PlannerTabs")->findChild<QTabBar*>()->setCurrentIndex(1);
+      planner.Plan("0", "30000", "2", "5");
+      planner.Find<QGroupBox>("grpRisk")->setChecked(true);
+      planner.Enter("txtRuns", "500");
+      planner.Enter("txtRisk", "15");
+      QTRY_VERIFY_WITH_TIMEOUT(planner.Find<QLabel>("lblRanges")->text().endsWith(QStringLiteral("（500回の試算）")),
+                               60000);
+      auto* table = planner.Find<QTableView>("savingsTable");
+      planner.window->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(planner.window));
+      table->setFocus();
+      QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+      QCOMPARE(QApplication::clipboard()->text(),
+               QStringLiteral("年\t払込額(円)\t残高(円)\t利息(円)\t下位5％(円)\t中央値(円)\t上位5％(円)\n"
+                              "1\t360000\t368366\t8366\t325926\t367151\t413383\n"
+                              "2\t720000\t755578\t35578\t623731\t740313\t901259\n"));
+      const QString html = QApplication::clipboard()->mimeData()->html();
+      QVERIFY2(html.contains(QStringLiteral("中央値 740,313円、5〜95％の幅 623,731円〜901,259円（500回の試算）")),
+               qPrintable(html));
+      planner.Close();
+    }
+    test::Window window;  // the next run
+    const Planner planner = Open(window);
+    QVERIFY(planner.Find<QGroupBox>("grpRisk")->isChecked());
+    QCOMPARE(planner.Find<QLineEdit>("txtRisk")->text(), QStringLiteral("15"));
+    QCOMPARE(planner.Find<QLineEdit>("txtRuns")->text(), QStringLiteral("500"));
+    QVERIFY(!planner.Find<QGroupBox>("grpDrawRisk")->isChecked());
+    planner.Close();
+  }
+
   // Typing never waits on the runs: a keystroke while 100,000 paths of 50
   // years are drawn takes about what it takes with none, and the runs start
   // again for it.
