@@ -1469,7 +1469,10 @@ class PlannerTest : public QObject {
       QVERIFY2(!table->horizontalScrollBar()->isVisible(), name);
       const QWidget* panel = page->widget()->findChild<QWidget*>(QStringLiteral("panel"));
       const QWidget* results = page->widget()->findChild<QWidget*>(QStringLiteral("results"));
-      if (panel->isVisible()) QVERIFY2(panel->geometry().right() < results->geometry().left(), name);
+      if (panel->isVisible()) {
+        QVERIFY2(panel->geometry().right() < results->geometry().left(), name);
+        QVERIFY2(!static_cast<const QScrollArea*>(panel)->verticalScrollBar()->isVisible(), name);
+      }
       for (int c = 0; c < table->model()->columnCount(); ++c) {
         const int width = table->horizontalHeader()->sectionSize(c);
         QVERIFY2(width >= static_cast<const QAbstractItemView*>(table)->sizeHintForColumn(c) &&

@@ -113,8 +113,10 @@ PlanChart::PlanChart() {
   setLocale(QLocale(QLocale::Japanese, QLocale::Japan));
   setLocalizeNumbers(true);
   years_ = new QValueAxis(this);
-  years_->setTitleText(QStringLiteral("年"));
-  years_->setLabelFormat(QStringLiteral("%.0f"));
+  // The unit in each label rather than a title under them: a short chart
+  // keeps that line for its plot.
+  years_->setTitleVisible(false);
+  years_->setLabelFormat(QStringLiteral("%.0f年"));
   years_->setTickType(QValueAxis::TicksDynamic);
   years_->setTickAnchor(0);
   amounts_ = new QValueAxis(this);

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
 #include <algorithm>
 
@@ -28,14 +29,55 @@ void Compact(QLayout* layout) {
   if (auto* box = qobject_cast<QBoxLayout*>(layout)) box->setSpacing(kPanelRowSpacing);
 }
 
+// A group's rows close under its title and over its bottom edge too.
+void Compact(QGroupBox* group) {
+  QLayout* layout = group->layout();
+  if (!layout) return;
+  Compact(layout);
+  QMargins margins = layout->contentsMargins();
+  margins.setTop(std::min(margins.top(), kPanelRowSpacing));
+  margins.setBottom(std::min(margins.bottom(), kPanelRowSpacing + 1));
+  layout->setContentsMargins(margins);
+}
+
 // The side panel: as narrow as its inputs allow, the results taking the
-// rest of the width.
-class SidePanel : public QWidget {
+// rest of the width. Beside the results it scrolls on its own where a page
+// has more inputs than the window's height holds, so that the results never
+// scroll; over them, in one column, it stands whole and the page scrolls.
+class PanelScroll : public QScrollArea {
  public:
-  explicit SidePanel(QWidget* parent) : QWidget(parent) {
+  PanelScroll(QWidget* panel, QWidget* parent) : QScrollArea(parent) {
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    setWidget(panel);
+    panel->installEventFilter(this);
   }
-  QSize sizeHint() const override { return {minimumSizeHint().width(), QWidget::sizeHint().height()}; }
+  void SetWhole(bool whole) {
+    if (whole == whole_) return;
+    whole_ = whole;
+    updateGeometry();
+  }
+  QSize sizeHint() const override {
+    return {Width(), widget()->sizeHint().height()};
+  }
+  QSize minimumSizeHint() const override {
+    return {Width(), whole_ ? widget()->sizeHint().height() : widget()->fontMetrics().height() * 4};
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    // The panel's inputs changed: so does the room it asks for.
+    if (watched == widget() && event->type() == QEvent::LayoutRequest) updateGeometry();
+    return QScrollArea::eventFilter(watched, event);
+  }
+
+ private:
+  // The inputs at their narrowest, and room for the scroll bar.
+  int Width() const { return widget()->minimumSizeHint().width() + verticalScrollBar()->sizeHint().width(); }
+
+  bool whole_ = false;
 };
 
 }  // namespace
@@ -53,20 +95,21 @@ PlannerPage::PlannerPage(QWidget* page, int stripHeight) : QWidget(page), tab_(p
 
   columns_ = new QBoxLayout(QBoxLayout::LeftToRight, this);
   columns_->setContentsMargins(8, 4, 8, 4);
-  panel_ = new SidePanel(this);
-  panel_->setObjectName(QStringLiteral("panel"));
+  panel_ = new QWidget;
   panelLayout_ = new QVBoxLayout(panel_);
   panelLayout_->setContentsMargins(0, 0, 0, 0);
   // The groups stand at the top; what is left of the height goes below them.
   panelLayout_->addStretch();
+  panelScroll_ = new PanelScroll(panel_, this);
+  panelScroll_->setObjectName(QStringLiteral("panel"));
   // A page without inputs gives the results the whole width.
-  panel_->hide();
+  panelScroll_->hide();
   results_ = new QWidget(this);
   results_->setObjectName(QStringLiteral("results"));
   resultsLayout_ = new QVBoxLayout(results_);
   resultsLayout_->setContentsMargins(0, 0, 0, 0);
   resultsLayout_->setSpacing(3);
-  columns_->addWidget(panel_);
+  columns_->addWidget(panelScroll_);
   columns_->addWidget(results_, 1);
 }
 
@@ -75,12 +118,9 @@ int PlannerPage::heightForWidth(int width) const {
   // Side by side: the results wrap their lines in what the panel leaves.
   const QMargins margins = columns_->contentsMargins();
   int results = width - margins.left() - margins.right();
-  int panel = 0;
-  if (!panel_->isHidden()) {
-    results -= panel_->sizeHint().width() + columns_->spacing();
-    panel = panel_->sizeHint().height();
-  }
-  return std::max(panel, results_->heightForWidth(results)) + margins.top() + margins.bottom();
+  if (!panelScroll_->isHidden()) results -= panelScroll_->sizeHint().width() + columns_->spacing();
+  return std::max(panelScroll_->minimumSizeHint().height(), results_->heightForWidth(results)) + margins.top() +
+         margins.bottom();
 }
 
 QSize PlannerPage::minimumSizeHint() const {
@@ -102,10 +142,11 @@ void PlannerPage::Arrange(const QSize& room) {
   // Side by side on a landscape page with room for the panel beside the
   // results at their narrowest; one column on a portrait or narrow one.
   const QMargins margins = columns_->contentsMargins();
-  const int wanted = panel_->minimumSizeHint().width() + columns_->spacing() + pane_->minimumSizeHint().width() +
+  const int wanted = panelScroll_->minimumSizeHint().width() + columns_->spacing() + pane_->minimumSizeHint().width() +
                      margins.left() + margins.right();
   const bool two = room.width() >= room.height() && room.width() >= wanted;
   const auto direction = two ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+  static_cast<PanelScroll*>(panelScroll_)->SetWhole(!two);
   if (columns_->direction() != direction) columns_->setDirection(direction);
 }
 
@@ -115,15 +156,15 @@ QGridLayout* PlannerPage::AddFields() {
   grid->setColumnStretch(1, 1);
   Compact(grid);
   panelLayout_->insertLayout(panelLayout_->count() - 1, grid);
-  panel_->show();
+  panelScroll_->show();
   return grid;
 }
 
 void PlannerPage::AddGroup(QGroupBox* group) {
   group->setParent(panel_);
-  Compact(group->layout());
+  Compact(group);
   panelLayout_->insertWidget(panelLayout_->count() - 1, group);
-  panel_->show();
+  panelScroll_->show();
 }
 
 QGridLayout* PlannerPage::AddAnswers() {
@@ -178,7 +219,7 @@ void PlannerPage::MarkConventionsPlace() { conventionsAt_ = panelLayout_->count(
 
 void PlannerPage::PlaceConventions(ConventionGroup* conventions, core::Flow flow, const QList<QWidget*>& controls) {
   conventions->setParent(panel_);
-  Compact(conventions->layout());
+  Compact(conventions);
   panelLayout_->insertWidget(conventionsAt_, conventions);
   conventions->SetFlow(flow);
   conventions->show();

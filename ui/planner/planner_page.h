@@ -4,8 +4,10 @@
 // What every page of the planner has, laid out as a dashboard: a side panel
 // of inputs (求めるもの, the fields, 計算条件 and any group a page adds) and
 // the results beside it (the answer and its sentence, then the figures: the
-// chart over the table). On a portrait or narrow window the panel stands
-// over the results in one column, and the page scrolls there if it must.
+// chart over the table). Where the panel holds more than the height, it
+// scrolls on its own and the results stay whole. On a portrait or narrow
+// window the panel stands over the results in one column, and the page
+// scrolls there if it must.
 //
 // A page adds its inputs top down with AddQuestions, AddFields and
 // AddGroup, and what it says over the figures with AddLine.
@@ -82,7 +84,8 @@ class PlannerPage : public QWidget {
   QWidget* tab_;  // the tab control's page the page fills
   QScrollArea* scroll_ = nullptr;
   QBoxLayout* columns_ = nullptr;
-  QWidget* panel_ = nullptr;
+  QWidget* panel_ = nullptr;        // the inputs
+  QScrollArea* panelScroll_ = nullptr;  // and what shows them
   QVBoxLayout* panelLayout_ = nullptr;
   QWidget* results_ = nullptr;
   QVBoxLayout* resultsLayout_;
