@@ -1071,6 +1071,16 @@ class PlannerTest : public QObject {
     const QString chart = planner.Find<QChartView>("savingsChart")->accessibleDescription();
     QVERIFY2(chart.contains(QStringLiteral("NISA積立停止")) && chart.contains(QStringLiteral("課税口座の税引後残高")),
              qPrintable(chart));
+    // NISA takes no tax: no band of it, and after tax no column of it nor
+    // one that repeats the balance.
+    QVERIFY2(!chart.contains(QStringLiteral("税額")), qPrintable(chart));
+    planner.SetAfterTax(true);
+    QStringList headings;
+    for (int c = 0; c < planner.Find<QTableView>("savingsTable")->model()->columnCount(); ++c)
+      headings << planner.Heading("savingsTable", c);
+    QCOMPARE(headings, (QStringList{"払込額(円)", "残高(円)", "利息(円)", "課税口座の税引後残高(円)", "非課税の効果(円)",
+                                    "実質残高(今日の円)"}));
+    planner.SetAfterTax(false);
     // Over NISA's yearly limit, the page says so.
     planner.Enter("txtMonthly", "300001");
     QCOMPARE(planner.Rows("savingsTable"), 0);

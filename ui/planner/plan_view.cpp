@@ -196,8 +196,9 @@ PlanOutcome SavingsView(const SavingsInputs& inputs, core::Taxation taxation, co
   gains.finalText = YenText(last.afterTax - last.deposited);
   tax.finalText = YenText(last.tax);
   view.series << deposited << gains;
-  // Before tax, the tax is a band of the balance; after it, it is gone.
-  if (!afterTax) view.series << tax;
+  // Before tax, the tax is a band of the balance; after it, it is gone, and
+  // NISA takes none.
+  if (!afterTax && !nisa) view.series << tax;
   view.topName = FigureName(afterTax ? &Figures::afterTax : &Figures::balance);
   view.topText = CoreText(afterTax ? last.afterTaxText : last.balanceText);
   if (target)
