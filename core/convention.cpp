@@ -81,14 +81,15 @@ double MonthlyRateBeyond(Currency ratePercent, const ConventionValues& terms, do
   const Quad r = static_cast<Quad>((ratePercent - terms.fee).count()) / 1'000'000;
   Quad i = r / 12;
   if (terms.basis == RateBasis::Effective) {
-    // Newton's steps for x^12 = 1 + r from the double's root: each doubles
-    // the digits, two reach the type's.
-    Quad x = 1 + static_cast<Quad>(rate);
+    // Newton's steps for (1 + i)^12 − 1 = r from the double's i, each
+    // doubling the digits: two reach the type's. (1 + i)^12 − 1 is formed
+    // from (1 + x)(1 + y) − 1 = x + y + xy, without a subtraction, so that a
+    // small rate keeps its digits.
+    i = rate;
     for (int step = 0; step < 2; ++step) {
-      const Quad x2 = x * x, x4 = x2 * x2, x8 = x4 * x4;
-      x = x - (x8 * x4 - (1 + r)) / (12 * x8 * x2 * x);
+      const Quad e2 = i * (2 + i), e4 = e2 * (2 + e2), e8 = e4 * (2 + e4), e12 = e8 + e4 + e8 * e4;
+      i = i - (e12 - r) * (1 + i) / (12 * (1 + e12));
     }
-    i = x - 1;
   }
   return static_cast<double>(i - static_cast<Quad>(rate));
 }

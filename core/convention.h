@@ -93,8 +93,9 @@ std::variant<double, Rejected> StepRate(Currency ratePercent, const ConventionVa
 
 // What the monthly rate is exactly, r / 12 or the 12th root of 1 + r less
 // 1 for the r the counts give, beyond the double `rate` that MonthlyRate
-// gave for them: rate + the result holds the rate to about 106 bits, for the
-// figures worked out exactly. The fee is at most the rate.
+// gave for them: rate + the result holds the rate to about 106 bits for
+// r / 12, and to a double's digits of what the effective rate's double
+// lacks, for the figures worked out exactly. The fee is at most the rate.
 double MonthlyRateBeyond(Currency ratePercent, const ConventionValues& terms, double rate);
 
 // What a plan's figures follow, in one line: 毎月末に積立、月利＝年利÷12、税率20.315％

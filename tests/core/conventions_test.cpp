@@ -34,6 +34,12 @@ Convention Nisa(std::string_view bonus = {}, std::string_view months = "6,12") {
   return {.bonus = bonus, .bonusMonths = months, .account = Account::Nisa};
 }
 
+Convention NisaAtStart(std::string_view bonus) {
+  Convention convention = Nisa(bonus);
+  convention.timing = Timing::Start;
+  return convention;
+}
+
 struct PlanCase {
   const char* name;
   std::string initial, monthly, years, rate;
@@ -68,6 +74,10 @@ INSTANTIATE_TEST_SUITE_P(Plans, ConventionTest, testing::Values(
     // 18,000,000 reached with the 180th deposit; held to the end of the term, untaxed.
     PlanCase{"nisa_stops_at_its_lifetime_limit", "0", "100000", "20", "5", Nisa(),
              Ends{18'000'000, 34'302'759, 34'302'759, 34'302'759, 180}},
+    // Deposits and bonuses at the start of the month: 18,050,000 by month
+    // 167, which puts in 50,000 less and earns on it a month less.
+    PlanCase{"nisa_stops_at_the_start_of_the_month", "0", "100000", "20", "5", NisaAtStart("50000"),
+             Ends{18'000'000, 35'302'313, 35'302'313, 35'302'313, 167}},
     PlanCase{"nisa_year_over_3_600_000", "0", "300001", "1", "5", Nisa(),
              Rejected::Together(Reason::NisaYearLimit, 1)},
     PlanCase{"nisa_lump_sum_over_2_400_000", "2400001", "0", "1", "1", Nisa(),
