@@ -65,7 +65,8 @@ DrawdownAnswer DrawdownView(const DrawdownInputs& inputs) {
   view.pointYears << 0;
   if (inputs.afterTax) {
     // The same drawdown, each sale taxed on its balances (core/spending.h).
-    const core::DrawdownOptions taxed{core::WithdrawalWay::Fixed, "", true, StdText(inputs.cost), false};
+    const std::string cost = StdText(inputs.cost);
+    const core::DrawdownOptions taxed{core::WithdrawalWay::Fixed, "", true, cost, false};
     const core::DrawdownOutcome drawn = core::Draw(start, rate, goal, convention.get(), taxed);
     if (const auto* refusal = std::get_if<core::Rejected>(&drawn))
       return {{}, PlanRefusal(*refusal, core::Calculation::Withdraw)};
