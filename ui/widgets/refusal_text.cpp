@@ -42,17 +42,28 @@ QString RefusalText(core::Rejected refusal, core::Calculation calculation) {
   switch (refusal.reason) {
     case core::Reason::Empty: return name + QStringLiteral("を入力してください。");
     case core::Reason::NotANumber: return name + QStringLiteral("が数として読めません。");
-    case core::Reason::Zero:
+    case core::Reason::Zero: {
+      // The smallest value taken; one that may be any fraction above 0 is
+      // said to be above it.
+      const core::Quantity& quantity = core::QuantityOf(calculation, *refusal.input);
+      if (quantity.least == 0) return name + QStringLiteral("は0より大きい値です。");
       return name + QStringLiteral("は%1以上です。")
-                        .arg(QString::fromStdString(core::ValueText(core::QuantityOf(calculation, *refusal.input),
-                                                                    core::QuantityOf(calculation, *refusal.input).least,
-                                                                    core::Language::Japanese)));
+                        .arg(QString::fromStdString(core::ValueText(quantity, quantity.least, core::Language::Japanese)));
+    }
     case core::Reason::Unreachable:
-      // Said for what was searched: the term, the rate or the deposit.
-      if (calculation == core::Calculation::Term)
-        return QStringLiteral("%1積み立てても目標額に届きません。").arg(InputLimit(calculation, core::Input::Years));
-      if (calculation == core::Calculation::Rate)
-        return QStringLiteral("年利率%1でも目標額に届きません。").arg(InputLimit(calculation, core::Input::Rate));
+      // Said for what was searched: the term, the rate, the start or the deposit.
+      switch (calculation) {
+        case core::Calculation::Term:
+          return QStringLiteral("%1積み立てても目標額に届きません。").arg(InputLimit(calculation, core::Input::Years));
+        case core::Calculation::Rate:
+          return QStringLiteral("年利率%1でも目標額に届きません。").arg(InputLimit(calculation, core::Input::Rate));
+        case core::Calculation::Fund:
+          return QStringLiteral("取り崩し開始額%1でも毎月の取り崩し額に足りません。")
+              .arg(InputLimit(calculation, core::Input::StartBalance));
+        case core::Calculation::WithdrawRate:
+          return QStringLiteral("年利率%1でも毎月の取り崩し額に足りません。").arg(InputLimit(calculation, core::Input::Rate));
+        default: break;
+      }
       return QStringLiteral("毎月%1を積み立てても目標額に届きません。").arg(InputLimit(calculation, core::Input::Monthly));
     case core::Reason::NisaUnreachable:
       return QStringLiteral("NISAの上限（年%1、生涯%2）まで積み立てても目標額に届きません。")
