@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <ostream>
 #include <regex>
 #include <sstream>
@@ -54,7 +55,8 @@ Ran RunCalc(const std::vector<std::string>& args, const std::string& input,
     }
     dup2(err[1], 2);
     for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
-    if (redirect.ignoreBrokenPipe) signal(SIGPIPE, SIG_IGN);
+    // The test ignores a broken pipe of its own; the program starts as a shell starts it.
+    signal(SIGPIPE, redirect.ignoreBrokenPipe ? SIG_IGN : SIG_DFL);
     std::vector<char*> argv{const_cast<char*>(ZARUMINA_CALC)};
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
@@ -67,8 +69,12 @@ Ran RunCalc(const std::vector<std::string>& args, const std::string& input,
   close(in[0]);
   close(out[1]);
   close(err[1]);
-  // Small inputs fit the pipe, so writing them all first cannot block.
-  if (!input.empty() && write(in[1], input.data(), input.size()) < 0) return {"", "write failed", -1};
+  // Small inputs fit the pipe, so writing them all first cannot block. A
+  // program that ends before reading them (a usage error) leaves no reader:
+  // that is EPIPE here, not a signal that would end the test.
+  signal(SIGPIPE, SIG_IGN);
+  if (!input.empty() && write(in[1], input.data(), input.size()) < 0 && errno != EPIPE)
+    return {"", "write failed", -1};
   close(in[1]);
   Ran ran{"", "", -1};
   pollfd fds[] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
