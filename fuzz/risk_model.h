@@ -75,3 +75,43 @@ inline std::vector<std::vector<std::int64_t>> RiskPaths(std::int64_t initial, st
 }
 
 }  // namespace model
+
+namespace model {
+
+// A drawdown's paths: each path's balance at each year's end (0 once run
+// out, the last year's end at the last month) and the month it ran out, 0
+// for none; `w` taken each month, at its start or its end.
+struct DrawdownPaths {
+  std::vector<std::vector<std::int64_t>> byYear;
+  std::vector<std::int32_t> ranOut;
+};
+
+inline DrawdownPaths RiskDrawdown(std::int64_t start, std::int64_t w, std::int32_t months, bool atStart,
+                                  const core::MonthlyReturns& returns, std::int32_t runs, std::uint64_t seed) {
+  const std::int32_t years = (months + 11) / 12;
+  DrawdownPaths paths{std::vector<std::vector<std::int64_t>>(static_cast<std::size_t>(years)), {}};
+  const double withdrawal = static_cast<double>(w) / 10'000;
+  for (std::int32_t path = 0; path < runs; ++path) {
+    core::NormalDraws draws(seed, static_cast<std::uint64_t>(path));
+    double balance = static_cast<double>(start) / 10'000;
+    std::int32_t out = 0;
+    std::int64_t shown = start;
+    std::int32_t ended = 0;  // year ends written
+    for (std::int32_t month = 1; month <= months && out == 0; ++month) {
+      const double g = returns.Growth(draws.Next());
+      balance = atStart ? (balance - withdrawal) * g : balance * g - withdrawal;
+      // Paid in full while the balance after it, as shown, is 0 or more.
+      const auto count = reference::ToCount(balance);
+      const auto whole = count.value ? reference::RoundedToUnits(*count.value) : std::nullopt;
+      shown = whole ? *whole : (balance < 0 ? -1 : INT64_MAX);
+      if (shown < 0) out = month;
+      if (month % 12 == 0 || month == months) paths.byYear[static_cast<std::size_t>(ended++)].push_back(out ? 0 : shown);
+    }
+    // The year ends from the one it ran out in on hold nothing.
+    for (; ended < years; ++ended) paths.byYear[static_cast<std::size_t>(ended)].push_back(0);
+    paths.ranOut.push_back(out);
+  }
+  return paths;
+}
+
+}  // namespace model
