@@ -715,6 +715,13 @@ INSTANTIATE_TEST_SUITE_P(Misuses, CliTest, testing::Values(
             "total,100,1,1" + std::string(4096 - 13, ' ') + "\r\n", kC,
             kBatchHeader + "1,total,100,1,1,101,101,101,101,1.00,1.00,1.00" + kNoPlan + "\n", "", 0},
     // A term under a year is its months once, not twice.
+    CliCase{"withdrawal_of_a_year_names_its_months", {"withdraw", "1000", "1", "--years=1"}, "", kC,
+            "毎月末に取り崩し、月利＝年利÷12、税引前\n"
+            "毎月の取り崩し額             83  円\n"
+            "期間              1年（12ヶ月）\n"
+            "取り崩し累計                996  円\n"
+            "残り                          9  円\n",
+            "", 0},
     CliCase{"withdrawal_of_three_months", {"withdraw", "1000", "0", "--monthly=300"}, "", kC,
             "毎月末に取り崩し、月利＝年利÷12、税引前\n"
             "毎月の取り崩し額    300  円\n"
