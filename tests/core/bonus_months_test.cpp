@@ -43,6 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, BonusMonthsTest, testing::Values(
     MonthsCase{"in_the_order_of_the_year", "12,6", BonusMonths{6, 12}},
     MonthsCase{"blanks_around_each", " 6 , 12 ", BonusMonths{6, 12}},
     MonthsCase{"blank_after_the_comma", "6, 12", BonusMonths{6, 12}},
+    MonthsCase{"tabs_are_blanks", "\t6,\t12\t", BonusMonths{6, 12}},
     MonthsCase{"a_leading_zero", "06", BonusMonths{6, 0}},
     MonthsCase{"empty", "", Reason::Empty},
     MonthsCase{"only_blanks", "  ", Reason::Empty},

@@ -859,6 +859,7 @@ class PlannerTest : public QObject {
     const Planner planner = Open(window);
     planner.Find("PlannerTabs")->findChild<QTabBar*>()->setCurrentIndex(1);
     planner.Find<QComboBox>("cmbAccount")->setCurrentIndex(1);
+    planner.Find<QComboBox>("cmbTiming")->setCurrentIndex(1);
     planner.Alt('D');
     planner.Enter("txtInitial", "0");
     planner.Enter("txtTarget", "50000000");
@@ -871,11 +872,11 @@ class PlannerTest : public QObject {
     planner.Enter("txtBonusMonths", "6,6");
     QCOMPARE(planner.Rows("savingsTable"), 0);
     QCOMPARE(planner.Find<QLabel>("lblSavings")->text(), QStringLiteral("ボーナス月に同じ月が二度あります。"));
-    QCOMPARE(planner.Find<QLabel>("lblConvention")->text(), QStringLiteral("毎月末に積立、月利＝年利÷12、NISA"));
+    QCOMPARE(planner.Find<QLabel>("lblConvention")->text(), QStringLiteral("毎月初に積立、月利＝年利÷12、NISA"));
     planner.Enter("txtBonusMonths", "12");
     QCOMPARE(planner.Find<QLineEdit>("txtBonusMonths")->text(), QStringLiteral("12"));
     QCOMPARE(planner.Find<QLabel>("lblConvention")->text(),
-             QStringLiteral("毎月末に積立、月利＝年利÷12、ボーナス月12月に100,000円、NISA"));
+             QStringLiteral("毎月初に積立、月利＝年利÷12、ボーナス月12月に100,000円、NISA"));
     QVERIFY(planner.Rows("savingsTable") > 0);
     planner.Close();
   }
