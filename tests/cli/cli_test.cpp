@@ -717,8 +717,9 @@ INSTANTIATE_TEST_SUITE_P(Misuses, CliTest, testing::Values(
     // A term under a year is its months once, not twice.
     // Reached by the largest deposit and by no smaller one.
     CliCase{"deposit_of_exactly_the_largest", {"deposit", "120000000", "0", "1", "0", "--format=csv"}, "", kC,
-            "monthly,deposited,balance,interest,tax,after_tax_balance,rate_basis,timing,fee,bonus,bonus_months,"
-            "inflation,account\n10000000,120000000,120000000,0,0,120000000,nominal,end,0,0,,0,taxable\n",
+            "monthly,deposited,balance,interest,tax,after_tax_balance,rate_basis,timing,frequency,fee,bonus,"
+            "bonus_months,inflation,account\n10000000,120000000,120000000,0,0,120000000,nominal,end,monthly,0,0,,0,"
+            "taxable\n",
             "", 0},
     CliCase{"withdrawal_of_a_year_names_its_months", {"withdraw", "1000", "1", "--years=1"}, "", kC,
             "毎月末に取り崩し、月利＝年利÷12、税引前\n"
