@@ -264,6 +264,7 @@ class PlannerTest : public QObject {
     };
     const Remembered conventions[] = {
         {"cmbRateBasis", "rateBasis", "1"}, {"cmbTiming", "timing", "1"},   {"cmbAccount", "account", "1"},
+        {"cmbFrequency", "frequency", "1"},
         {"txtBonus", "bonus", "100,000"},   {"txtBonusMonths", "bonusMonths", "7"},
         {"txtFee", "fee", "0.25"},          {"txtInflation", "inflation", "1.5"}};
     {
@@ -584,6 +585,8 @@ class PlannerTest : public QObject {
     QTest::newRow("a fee") << "txtFee" << "1" << "毎月末に積立、月利＝年利÷12、手数料年1％、税率20.315％"
                            << "11,003,239";
     QTest::newRow("NISA") << "cmbAccount" << "1" << "毎月末に積立、月利＝年利÷12、NISA" << "12,331,010";
+    // 30,000 a year: 30,000 × 年金終価係数 33.0660.
+    QTest::newRow("yearly") << "cmbFrequency" << "1" << "毎年末に積立、年複利、税率20.315％" << "991,979";
     QTest::newRow("bonus months") << "txtBonus" << "100000"
                                   << "毎月末に積立、月利＝年利÷12、ボーナス月6月・12月に100,000円、税率20.315％"
                                   << "19,110,557";
@@ -1365,7 +1368,7 @@ class PlannerTest : public QObject {
     QTest::newRow("積立") << 1
                         << QStringList{"optBalance", "txtInitial", "txtMonthly", "txtYears", "txtRate", "txtTarget",
                                        "txtFinal", "grpRisk", "cmbRateBasis", "cmbTiming", "cmbAccount", "txtBonus",
-                                       "txtBonusMonths", "txtFee", "txtInflation", "savingsChart", "savingsTable"} +
+                                       "txtBonusMonths", "txtFee", "txtInflation", "cmbFrequency", "savingsChart", "savingsTable"} +
                                buttons;
     // A drawdown has no account, bonus or inflation of its own; its
     // 取得価額 serves the after-tax box.

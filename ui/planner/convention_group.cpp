@@ -52,10 +52,11 @@ struct ConventionControl {
   QString ConventionInputs::*text = nullptr;
   core::Input input = core::Input::Bonus;  // whose range its tooltip gives
   bool savingsOnly = false;                // what a drawdown has no use for, dimmed there
+  bool hiddenElsewhere = false;            // and not even shown there
 };
 
 // In the order the controls are placed and Tab takes them, three to a row.
-const std::array<ConventionControl, 7> kControls{{
+const std::array<ConventionControl, 8> kControls{{
     {.key = "rateBasis",
      .name = "cmbRateBasis",
      .caption = QStringLiteral("月利(&B)"),
@@ -103,6 +104,15 @@ const std::array<ConventionControl, 7> kControls{{
      .text = &ConventionInputs::inflation,
      .input = core::Input::Inflation,
      .savingsOnly = true},
+    // One deposit a plan year, compounded yearly: what the tables' 年金終価係数
+    // assume. Last, on a row of its own that a drawdown does without.
+    {.key = "frequency",
+     .name = "cmbFrequency",
+     .caption = QStringLiteral("頻度(&Z)"),
+     .items = {QStringLiteral("毎月"), QStringLiteral("毎年")},
+     .choice = Chosen<&ConventionInputs::frequency>(),
+     .savingsOnly = true,
+     .hiddenElsewhere = true},
 }};
 
 }  // namespace
@@ -161,6 +171,7 @@ ConventionGroup::ConventionGroup(const Beep& beep, QWidget* parent)
     grid->addWidget(widget, row, column + 1, 1, at == 0 ? 5 : 1);
     if (*control.unit) grid->addWidget(new QLabel(QString::fromUtf8(control.unit), this), row, column + 2);
     controls_.push_back(widget);
+    labels_.push_back(label);
   }
   grid->setColumnStretch(1, 1);
   grid->setColumnStretch(4, 1);
@@ -213,8 +224,13 @@ void ConventionGroup::Restore(const ConventionValues& values) {
 
 void ConventionGroup::SetFlow(core::Flow flow) {
   const bool saving = flow == core::Flow::Saving;
-  for (std::size_t i = 0; i < kControls.size(); ++i)
+  for (std::size_t i = 0; i < kControls.size(); ++i) {
     if (kControls[i].savingsOnly) controls_[i]->setEnabled(saving);
+    if (kControls[i].hiddenElsewhere) {
+      controls_[i]->setVisible(saving);
+      labels_[i]->setVisible(saving);
+    }
+  }
 }
 
 }  // namespace ui

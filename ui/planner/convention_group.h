@@ -7,6 +7,7 @@
 // table that gives its settings key and the member it sets.
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QStringList>
 #include <vector>
 
@@ -44,6 +45,7 @@ class ConventionGroup : public QGroupBox {
 
  private:
   std::vector<QWidget*> controls_;  // one for each row, in the table's order
+  std::vector<QLabel*> labels_;     // their captions
 };
 
 }  // namespace ui

@@ -73,7 +73,7 @@ QString PartYearTerm(std::int32_t months) {
 
 ConventionTexts::ConventionTexts(const ConventionInputs& in)
     : bonus_(StdText(in.bonus)), months_(StdText(in.bonusMonths)), fee_(StdText(in.fee)), inflation_(StdText(in.inflation)) {
-  convention_ = {in.basis, in.timing, bonus_, months_, fee_, inflation_, in.account};
+  convention_ = {in.basis, in.timing, bonus_, months_, fee_, inflation_, in.account, in.frequency};
 }
 
 QString Convention(const ConventionInputs& convention, core::Flow flow) {
@@ -85,6 +85,7 @@ QString Convention(const ConventionInputs& convention, core::Flow flow) {
   chosen.basis = convention.basis;
   chosen.timing = convention.timing;
   chosen.account = convention.account;
+  chosen.frequency = convention.frequency;
   return CoreText(core::ConventionText(read ? *read : chosen, flow));
 }
 

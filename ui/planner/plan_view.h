@@ -99,6 +99,7 @@ struct ConventionInputs {
   QString fee;                                    // percent a year; empty for none
   QString inflation;                              // percent a year; empty for none
   core::Account account = core::Account::Taxable;
+  core::Frequency frequency = core::Frequency::Monthly;
 };
 
 struct SavingsInputs {
