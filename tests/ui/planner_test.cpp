@@ -529,6 +529,10 @@ class PlannerTest : public QObject {
   // runs start again for it. Shown by what the key leaves behind rather than
   // by a clock, which a loaded machine makes lie.
   void typing_never_waits_on_the_runs() {
+    // Valgrind runs one thread at a time, the runs' threads taking turns with
+    // the window's: there what this shows cannot hold, and it only runs long.
+    if (qEnvironmentVariable("LD_PRELOAD").contains(QStringLiteral("vgpreload")))
+      QSKIP("under valgrind, threads take turns");
     test::Window window;
     const Planner planner = Open(window);
     planner.Find("PlannerTabs")->findChild<QTabBar*>()->setCurrentIndex(1);
