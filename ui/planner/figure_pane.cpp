@@ -169,7 +169,10 @@ QList<int> FigurePane::ContentWidths(const QFont& font) const {
 }
 
 int FigurePane::YearWidth(const QFont& font) const {
-  const QFontMetrics metrics(font);
+  // Bold, as the year that reaches the target is.
+  QFont bold = font;
+  bold.setBold(true);
+  const QFontMetrics metrics(bold);
   int widest = metrics.horizontalAdvance(kYearHeading);
   if (view_)
     for (const FigureRow& row : view_->rows) widest = std::max(widest, metrics.horizontalAdvance(RowHeading(row)));
@@ -198,6 +201,9 @@ void FigurePane::FitColumns() {
     widths = ContentWidths(font);
   }
   if (font != table_->font()) SetTableFont(font);
+  // The years as wide as reckoned, not as the style would size them, so
+  // that the columns' room is the room they get.
+  table_->verticalHeader()->setFixedWidth(YearWidth(font));
   const int spare = std::max(0, room - total());
   const int columns = static_cast<int>(widths.size());
   QList<int> fitted;
