@@ -65,4 +65,12 @@ const Rejected* RefusalOf(const std::variant<T, Rejected>& read) {
   return std::get_if<Rejected>(&read);
 }
 
+// A calculation of what a reader read, or the reader's refusal: how a
+// calculation's text form is its reader and its typed form.
+template <typename Read, typename Work>
+auto Then(const std::variant<Read, Rejected>& read, const Work& work) -> decltype(work(std::get<Read>(read))) {
+  if (const Rejected* rejected = RefusalOf(read)) return *rejected;
+  return work(std::get<Read>(read));
+}
+
 }  // namespace core::reading

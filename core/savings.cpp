@@ -14,31 +14,13 @@ using reading::ReadRatePercent;
 using reading::ReadYen;
 using reading::RefusalOf;
 
-std::variant<std::int32_t, Rejected> ReadYears(std::string_view years) {
-  return reading::ReadYears(years, kMaxSavingsYears);
-}
-
 constexpr Rejected kBalanceBeyondRange = Rejected::Together(Reason::BalanceBeyondRange);
 
-// What every plan reads: the initial sum and the convention.
-struct InitialAndConvention {
-  Currency initial;
-  ConventionValues terms;
-};
-
-std::variant<InitialAndConvention, Rejected> ReadInitialAndConvention(std::string_view initial,
-                                                                      const Convention& convention) {
-  const auto p0 = ReadYen(initial, Input::Initial, kMaxInitialYen);
-  if (const Rejected* rejected = RefusalOf(p0)) return *rejected;
-  const auto terms = ReadConvention(convention);
-  if (const Rejected* rejected = RefusalOf(terms)) return *rejected;
-  return InitialAndConvention{std::get<Currency>(p0), std::get<ConventionValues>(terms)};
-}
-
-std::variant<plan::Plan, Rejected> PlanAt(const InitialAndConvention& base, Currency monthly, Currency ratePercent) {
-  const auto i = StepRate(ratePercent, base.terms);
+// The plan at a rate: its rate a step, or the fee's refusal.
+std::variant<plan::Plan, Rejected> PlanAt(const SavingsPlan& in, Currency ratePercent) {
+  const auto i = StepRate(ratePercent, in.terms);
   if (const Rejected* rejected = RefusalOf(i)) return *rejected;
-  return plan::Plan{base.initial, monthly, std::get<double>(i), base.terms};
+  return plan::Plan{in.initial, in.monthly, std::get<double>(i), in.terms};
 }
 
 Currency TaxFor(const plan::Plan& plan, Currency interest) {
@@ -138,65 +120,99 @@ std::variant<Found, Rejected> WithPlan(Found found, const plan::Plan& plan, std:
   return found;
 }
 
-// A plan's inputs but its rate: what the rate search reads.
-struct InputsButRate {
-  InitialAndConvention base;
-  Currency monthly;
-  std::int32_t months;
-};
-
-std::variant<InputsButRate, Rejected> ReadInputsButRate(std::string_view initial, std::string_view monthly,
-                                            std::string_view years, const Convention& convention) {
-  const auto base = ReadInitialAndConvention(initial, convention);
-  if (const Rejected* rejected = RefusalOf(base)) return *rejected;
-  const auto d = ReadYen(monthly, Input::Monthly, kMaxMonthlyYen);
-  if (const Rejected* rejected = RefusalOf(d)) return *rejected;
-  const auto n = ReadYears(years);
-  if (const Rejected* rejected = RefusalOf(n)) return *rejected;
-  return InputsButRate{std::get<InitialAndConvention>(base), std::get<Currency>(d),
-                       12 * std::get<std::int32_t>(n)};
+// Reads one text into `into`: its refusal, if any.
+template <typename T>
+std::optional<Rejected> Into(T& into, std::variant<T, Rejected>&& read) {
+  if (const Rejected* rejected = RefusalOf(read)) return *rejected;
+  into = std::get<T>(read);
+  return std::nullopt;
 }
 
-struct PlanInputs {
-  plan::Plan plan;
-  std::int32_t months;
-};
-
-std::variant<PlanInputs, Rejected> ReadAll(std::string_view initial, std::string_view monthly, std::string_view years,
-                                     std::string_view rate, const Convention& convention) {
-  const auto unrated = ReadInputsButRate(initial, monthly, years, convention);
-  if (const Rejected* rejected = RefusalOf(unrated)) return *rejected;
-  const auto r = ReadRatePercent(rate);
-  if (const Rejected* rejected = RefusalOf(r)) return *rejected;
-  const InputsButRate& in = std::get<InputsButRate>(unrated);
-  const auto plan = PlanAt(in.base, in.monthly, std::get<Currency>(r));
-  if (const Rejected* rejected = RefusalOf(plan)) return *rejected;
-  return PlanInputs{std::get<plan::Plan>(plan), in.months};
+// What every plan reads first: the initial sum, then the convention.
+std::optional<Rejected> ReadFirst(SavingsPlan& plan, std::string_view initial, const Convention& convention) {
+  if (auto refused = Into(plan.initial, ReadYen(initial, Input::Initial, kMaxInitialYen))) return refused;
+  return Into(plan.terms, ReadConvention(convention));
 }
 
-std::variant<Currency, Rejected> ReadTarget(std::string_view target) {
-  return ReadYen(target, Input::Target, Currency::Max().WholeUnits());
+std::optional<Rejected> ReadMonthly(SavingsPlan& plan, std::string_view monthly) {
+  return Into(plan.monthly, ReadYen(monthly, Input::Monthly, kMaxMonthlyYen));
+}
+
+std::optional<Rejected> ReadTerm(SavingsPlan& plan, std::string_view years) {
+  std::int32_t n = 0;
+  if (auto refused = Into(n, reading::ReadYears(years, kMaxSavingsYears))) return refused;
+  plan.months = 12 * n;
+  return std::nullopt;
+}
+
+std::optional<Rejected> ReadRate(SavingsPlan& plan, std::string_view rate) {
+  return Into(plan.rate, ReadRatePercent(rate));
+}
+
+std::optional<Rejected> ReadTarget(SavingsGoal& goal, std::string_view target) {
+  return Into(goal.target, ReadYen(target, Input::Target, Currency::Max().WholeUnits()));
 }
 
 }  // namespace
 
-SavingsOutcome Savings(std::string_view initial, std::string_view monthly, std::string_view years,
-                       std::string_view rate, const Convention& convention) {
-  const auto read = ReadAll(initial, monthly, years, rate, convention);
-  if (const Rejected* rejected = RefusalOf(read)) return *rejected;
-  const PlanInputs& in = std::get<PlanInputs>(read);
-  return FiguresOf(in.plan, in.months);
+std::variant<SavingsPlan, Rejected> ReadSavings(std::string_view initial, std::string_view monthly,
+                                                std::string_view years, std::string_view rate,
+                                                const Convention& convention) {
+  SavingsPlan plan;
+  if (auto refused = ReadFirst(plan, initial, convention)) return *refused;
+  if (auto refused = ReadMonthly(plan, monthly)) return *refused;
+  if (auto refused = ReadTerm(plan, years)) return *refused;
+  if (auto refused = ReadRate(plan, rate)) return *refused;
+  return plan;
 }
 
-SavingsSchedule SavingsByYear(std::string_view initial, std::string_view monthly, std::string_view years,
-                              std::string_view rate, const Convention& convention) {
-  const auto read = ReadAll(initial, monthly, years, rate, convention);
-  if (const Rejected* rejected = RefusalOf(read)) return *rejected;
-  const PlanInputs& in = std::get<PlanInputs>(read);
+std::variant<SavingsGoal, Rejected> ReadDepositGoal(std::string_view target, std::string_view initial,
+                                                    std::string_view years, std::string_view rate,
+                                                    const Convention& convention) {
+  SavingsGoal goal;
+  if (auto refused = ReadTarget(goal, target)) return *refused;
+  if (auto refused = ReadFirst(goal.plan, initial, convention)) return *refused;
+  if (auto refused = ReadTerm(goal.plan, years)) return *refused;
+  if (auto refused = ReadRate(goal.plan, rate)) return *refused;
+  return goal;
+}
+
+std::variant<SavingsGoal, Rejected> ReadTermGoal(std::string_view target, std::string_view initial,
+                                                 std::string_view monthly, std::string_view rate,
+                                                 const Convention& convention) {
+  SavingsGoal goal;
+  if (auto refused = ReadTarget(goal, target)) return *refused;
+  if (auto refused = ReadFirst(goal.plan, initial, convention)) return *refused;
+  if (auto refused = ReadMonthly(goal.plan, monthly)) return *refused;
+  if (auto refused = ReadRate(goal.plan, rate)) return *refused;
+  return goal;
+}
+
+std::variant<SavingsGoal, Rejected> ReadRateGoal(std::string_view target, std::string_view initial,
+                                                 std::string_view monthly, std::string_view years,
+                                                 const Convention& convention) {
+  SavingsGoal goal;
+  if (auto refused = ReadTarget(goal, target)) return *refused;
+  if (auto refused = ReadFirst(goal.plan, initial, convention)) return *refused;
+  if (auto refused = ReadMonthly(goal.plan, monthly)) return *refused;
+  if (auto refused = ReadTerm(goal.plan, years)) return *refused;
+  return goal;
+}
+
+SavingsOutcome Savings(const SavingsPlan& in) {
+  const auto plan = PlanAt(in, in.rate);
+  if (const Rejected* rejected = RefusalOf(plan)) return *rejected;
+  return FiguresOf(std::get<plan::Plan>(plan), in.months);
+}
+
+SavingsSchedule SavingsByYear(const SavingsPlan& in) {
+  const auto at = PlanAt(in, in.rate);
+  if (const Rejected* rejected = RefusalOf(at)) return *rejected;
+  const plan::Plan& plan = std::get<plan::Plan>(at);
   std::vector<SavingsFigures> schedule;
   schedule.reserve(static_cast<std::size_t>(in.months / 12));
   for (std::int32_t months = 12; months <= in.months; months += 12) {
-    auto figures = FiguresOf(in.plan, months);
+    auto figures = FiguresOf(plan, months);
     if (const Rejected* rejected = RefusalOf(figures)) return *rejected;
     schedule.push_back(std::move(std::get<SavingsFigures>(figures)));
   }
@@ -211,40 +227,33 @@ SavingsSchedule SavingsByYear(std::string_view initial, std::string_view monthly
 // difference, ΔI, and its tax by at most 0.20315 ΔI + 2 yen, so the balance
 // after tax grows by at least m - 2.8 yen, m being 12 or more. NISA takes no
 // tax, and at no interest the balance grows by m exactly.
-DepositOutcome DepositFor(std::string_view target, std::string_view initial, std::string_view years,
-                          std::string_view rate, Taxation taxation, const Convention& convention) {
-  const auto goal = ReadTarget(target);
-  if (const Rejected* rejected = RefusalOf(goal)) return *rejected;
-  const auto read = ReadAll(initial, "0", years, rate, convention);
-  if (const Rejected* rejected = RefusalOf(read)) return *rejected;
-  const PlanInputs& in = std::get<PlanInputs>(read);
-  const Currency wanted = std::get<Currency>(goal);
+DepositOutcome DepositFor(const SavingsGoal& goal, Taxation taxation) {
+  const auto at = PlanAt(goal.plan, goal.plan.rate);
+  if (const Rejected* rejected = RefusalOf(at)) return *rejected;
+  const plan::Plan& base = std::get<plan::Plan>(at);
+  const std::int32_t months = goal.plan.months;
+  const Currency wanted = goal.target;
 
-  const auto reaches = [&](std::int64_t yen) {
-    plan::Plan plan = in.plan;
+  const auto withDeposit = [&](std::int64_t yen) {
+    plan::Plan plan = base;
     plan.monthly = Currency::FromWhole(yen);
-    return Reaches(plan, in.months, wanted, taxation);
+    return std::pair{plan, months};
   };
+  const auto reaches = [&](std::int64_t yen) { return Reaches(withDeposit(yen).first, months, wanted, taxation); };
   // In NISA it is its limits, not the largest deposit, that the target is beyond.
   if (!reaches(kMaxMonthlyYen))
-    return Rejected{Input::Target, in.plan.terms.nisa() ? Reason::NisaUnreachable : Reason::Unreachable};
+    return Rejected{Input::Target, base.terms.nisa() ? Reason::NisaUnreachable : Reason::Unreachable};
 
   DepositFigures deposit;
   // A yearly plan of a year or two adds as few as 1 or 2 yen a yen more a
   // year, too few for the argument after tax: there the first deposit that
   // reaches is found as the first term is.
-  const auto withDeposit = [&](std::int64_t yen) {
-    plan::Plan plan = in.plan;
-    plan.monthly = Currency::FromWhole(yen);
-    return std::pair{plan, in.months};
-  };
-  deposit.monthly = Currency::FromWhole(in.plan.terms.yearly()
+  deposit.monthly = Currency::FromWhole(base.terms.yearly()
                                             ? FirstStep(0, kMaxMonthlyYen, wanted, taxation, withDeposit)
                                             : search::Smallest(0, kMaxMonthlyYen, reaches));
   FormatPatternInto(deposit.monthlyText, deposit.monthly, kPlanAmountPattern);
-  plan::Plan plan = in.plan;
-  plan.monthly = deposit.monthly;
-  return WithPlan(std::move(deposit), plan, in.months);
+  const plan::Plan plan = withDeposit(deposit.monthly.WholeUnits()).first;
+  return WithPlan(std::move(deposit), plan, months);
 }
 
 // The balance never falls as the term grows: every month adds its deposit
@@ -253,14 +262,11 @@ DepositOutcome DepositFor(std::string_view target, std::string_view initial, std
 // a yen from one month to the next, where a yen more of interest meets both
 // parts of the tax rounding up at once: FirstStep finds the first month that
 // reaches all the same.
-TermOutcome TermFor(std::string_view target, std::string_view initial, std::string_view monthly,
-                    std::string_view rate, Taxation taxation, const Convention& convention) {
-  const auto goal = ReadTarget(target);
-  if (const Rejected* rejected = RefusalOf(goal)) return *rejected;
-  const auto read = ReadAll(initial, monthly, "1", rate, convention);
-  if (const Rejected* rejected = RefusalOf(read)) return *rejected;
-  const plan::Plan& plan = std::get<PlanInputs>(read).plan;
-  const Currency wanted = std::get<Currency>(goal);
+TermOutcome TermFor(const SavingsGoal& goal, Taxation taxation) {
+  const auto at = PlanAt(goal.plan, goal.plan.rate);
+  if (const Rejected* rejected = RefusalOf(at)) return *rejected;
+  const plan::Plan& plan = std::get<plan::Plan>(at);
+  const Currency wanted = goal.target;
   if (!Reaches(plan, kMaxSavingsMonths, wanted, taxation)) return Rejected{Input::Target, Reason::Unreachable};
 
   // Yearly deposits end their terms on whole years.
@@ -278,24 +284,18 @@ TermOutcome TermFor(std::string_view target, std::string_view initial, std::stri
 // The balance never falls as the rate grows, each deposit's growth being a
 // power of 1 + i, and what is deposited stays; after tax, by the argument of
 // TermFor, it may dip by a yen.
-RateOutcome RateFor(std::string_view target, std::string_view initial, std::string_view monthly,
-                    std::string_view years, Taxation taxation, const Convention& convention) {
-  const auto goal = ReadTarget(target);
-  if (const Rejected* rejected = RefusalOf(goal)) return *rejected;
-  const auto read = ReadInputsButRate(initial, monthly, years, convention);
-  if (const Rejected* rejected = RefusalOf(read)) return *rejected;
-  const InputsButRate& in = std::get<InputsButRate>(read);
-  const InitialAndConvention& base = in.base;
+RateOutcome RateFor(const SavingsGoal& goal, Taxation taxation) {
+  const SavingsPlan& in = goal.plan;
   const std::int32_t months = in.months;
-  const Currency wanted = std::get<Currency>(goal);
+  const Currency wanted = goal.target;
 
   // Rates in hundredths of a percent, from the first at or above the fee.
   constexpr std::int64_t kCountsPerStep = Currency::kScale / 100;
-  const std::int64_t lowest = (base.terms.fee.count() + kCountsPerStep - 1) / kCountsPerStep;
+  const std::int64_t lowest = (in.terms.fee.count() + kCountsPerStep - 1) / kCountsPerStep;
   const std::int64_t highest = static_cast<std::int64_t>(kMaxRatePercent) * 100;
   if (lowest > highest) return Rejected{Input::Fee, Reason::FeeOverRate};
   const auto planAt = [&](std::int64_t step) {
-    return std::get<plan::Plan>(PlanAt(base, in.monthly, Currency::FromCount(step * kCountsPerStep)));
+    return std::get<plan::Plan>(PlanAt(in, Currency::FromCount(step * kCountsPerStep)));
   };
   if (!Reaches(planAt(highest), months, wanted, taxation)) return Rejected{Input::Target, Reason::Unreachable};
 
@@ -304,8 +304,37 @@ RateOutcome RateFor(std::string_view target, std::string_view initial, std::stri
       FirstStep(lowest, highest, wanted, taxation, [&](std::int64_t s) { return std::pair{planAt(s), months}; });
   found.rate = Currency::FromCount(step * kCountsPerStep);
   FormatPatternInto(found.rateText, found.rate, kYieldPattern);
-  const plan::Plan plan = planAt(found.rate.count() / kCountsPerStep);
-  return WithPlan(std::move(found), plan, months);
+  return WithPlan(std::move(found), planAt(step), months);
+}
+
+SavingsOutcome Savings(std::string_view initial, std::string_view monthly, std::string_view years,
+                       std::string_view rate, const Convention& convention) {
+  return reading::Then(ReadSavings(initial, monthly, years, rate, convention),
+                       [](const SavingsPlan& plan) { return Savings(plan); });
+}
+
+SavingsSchedule SavingsByYear(std::string_view initial, std::string_view monthly, std::string_view years,
+                              std::string_view rate, const Convention& convention) {
+  return reading::Then(ReadSavings(initial, monthly, years, rate, convention),
+                       [](const SavingsPlan& plan) { return SavingsByYear(plan); });
+}
+
+DepositOutcome DepositFor(std::string_view target, std::string_view initial, std::string_view years,
+                          std::string_view rate, Taxation taxation, const Convention& convention) {
+  return reading::Then(ReadDepositGoal(target, initial, years, rate, convention),
+                       [taxation](const SavingsGoal& goal) { return DepositFor(goal, taxation); });
+}
+
+TermOutcome TermFor(std::string_view target, std::string_view initial, std::string_view monthly,
+                    std::string_view rate, Taxation taxation, const Convention& convention) {
+  return reading::Then(ReadTermGoal(target, initial, monthly, rate, convention),
+                       [taxation](const SavingsGoal& goal) { return TermFor(goal, taxation); });
+}
+
+RateOutcome RateFor(std::string_view target, std::string_view initial, std::string_view monthly,
+                    std::string_view years, Taxation taxation, const Convention& convention) {
+  return reading::Then(ReadRateGoal(target, initial, monthly, years, convention),
+                       [taxation](const SavingsGoal& goal) { return RateFor(goal, taxation); });
 }
 
 std::string PlanAmountText(Currency yen) { return FormatPattern(yen, kPlanAmountPattern); }

@@ -89,16 +89,47 @@ constexpr const PlanFigure& PlanFigureOf(Currency SavingsFigures::*figure) {
 using SavingsOutcome = std::variant<SavingsFigures, Rejected>;
 using SavingsSchedule = std::variant<std::vector<SavingsFigures>, Rejected>;
 
-// Initial sum 0 ... 100,000,000 yen, monthly deposit 0 ... 10,000,000 yen,
-// 1 ... 50 years, a rate of 0 ... 50 % read as the rate field reads it. A
-// balance beyond the amount range is refused, never shown wrong; so is a
-// NISA plan over one of NISA's limits, naming it and the plan year.
-SavingsOutcome Savings(std::string_view initial, std::string_view monthly, std::string_view years,
-                       std::string_view rate, const Convention& convention = {});
+// A plan's inputs once read: what every savings calculation takes.
+struct SavingsPlan {
+  Currency initial;
+  Currency monthly;
+  std::int32_t months = 0;  // the term
+  Currency rate;            // percent a year, as entered, before any fee
+  ConventionValues terms;
+};
+
+// A target and the plan that is to reach it. The input sought (the monthly
+// deposit, the term or the rate) is the search's: the plan's own is not read.
+struct SavingsGoal {
+  Currency target;
+  SavingsPlan plan;
+};
+
+// The readers: the texts in the order and with the refusals the windows and
+// the command line have always given, initial sum 0 ... 100,000,000 yen,
+// the convention's options, monthly deposit 0 ... 10,000,000 yen, 1 ... 50
+// years and a rate of 0 ... 50 % read as the rate field reads it; a target
+// first, 0 up to the amount range. Each reads what its calculation takes.
+std::variant<SavingsPlan, Rejected> ReadSavings(std::string_view initial, std::string_view monthly,
+                                                std::string_view years, std::string_view rate,
+                                                const Convention& convention = {});
+std::variant<SavingsGoal, Rejected> ReadDepositGoal(std::string_view target, std::string_view initial,
+                                                    std::string_view years, std::string_view rate,
+                                                    const Convention& convention = {});
+std::variant<SavingsGoal, Rejected> ReadTermGoal(std::string_view target, std::string_view initial,
+                                                 std::string_view monthly, std::string_view rate,
+                                                 const Convention& convention = {});
+std::variant<SavingsGoal, Rejected> ReadRateGoal(std::string_view target, std::string_view initial,
+                                                 std::string_view monthly, std::string_view years,
+                                                 const Convention& convention = {});
+
+// What a plan comes to. A fee over the rate is refused; so is a balance
+// beyond the amount range, never shown wrong, and a NISA plan over one of
+// NISA's limits, naming it and the plan year.
+SavingsOutcome Savings(const SavingsPlan& plan);
 
 // The same plan at the end of each year of its term, as if the term ended then.
-SavingsSchedule SavingsByYear(std::string_view initial, std::string_view monthly, std::string_view years,
-                              std::string_view rate, const Convention& convention = {});
+SavingsSchedule SavingsByYear(const SavingsPlan& plan);
 
 // The smallest whole-yen monthly deposit (0 ... 10,000,000) whose plan's
 // balance, or balance after tax, reaches the target; 0 when the initial sum
@@ -112,8 +143,7 @@ struct DepositFigures {
 };
 using DepositOutcome = std::variant<DepositFigures, Rejected>;
 
-DepositOutcome DepositFor(std::string_view target, std::string_view initial, std::string_view years,
-                          std::string_view rate, Taxation taxation, const Convention& convention = {});
+DepositOutcome DepositFor(const SavingsGoal& goal, Taxation taxation);
 
 // The smallest whole number of months (1 ... 600) whose balance, or balance
 // after tax, reaches the target; refused as Unreachable past 600 months.
@@ -126,8 +156,7 @@ struct TermFigures {
 };
 using TermOutcome = std::variant<TermFigures, Rejected>;
 
-TermOutcome TermFor(std::string_view target, std::string_view initial, std::string_view monthly,
-                    std::string_view rate, Taxation taxation, const Convention& convention = {});
+TermOutcome TermFor(const SavingsGoal& goal, Taxation taxation);
 
 // The smallest annual rate, as entered before any fee, in steps of 0.01 %
 // (0.00 ... 50.00), whose balance, or balance after tax, over the term
@@ -141,6 +170,17 @@ struct RateFigures {
 };
 using RateOutcome = std::variant<RateFigures, Rejected>;
 
+RateOutcome RateFor(const SavingsGoal& goal, Taxation taxation);
+
+// The same from texts: read, then worked out.
+SavingsOutcome Savings(std::string_view initial, std::string_view monthly, std::string_view years,
+                       std::string_view rate, const Convention& convention = {});
+SavingsSchedule SavingsByYear(std::string_view initial, std::string_view monthly, std::string_view years,
+                              std::string_view rate, const Convention& convention = {});
+DepositOutcome DepositFor(std::string_view target, std::string_view initial, std::string_view years,
+                          std::string_view rate, Taxation taxation, const Convention& convention = {});
+TermOutcome TermFor(std::string_view target, std::string_view initial, std::string_view monthly,
+                    std::string_view rate, Taxation taxation, const Convention& convention = {});
 RateOutcome RateFor(std::string_view target, std::string_view initial, std::string_view monthly,
                     std::string_view years, Taxation taxation, const Convention& convention = {});
 

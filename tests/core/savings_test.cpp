@@ -120,5 +120,25 @@ INSTANTIATE_TEST_SUITE_P(Targets, DepositTest, testing::Values(
     DepositCase{"target_empty", "", "0", "1", "1", Taxation::BeforeTax, Rejected{Input::Target, Reason::Empty}}),
     test::RowName());
 
+// A goal's reader leaves the input sought as it was, and its search never
+// reads the plan's own: a plan with the largest deposit, the longest term or
+// the highest rate in that place finds what the texts find.
+TEST(SavingsGoal, TheInputSoughtIsNotRead) {
+  SavingsGoal deposit = std::get<SavingsGoal>(ReadDepositGoal("20000000", "0", "20", "4"));
+  EXPECT_EQ(deposit.plan.monthly, Currency{});
+  deposit.plan.monthly = Currency::FromWhole(kMaxMonthlyYen);
+  EXPECT_EQ(std::get<DepositFigures>(DepositFor(deposit, Taxation::AfterTax)).monthly, Currency::FromWhole(58'648));
+
+  SavingsGoal term = std::get<SavingsGoal>(ReadTermGoal("20000000", "0", "30000", "3"));
+  EXPECT_EQ(term.plan.months, 0);
+  term.plan.months = kMaxSavingsMonths;
+  EXPECT_EQ(std::get<TermFigures>(TermFor(term, Taxation::BeforeTax)).months, 393);
+
+  SavingsGoal rate = std::get<SavingsGoal>(ReadRateGoal("12331010", "0", "30000", "20"));
+  EXPECT_EQ(rate.plan.rate, Currency{});
+  rate.plan.rate = Currency::FromWhole(kMaxRatePercent);
+  EXPECT_EQ(std::get<RateFigures>(RateFor(rate, Taxation::BeforeTax)).rateText, "5.00");
+}
+
 }  // namespace
 }  // namespace core
