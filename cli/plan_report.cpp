@@ -188,9 +188,9 @@ void WriteSavingsByYear(std::ostream& out, const Case& c, const std::vector<core
       break;
     }
     case Format::Csv:
-      out << "year," << CsvPlanHeader(c) << RiskCsvHeader(ranges) << '\n';
+      out << "year," << CsvPlanHeader(c) << CsvConventionHeader(c) << RiskCsvHeader(ranges) << '\n';
       for (std::size_t i = 0; i < years.size(); ++i)
-        out << years[i].years << ',' << CsvPlan(c, years[i]) << RiskCsv(c, ranges, i) << '\n';
+        out << years[i].years << ',' << CsvPlan(c, years[i]) << CsvConvention(c) << RiskCsv(c, ranges, i) << '\n';
       break;
     case Format::Json: {
       out << JsonInputs(c) << JsonPlan(c, years.back()) << RiskJson(c, ranges) << ",\"by_year\":[";
@@ -325,10 +325,10 @@ void WriteWithdrawalByYear(std::ostream& out, const Case& c, const core::Withdra
       break;
     }
     case Format::Csv:
-      out << "year,months,withdrawn,balance" << RiskCsvHeader(ranges) << '\n';
+      out << "year,months,withdrawn,balance" << CsvConventionHeader(c) << RiskCsvHeader(ranges) << '\n';
       for (std::size_t i = 0; i < years.size(); ++i)
         out << years[i].year << ',' << years[i].months << ',' << Yen(years[i].withdrawn) << ','
-            << Yen(years[i].balance) << RiskCsv(c, ranges, i) << '\n';
+            << Yen(years[i].balance) << CsvConvention(c) << RiskCsv(c, ranges, i) << '\n';
       break;
     case Format::Json:
       out << JsonWithdrawal(c, figures) << RiskJson(c, ranges) << ",\"by_year\":[";
@@ -357,6 +357,13 @@ std::string_view WayKey(core::WithdrawalWay way) {
 std::string JsonSales(std::int64_t sold, std::int64_t tax, std::int64_t received) {
   return ",\"sold\":" + std::to_string(sold) + ",\"tax\":" + std::to_string(tax) + ",\"received\":" +
          std::to_string(received);
+}
+
+// How a drawdown was taken, in CSV: its way, whether its sales were taxed,
+// and the cost they were taxed over.
+constexpr std::string_view kCsvWayHeader = "way,taxed,cost";
+std::string CsvWay(const core::DrawdownFigures& f) {
+  return std::string(WayKey(f.rule.way)) + (f.taxed ? ",true," : ",false,") + std::to_string(f.startCost);
 }
 
 std::string JsonDrawdown(const Case& c, const core::DrawdownFigures& f) {
@@ -394,8 +401,7 @@ void WriteDrawdown(std::ostream& out, const Case& c, const core::DrawdownFigures
           << '\n'
           << Yen(f.withdrawal.monthly) << ',' << (f.withdrawal.months ? std::to_string(*f.withdrawal.months) : "")
           << ',' << f.withdrawal.termText << ',' << Yen(f.withdrawal.withdrawn) << ',' << Yen(f.withdrawal.remainder)
-          << ',' << WayKey(f.rule.way) << ',' << (f.taxed ? "true" : "false") << ',' << f.startCost << ',' << f.sold
-          << ',' << f.tax << ',' << f.received << CsvConvention(c) << '\n';
+          << ',' << CsvWay(f) << ',' << f.sold << ',' << f.tax << ',' << f.received << CsvConvention(c) << '\n';
       break;
     case Format::Json: out << JsonDrawdown(c, f) << "}\n"; break;
   }
@@ -421,10 +427,10 @@ void WriteDrawdownByYear(std::ostream& out, const Case& c, const core::DrawdownF
       break;
     }
     case Format::Csv:
-      out << "year,months,sold,tax,received,balance\n";
+      out << "year,months,sold,tax,received,balance," << kCsvWayHeader << CsvConventionHeader(c) << '\n';
       for (const core::DrawdownYear& year : f.years)
         out << year.year << ',' << year.paid << ',' << year.sold << ',' << year.tax << ',' << year.received << ','
-            << year.balance << '\n';
+            << year.balance << ',' << CsvWay(f) << CsvConvention(c) << '\n';
       break;
     case Format::Json:
       out << JsonDrawdown(c, f) << ",\"by_year\":[";
@@ -551,8 +557,7 @@ void WriteLifePlan(std::ostream& out, const Case& c, const core::LifePlanFigures
           << CsvConventionHeader(c) << '\n'
           << Yen(f.saved.deposited) << ',' << Yen(f.saved.balance) << ',' << f.fromYear << ','
           << (f.age ? std::to_string(*f.age) : "") << ',' << (f.runsOutMonth ? std::to_string(*f.runsOutMonth) : "")
-          << ',' << WayKey(d.rule.way) << ',' << (d.taxed ? "true" : "false") << ',' << d.startCost << ','
-          << Yen(d.withdrawal.monthly) << ',' << OptionalJson(d.withdrawal.months) << ',' << d.sold << ',' << d.tax
+          << ',' << CsvWay(d) << ',' << Yen(d.withdrawal.monthly) << ',' << OptionalJson(d.withdrawal.months) << ',' << d.sold << ',' << d.tax
           << ',' << d.received << ',' << Yen(d.withdrawal.remainder) << CsvConvention(c) << '\n';
       break;
     case Format::Json: out << JsonLife(c, f) << "}\n"; break;
@@ -578,11 +583,12 @@ void WriteLifePlanByYear(std::ostream& out, const Case& c, const core::LifePlanF
       break;
     }
     case Format::Csv:
-      out << "year,age,phase,deposited,balance,sold,tax,received\n";
+      out << "year,age,phase,deposited,balance,sold,tax,received," << kCsvWayHeader << CsvConventionHeader(c) << '\n';
       for (const core::LifePlanYear& year : f.byYear)
         out << year.year << ',' << (year.age ? std::to_string(*year.age) : "") << ','
             << (year.drawing ? "withdrawing" : "saving") << ',' << Yen(year.deposited) << ',' << Yen(year.balance)
-            << ',' << year.sold << ',' << year.tax << ',' << year.received << '\n';
+            << ',' << year.sold << ',' << year.tax << ',' << year.received << ',' << CsvWay(f.drawdown)
+            << CsvConvention(c) << '\n';
       break;
     case Format::Json:
       out << JsonLife(c, f) << ",\"by_year\":[";

@@ -474,7 +474,15 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, CliTest, testing::Values(
             "monthly,months,term_text,withdrawn,remainder,rate_basis,timing,frequency,fee\n"
             "100000,,200年以上,240000000,4044193915,nominal,end,monthly,0\n", "", 0},
     CliCase{"withdraw_by_year", {"withdraw", "1000000", "1", "--years=2", "--by-year", "--format=csv"}, "", kC,
-            "year,months,withdrawn,balance\n1,12,505224,502500\n2,24,1010448,2\n", "", 0},
+            "year,months,withdrawn,balance,rate_basis,timing,frequency,fee\n"
+            "1,12,505224,502500,nominal,end,monthly,0\n2,24,1010448,2,nominal,end,monthly,0\n", "", 0},
+    CliCase{"savings_by_year_csv_names_its_convention",
+            {"savings", "0", "100000", "2", "3", "--account=nisa", "--inflation=2", "--timing=start", "--fee=0.5",
+             "--by-year", "--format=csv"}, "", kC,
+            "year,deposited,balance,interest,tax,after_tax_balance,real_balance,real_after_tax_balance,nisa_stop_month,"
+            "rate_basis,timing,frequency,fee,bonus,bonus_months,inflation,account\n"
+            "1,1200000,1216375,16375,0,1216375,1192525,1192525,,nominal,start,monthly,0.5,0,,2,nisa\n"
+            "2,2400000,2463510,63510,0,2463510,2367849,2367849,,nominal,start,monthly,0.5,0,,2,nisa\n", "", 0},
     CliCase{"nisa_year_limit", {"savings", "0", "300001", "1", "5", "--account=nisa"}, "", kC,
             "", "zarumina-calc: in plan year 1, the NISA deposits are over 3,600,000 yen a year\n", 1},
     CliCase{"nisa_year_limit_in_japanese", {"savings", "0", "300001", "1", "5", "--account=nisa"}, "", kJapanese,
@@ -1036,10 +1044,10 @@ INSTANTIATE_TEST_SUITE_P(Drawdowns, CliTest, testing::Values(
             "1      3     990,000    18,282     971,718   110,000\n",
             "", 0},
     CliCase{"withdraw_percent_by_year", {"withdraw", "20000000", "3", "--years=3", "--percent=6", "--by-year", "--format=csv"}, "", kC,
-            "year,months,sold,tax,received,balance\n"
-            "1,12,1186515,0,1186515,19405262\n"
-            "2,24,1151231,0,1151231,18828210\n"
-            "3,36,1116998,0,1116998,18268318\n",
+            "year,months,sold,tax,received,balance,way,taxed,cost,rate_basis,timing,frequency,fee\n"
+            "1,12,1186515,0,1186515,19405262,percent,false,20000000,nominal,end,monthly,0\n"
+            "2,24,1151231,0,1151231,18828210,percent,false,20000000,nominal,end,monthly,0\n"
+            "3,36,1116998,0,1116998,18268318,percent,false,20000000,nominal,end,monthly,0\n",
             "", 0},
     CliCase{"withdraw_indexed_over_a_term", {"withdraw", "50000000", "3", "--years=30", "--indexed", "--inflation=2", "--format=json"}, "", kC,
             "{\"calculation\":\"withdraw\",\"balance\":\"50000000\",\"rate\":\"3\",\"monthly_withdrawal\":null,\"years\":\"30\",\"rate_basis\":\"nominal\",\"timing\":\"end\",\"frequency\":\"monthly\",\"fee\":0,\"inflation\":2,\"months\":360,\"term_text\":\"30年\",\"monthly\":162930,\"monthly_text\":\"162,930\",\"withdrawn\":79316916,\"remainder\":470,\"way\":\"indexed\",\"taxed\":false,\"cost\":50000000,\"sold\":79316916,\"tax\":0,\"received\":79316916}\n",
@@ -1137,19 +1145,20 @@ INSTANTIATE_TEST_SUITE_P(LifePlans, CliTest, testing::Values(
             "{\"calculation\":\"savings\",\"initial\":\"0\",\"monthly\":\"30000\",\"years\":\"60\",\"rate\":\"5\",\"deposited\":10800000,\"balance\":24967759,\"interest\":14167759,\"tax\":2878179,\"after_tax_balance\":22089580,\"balance_text\":\"24,967,759\",\"after_tax_balance_text\":\"22,089,580\",\"rate_basis\":\"nominal\",\"timing\":\"end\",\"frequency\":\"monthly\",\"fee\":0,\"bonus\":0,\"bonus_months\":null,\"inflation\":0,\"account\":\"taxable\",\"nisa_stop_month\":null,\"withdraw_from\":31,\"age\":null,\"runs_out_month\":645,\"withdrawal\":{\"way\":\"fixed\",\"taxed\":true,\"cost\":10800000,\"monthly\":150000,\"months\":284,\"remainder\":65816,\"sold\":42600000,\"tax\":6461650,\"received\":36138350}}\n",
             "", 0},
     CliCase{"savings_then_percent_by_year_csv", {"savings", "0", "100000", "12", "3", "--withdraw-from=10", "--percent=4", "--by-year", "--format=csv"}, "", kC,
-            "year,age,phase,deposited,balance,sold,tax,received\n"
-            "1,,saving,1200000,1216638,0,0,0\n"
-            "2,,saving,2400000,2470282,0,0,0\n"
-            "3,,saving,3600000,3762056,0,0,0\n"
-            "4,,saving,4800000,5093121,0,0,0\n"
-            "5,,saving,6000000,6464671,0,0,0\n"
-            "6,,saving,7200000,7877939,0,0,0\n"
-            "7,,saving,8400000,9334192,0,0,0\n"
-            "8,,saving,9600000,10834739,0,0,0\n"
-            "9,,saving,10800000,12380926,0,0,0\n"
-            "10,,withdrawing,10800000,12256455,494183,0,494183\n"
-            "11,,withdrawing,10800000,12133235,489216,0,489216\n"
-            "12,,withdrawing,10800000,12011256,484296,0,484296\n",
+            "year,age,phase,deposited,balance,sold,tax,received,way,taxed,cost,rate_basis,timing,frequency,fee,bonus,"
+            "bonus_months,inflation,account\n"
+            "1,,saving,1200000,1216638,0,0,0,percent,false,10800000,nominal,end,monthly,0,0,,0,taxable\n"
+            "2,,saving,2400000,2470282,0,0,0,percent,false,10800000,nominal,end,monthly,0,0,,0,taxable\n"
+            "3,,saving,3600000,3762056,0,0,0,percent,false,10800000,nominal,end,monthly,0,0,,0,taxable\n"
+            "4,,saving,4800000,5093121,0,0,0,percent,false,10800000,nominal,end,monthly,0,0,,0,taxable\n"
+            "5,,saving,6000000,6464671,0,0,0,percent,false,10800000,nominal,end,monthly,0,0,,0,taxable\n"
+            "6,,saving,7200000,7877939,0,0,0,percent,false,10800000,nominal,end,monthly,0,0,,0,taxable\n"
+            "7,,saving,8400000,9334192,0,0,0,percent,false,10800000,nominal,end,monthly,0,0,,0,taxable\n"
+            "8,,saving,9600000,10834739,0,0,0,percent,false,10800000,nominal,end,monthly,0,0,,0,taxable\n"
+            "9,,saving,10800000,12380926,0,0,0,percent,false,10800000,nominal,end,monthly,0,0,,0,taxable\n"
+            "10,,withdrawing,10800000,12256455,494183,0,494183,percent,false,10800000,nominal,end,monthly,0,0,,0,taxable\n"
+            "11,,withdrawing,10800000,12133235,489216,0,489216,percent,false,10800000,nominal,end,monthly,0,0,,0,taxable\n"
+            "12,,withdrawing,10800000,12011256,484296,0,484296,percent,false,10800000,nominal,end,monthly,0,0,,0,taxable\n",
             "", 0},
     CliCase{"savings_then_withdrawals_by_year_table", {"savings", "1000000", "0", "6", "0", "--withdraw=300000", "--withdraw-from=3", "--age=60", "--by-year"}, "", kC,
             "毎月末に積立、月利＝年利÷12、税率20.315％\n"
