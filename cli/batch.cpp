@@ -167,23 +167,38 @@ constexpr std::size_t PlanColumnOf(std::string_view name) {
   return kPlanColumns.size();
 }
 
-// Where each column stands on a line.
+// Where each column stands on a line, worked out once for a batch: a line
+// puts some twenty cells.
 struct Columns {
+  Columns(bool afterTax, bool risk)
+      : afterTax(afterTax), risk(risk), plan(kRate + 1 + kPageFigures + (afterTax ? core::kSchemes.size() : 0)) {}
+
   bool afterTax;
   bool risk;  // the ranges' columns, before the error
+  std::size_t plan;  // the first of a plan's columns
 
   static constexpr std::size_t kLine = 0, kCalculation = 1, kAmount = 2, kYears = 3, kRate = 4;
-  std::size_t plan() const { return kRate + 1 + kPageFigures + (afterTax ? core::kSchemes.size() : 0); }
-  std::size_t figures() const { return plan() + PlanColumnOf(&Figures::deposited); }  // ... after_tax_balance
-  std::size_t months() const { return plan() + PlanColumnOf("months"); }
-  std::size_t termText() const { return plan() + PlanColumnOf("term_text"); }
-  std::size_t foundRate() const { return plan() + PlanColumnOf("found_rate"); }
-  std::size_t withdrawn() const { return plan() + PlanColumnOf("withdrawn"); }
-  std::size_t remainder() const { return plan() + PlanColumnOf("remainder"); }
-  std::size_t real() const { return plan() + PlanColumnOf(&Figures::realBalance); }  // and real_after_tax_balance
-  std::size_t nisaStop() const { return plan() + PlanColumnOf("nisa_stop_month"); }
-  std::size_t convention() const { return plan() + PlanColumnOf("rate_basis"); }
-  std::size_t ranges() const { return plan() + kPlanColumnCount; }
+  // Where each stands among a plan's columns, fixed when the program is built.
+  static constexpr std::size_t kFigures = PlanColumnOf(&Figures::deposited);  // ... after_tax_balance
+  static constexpr std::size_t kMonths = PlanColumnOf("months");
+  static constexpr std::size_t kTermText = PlanColumnOf("term_text");
+  static constexpr std::size_t kFoundRate = PlanColumnOf("found_rate");
+  static constexpr std::size_t kWithdrawn = PlanColumnOf("withdrawn");
+  static constexpr std::size_t kRemainder = PlanColumnOf("remainder");
+  static constexpr std::size_t kReal = PlanColumnOf(&Figures::realBalance);  // and real_after_tax_balance
+  static constexpr std::size_t kNisaStop = PlanColumnOf("nisa_stop_month");
+  static constexpr std::size_t kConvention = PlanColumnOf("rate_basis");
+
+  std::size_t figures() const { return plan + kFigures; }
+  std::size_t months() const { return plan + kMonths; }
+  std::size_t termText() const { return plan + kTermText; }
+  std::size_t foundRate() const { return plan + kFoundRate; }
+  std::size_t withdrawn() const { return plan + kWithdrawn; }
+  std::size_t remainder() const { return plan + kRemainder; }
+  std::size_t real() const { return plan + kReal; }
+  std::size_t nisaStop() const { return plan + kNisaStop; }
+  std::size_t convention() const { return plan + kConvention; }
+  std::size_t ranges() const { return plan + kPlanColumnCount; }
   std::size_t error() const { return ranges() + (risk ? risk_report::kBatchColumns : 0); }
   std::size_t count() const { return error() + 1; }
 
@@ -196,7 +211,7 @@ struct Columns {
       default: break;
     }
     const std::size_t at = PlanColumnOf(input);
-    return at < kPlanColumnCount ? plan() + at : error();
+    return at < kPlanColumnCount ? plan + at : error();
   }
 };
 
@@ -324,14 +339,21 @@ class CellWriter {
   void Start(long number) {
     std::fill(cells_.begin(), cells_.end(), Cell{});
     used_ = 0;
+    room_ = cells_.size();  // a comma after each, a line feed after the last
     Put(Columns::kLine, number);
   }
-  void Put(std::size_t column, std::string_view text) { cells_[column] = {text, true}; }
+  // Each cell counts its room as it is put, so that the line is written in
+  // one pass over the cells.
+  void Set(std::size_t column, Cell cell) {
+    cells_[column] = cell;
+    room_ += cell.field ? LineRoom::FieldRoom(cell.text) : cell.text.size();
+  }
+  void Put(std::size_t column, std::string_view text) { Set(column, {text, true}); }
   void Put(std::size_t column, std::int64_t number) {
     char* const start = numbers_.data() + used_;
     const char* end = std::to_chars(start, numbers_.data() + numbers_.size(), number).ptr;
     used_ = static_cast<std::size_t>(end - numbers_.data());
-    cells_[column] = {std::string_view(start, static_cast<std::size_t>(end - start))};
+    Set(column, {std::string_view(start, static_cast<std::size_t>(end - start))});
   }
   // A plan's figures in their columns: in today's yen too under an
   // inflation, and where NISA stopped its deposits.
@@ -349,21 +371,21 @@ class CellWriter {
   // characters each.
   std::array<char, 16 * 20> numbers_{};
   std::size_t used_ = 0;
+  std::size_t room_ = 0;  // what the cells put so far take on the line
   std::vector<std::string> ranges_;
   std::string line_;
   std::string quoted_;  // a cell that must be quoted, as it is written
 };
 
 void CellWriter::Write(std::ostream& out) {
-  std::size_t room = cells_.size();
-  for (const Cell& cell : cells_) room += cell.field ? LineRoom::FieldRoom(cell.text) : cell.text.size();
-  LineRoom put(line_, room);
+  LineRoom put(line_, room_);
   for (std::size_t i = 0; i < cells_.size(); ++i) {
     if (i > 0) put.Put(',');
-    if (cells_[i].field)
-      put.PutField(cells_[i].text, quoted_);
+    const Cell& cell = cells_[i];
+    if (cell.field)
+      put.PutField(cell.text, quoted_);
     else
-      put.Put(cells_[i].text);
+      put.Put(cell.text);
   }
   put.Put('\n');
   put.Write(out);
@@ -382,7 +404,7 @@ void CellWriter::PutPlan(const core::SavingsFigures& plan) {
 
 void CellWriter::WriteFound(std::ostream& out, const Case& c, const Worked& worked, const Ranges* ranges) {
   Start(c.line);
-  cells_[Columns::kCalculation] = {core::KeyOf(c.command)};
+  Set(Columns::kCalculation, {core::KeyOf(c.command)});
   const std::span<const core::Input> inputs = InputsOf(c.command);
   for (std::size_t i = 0; i < inputs.size(); ++i) Put(columns_.of(inputs[i]), c.texts[i]);
   // The convention's terms in the order of its columns.
@@ -393,7 +415,7 @@ void CellWriter::WriteFound(std::ostream& out, const Case& c, const Worked& work
     conventionOf_ = c.command;
   }
   std::size_t at = columns_.convention();
-  for (const std::string& cell : convention_) cells_[at++] = {cell};
+  for (const std::string& cell : convention_) Set(at++, {cell});
   std::visit(
       [&](const auto& figures) {
         using T = std::decay_t<decltype(figures)>;

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/convert.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "core/binary.h"
 #include "core/number_text.h"
@@ -13,37 +15,38 @@ namespace {
 constexpr int kCurrencyDecimals = 4;
 
 // The text's number times 10^places, rounded to a whole with ties to even;
-// straight into an integer, as every field's text fits one.
+// straight into an integer, as every field's text fits one. Anything past
+// the signed range before rounding is Overflow, told only once the whole
+// text is known to be a number.
 Converted<std::int64_t> ReadScaled(std::string_view text, int places) {
-  // Nineteen significant digits always fit 64 unsigned bits; more never fit
-  // the signed range, so only they need counting, not checking one by one.
-  std::uint64_t value = 0;
-  int significant = 0;
-  const auto append = [&](int digit) {
-    significant += (value != 0 || digit != 0) ? 1 : 0;
-    value = value * 10 + static_cast<std::uint64_t>(digit);
-  };
-  int kept = 0;  // fraction digits taken into the value
-  char firstDropped = '0';
-  bool nonZeroAfter = false;
-  const bool isNumber = ScanNumber(text, [&](char digit, bool inFraction) {
-    if (significant > 19) return;
-    if (!inFraction || kept < places) {
-      append(digit - '0');
-      kept += inFraction ? 1 : 0;
-    } else if (kept++ == places) {
-      firstDropped = digit;
-    } else {
-      nonZeroAfter = nonZeroAfter || digit != '0';
-    }
-  });
-  if (!isNumber) return ConversionError::NotANumber;
+  const std::optional<NumberParts> parts = SplitNumber(text);
+  if (!parts) return ConversionError::NotANumber;
 
-  for (; kept < places && significant <= 19; ++kept) append(0);
   constexpr auto kLargest = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
-  if (significant > 19 || value > kLargest) return ConversionError::Overflow;
-  const bool up = firstDropped > '5' ||
-                  (firstDropped == '5' && (nonZeroAfter || value % 2 != 0));
+  // Below kLargest / 10 a digit more still fits 64 unsigned bits; past it the
+  // value is beyond the range whatever follows, and stays so.
+  std::uint64_t value = 0;
+  bool beyond = false;
+  const auto append = [&](char digit) {
+    if (value > kLargest / 10) {
+      beyond = true;
+      return;
+    }
+    value = value * 10 + static_cast<std::uint64_t>(digit - '0');
+  };
+  for (const char c : parts->whole)
+    if (c != ',') append(c);
+  const std::string_view fraction = parts->fraction;
+  const std::size_t kept = std::min(fraction.size(), static_cast<std::size_t>(places));
+  for (std::size_t i = 0; i < kept; ++i) append(fraction[i]);
+  for (std::size_t i = kept; i < static_cast<std::size_t>(places); ++i) append('0');
+  if (beyond || value > kLargest) return ConversionError::Overflow;
+
+  // The first digit dropped, and whether any after it is not 0.
+  const char firstDropped = fraction.size() > kept ? fraction[kept] : '0';
+  const bool nonZeroAfter =
+      fraction.size() > kept + 1 && fraction.find_first_not_of('0', kept + 1) != std::string_view::npos;
+  const bool up = firstDropped > '5' || (firstDropped == '5' && (nonZeroAfter || value % 2 != 0));
   if (up && value == kLargest) return ConversionError::Overflow;
   return static_cast<std::int64_t>(value + (up ? 1 : 0));
 }
