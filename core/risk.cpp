@@ -48,11 +48,9 @@ std::variant<std::int32_t, Rejected> ReadRuns(std::string_view text) {
   return static_cast<std::int32_t>(n);
 }
 
-std::variant<RunTerms, Rejected> ReadRun(const RiskOptions& options) {
+std::variant<RunTerms, Rejected> ReadRun(const RiskOptions& options, Currency expectedReturn) {
   RunTerms run;
-  const auto mu = reading::ReadRatePercent(options.expectedReturn);
-  if (const Rejected* rejected = RefusalOf(mu)) return Rejected{Input::Return, rejected->reason};
-  run.expectedReturn = std::get<Currency>(mu);
+  run.expectedReturn = expectedReturn;
   const auto sigma = reading::ReadPercent(options.risk, Input::Risk, kMaxRiskPercent);
   if (const Rejected* rejected = RefusalOf(sigma)) return *rejected;
   run.sigma = std::get<Currency>(sigma).ToDouble() / 100;
@@ -87,32 +85,6 @@ struct SavingsRead {
   RunTerms run;
 };
 
-std::variant<SavingsRead, Rejected> ReadSavings(std::string_view initial, std::string_view monthly,
-                                                std::string_view years, const Convention& convention,
-                                                const RiskOptions& options, std::string_view target) {
-  // The plan at the expected return, refused as Savings refuses it.
-  const SavingsOutcome plan = Savings(initial, monthly, years, options.expectedReturn, convention);
-  if (const Rejected* rejected = RefusalOf(plan)) {
-    if (rejected->input == Input::Rate) return Rejected{Input::Return, rejected->reason};
-    return *rejected;
-  }
-  SavingsRead read;
-  read.months = std::get<SavingsFigures>(plan).months;
-  read.plan.initial = std::get<Currency>(reading::ReadYen(initial, Input::Initial, kMaxInitialYen));
-  read.plan.monthly = std::get<Currency>(reading::ReadYen(monthly, Input::Monthly, kMaxMonthlyYen));
-  read.plan.terms = std::get<ConventionValues>(ReadConvention(convention));
-  if (!target.empty()) {
-    const auto goal = reading::ReadYen(target, Input::Target, Currency::Max().WholeUnits());
-    if (const Rejected* rejected = RefusalOf(goal)) return *rejected;
-    read.target = std::get<Currency>(goal);
-  }
-  const auto run = ReadRun(options);
-  if (const Rejected* rejected = RefusalOf(run)) return *rejected;
-  read.run = std::get<RunTerms>(run);
-  read.plan.i = std::get<double>(MonthlyRate(read.run.expectedReturn, read.plan.terms));
-  return read;
-}
-
 // Each year's spread from its column; the columns are reordered.
 template <typename Year>
 bool Summarise(paths::Columns& columns, int threads, std::stop_token stop, std::vector<YearRange>& years,
@@ -123,12 +95,32 @@ bool Summarise(paths::Columns& columns, int threads, std::stop_token stop, std::
   });
 }
 
-}  // namespace
+// The plan at the expected return, refused as Savings refuses it; the
+// target and the run's terms read after it.
+std::variant<SavingsRead, Rejected> ReadSavingsRun(SavingsPlan plan, Currency expectedReturn,
+                                                   const RiskOptions& options, std::string_view target) {
+  plan.rate = expectedReturn;
+  if (const Rejected* rejected = RefusalOf(Savings(plan))) return *rejected;
+  SavingsRead read;
+  read.months = plan.months;
+  read.plan.initial = plan.initial;
+  read.plan.monthly = plan.monthly;
+  read.plan.terms = plan.terms;
+  if (!target.empty()) {
+    const auto goal = reading::ReadYen(target, Input::Target, Currency::Max().WholeUnits());
+    if (const Rejected* rejected = RefusalOf(goal)) return *rejected;
+    read.target = std::get<Currency>(goal);
+  }
+  const auto run = ReadRun(options, expectedReturn);
+  if (const Rejected* rejected = RefusalOf(run)) return *rejected;
+  read.run = std::get<RunTerms>(run);
+  read.plan.i = std::get<double>(MonthlyRate(read.run.expectedReturn, read.plan.terms));
+  return read;
+}
 
-SavingsRisk SavingsRanges(std::string_view initial, std::string_view monthly, std::string_view years,
-                          const Convention& convention, const RiskOptions& options, std::string_view target,
-                          Taxation taxation, std::stop_token stop) {
-  const auto read = ReadSavings(initial, monthly, years, convention, options, target);
+SavingsRisk RangesAt(const SavingsPlan& plan, Currency expectedReturn, const RiskOptions& options,
+                     std::string_view target, Taxation taxation, std::stop_token stop) {
+  const auto read = ReadSavingsRun(plan, expectedReturn, options, target);
   if (const Rejected* rejected = RefusalOf(read)) return *rejected;
   const SavingsRead& in = std::get<SavingsRead>(read);
   const paths::SavingsMoney money = paths::SavingsMoneyOf(in.plan, in.months);
@@ -162,6 +154,28 @@ SavingsRisk SavingsRanges(std::string_view initial, std::string_view monthly, st
   return range;
 }
 
+}  // namespace
+
+SavingsRisk SavingsRanges(std::string_view initial, std::string_view monthly, std::string_view years,
+                          const Convention& convention, const RiskOptions& options, std::string_view target,
+                          Taxation taxation, std::stop_token stop) {
+  const auto plan = ReadSavings(initial, monthly, years, options.expectedReturn, convention);
+  if (const Rejected* rejected = RefusalOf(plan)) {
+    if (rejected->input == Input::Rate) return Rejected{Input::Return, rejected->reason};
+    return *rejected;
+  }
+  const SavingsPlan& read = std::get<SavingsPlan>(plan);
+  return RangesAt(read, read.rate, options, target, taxation, stop);
+}
+
+SavingsRisk SavingsRanges(const SavingsPlan& plan, const RiskOptions& options, std::string_view target,
+                          Taxation taxation, std::stop_token stop) {
+  if (options.expectedReturn.empty()) return RangesAt(plan, plan.rate, options, target, taxation, stop);
+  const auto mu = reading::ReadRatePercent(options.expectedReturn);
+  if (const Rejected* rejected = RefusalOf(mu)) return Rejected{Input::Return, rejected->reason};
+  return RangesAt(plan, std::get<Currency>(mu), options, target, taxation, stop);
+}
+
 DrawdownRisk DrawdownRanges(std::string_view start, const WithdrawalGoal& goal, const Convention& convention,
                             const RiskOptions& options, std::stop_token stop) {
   const WithdrawalOutcome plan = Withdraw(start, options.expectedReturn, goal, convention);
@@ -169,7 +183,7 @@ DrawdownRisk DrawdownRanges(std::string_view start, const WithdrawalGoal& goal, 
     if (rejected->input == Input::Rate) return Rejected{Input::Return, rejected->reason};
     return *rejected;
   }
-  const auto read = ReadRun(options);
+  const auto read = ReadRun(options, std::get<Currency>(reading::ReadRatePercent(options.expectedReturn)));
   if (const Rejected* rejected = RefusalOf(read)) return *rejected;
   const RunTerms& run = std::get<RunTerms>(read);
   const WithdrawalFigures& figures = std::get<WithdrawalFigures>(plan);

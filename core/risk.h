@@ -24,6 +24,7 @@
 #include "core/currency.h"
 #include "core/percentiles.h"
 #include "core/returns.h"
+#include "core/savings.h"
 #include "core/withdrawal.h"
 
 namespace core {
@@ -94,6 +95,11 @@ using DrawdownRisk = std::optional<std::variant<DrawdownRange, Rejected>>;
 // empty for none. Refused as the plan at the expected return is.
 SavingsRisk SavingsRanges(std::string_view initial, std::string_view monthly, std::string_view years,
                           const Convention& convention, const RiskOptions& options, std::string_view target = {},
+                          Taxation taxation = Taxation::BeforeTax, std::stop_token stop = {});
+
+// The same of a plan once read (core/savings.h): at the expected return
+// the options give, or where they give none, at the plan's own rate.
+SavingsRisk SavingsRanges(const SavingsPlan& plan, const RiskOptions& options, std::string_view target = {},
                           Taxation taxation = Taxation::BeforeTax, std::stop_token stop = {});
 
 // A withdrawal read as Withdraw reads it, at the expected return: its

@@ -129,8 +129,10 @@ std::optional<Rejected> Into(T& into, std::variant<T, Rejected>&& read) {
 }
 
 // What every plan reads first: the initial sum, then the convention.
-std::optional<Rejected> ReadFirst(SavingsPlan& plan, std::string_view initial, const Convention& convention) {
-  if (auto refused = Into(plan.initial, ReadYen(initial, Input::Initial, kMaxInitialYen))) return refused;
+std::optional<Rejected> ReadFirst(SavingsPlan& plan, InitialText initial, const Convention& convention) {
+  if (initial) {
+    if (auto refused = Into(plan.initial, ReadYen(*initial, Input::Initial, kMaxInitialYen))) return refused;
+  }
   return Into(plan.terms, ReadConvention(convention));
 }
 
@@ -155,7 +157,7 @@ std::optional<Rejected> ReadTarget(SavingsGoal& goal, std::string_view target) {
 
 }  // namespace
 
-std::variant<SavingsPlan, Rejected> ReadSavings(std::string_view initial, std::string_view monthly,
+std::variant<SavingsPlan, Rejected> ReadSavings(InitialText initial, std::string_view monthly,
                                                 std::string_view years, std::string_view rate,
                                                 const Convention& convention) {
   SavingsPlan plan;
@@ -166,7 +168,7 @@ std::variant<SavingsPlan, Rejected> ReadSavings(std::string_view initial, std::s
   return plan;
 }
 
-std::variant<SavingsGoal, Rejected> ReadDepositGoal(std::string_view target, std::string_view initial,
+std::variant<SavingsGoal, Rejected> ReadDepositGoal(std::string_view target, InitialText initial,
                                                     std::string_view years, std::string_view rate,
                                                     const Convention& convention) {
   SavingsGoal goal;
@@ -177,7 +179,7 @@ std::variant<SavingsGoal, Rejected> ReadDepositGoal(std::string_view target, std
   return goal;
 }
 
-std::variant<SavingsGoal, Rejected> ReadTermGoal(std::string_view target, std::string_view initial,
+std::variant<SavingsGoal, Rejected> ReadTermGoal(std::string_view target, InitialText initial,
                                                  std::string_view monthly, std::string_view rate,
                                                  const Convention& convention) {
   SavingsGoal goal;
@@ -188,7 +190,7 @@ std::variant<SavingsGoal, Rejected> ReadTermGoal(std::string_view target, std::s
   return goal;
 }
 
-std::variant<SavingsGoal, Rejected> ReadRateGoal(std::string_view target, std::string_view initial,
+std::variant<SavingsGoal, Rejected> ReadRateGoal(std::string_view target, InitialText initial,
                                                  std::string_view monthly, std::string_view years,
                                                  const Convention& convention) {
   SavingsGoal goal;

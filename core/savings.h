@@ -110,16 +110,19 @@ struct SavingsGoal {
 // the convention's options, monthly deposit 0 ... 10,000,000 yen, 1 ... 50
 // years and a rate of 0 ... 50 % read as the rate field reads it; a target
 // first, 0 up to the amount range. Each reads what its calculation takes.
-std::variant<SavingsPlan, Rejected> ReadSavings(std::string_view initial, std::string_view monthly,
+// An initial sum not given at all is none: the planner's field may be left
+// empty, where the command line's operand, given empty, is refused.
+using InitialText = std::optional<std::string_view>;
+std::variant<SavingsPlan, Rejected> ReadSavings(InitialText initial, std::string_view monthly,
                                                 std::string_view years, std::string_view rate,
                                                 const Convention& convention = {});
-std::variant<SavingsGoal, Rejected> ReadDepositGoal(std::string_view target, std::string_view initial,
+std::variant<SavingsGoal, Rejected> ReadDepositGoal(std::string_view target, InitialText initial,
                                                     std::string_view years, std::string_view rate,
                                                     const Convention& convention = {});
-std::variant<SavingsGoal, Rejected> ReadTermGoal(std::string_view target, std::string_view initial,
+std::variant<SavingsGoal, Rejected> ReadTermGoal(std::string_view target, InitialText initial,
                                                  std::string_view monthly, std::string_view rate,
                                                  const Convention& convention = {});
-std::variant<SavingsGoal, Rejected> ReadRateGoal(std::string_view target, std::string_view initial,
+std::variant<SavingsGoal, Rejected> ReadRateGoal(std::string_view target, InitialText initial,
                                                  std::string_view monthly, std::string_view years,
                                                  const Convention& convention = {});
 

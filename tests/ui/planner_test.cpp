@@ -569,6 +569,7 @@ class PlannerTest : public QObject {
     // An empty initial sum is none.
     planner.Enter("txtInitial", "");
     QCOMPARE(planner.Row("savingsTable", 19)[1], QStringLiteral("12,331,010"));
+    QVERIFY(planner.Find<QLabel>("lblSavings")->text().contains(QStringLiteral("初期元本 0円")));
     planner.Enter("txtYears", "51");
     QCOMPARE(planner.Rows("savingsTable"), 0);
     QVERIFY(planner.Find<QLabel>("lblSavings")->text().contains(QStringLiteral("50年")));

@@ -31,8 +31,10 @@ QString GrowthHeading(const PageInputs& inputs, core::Taxation taxation) {
 }
 
 QString SavingsHeading(const SavingsInputs& inputs, const QString& term) {
+  // An initial sum left out is none.
+  const QString initial = inputs.initial.isEmpty() ? QStringLiteral("0") : inputs.initial;
   return QStringLiteral("初期元本 %1円、毎月の積立額 %2円、期間 %3、年利率 %4％")
-      .arg(inputs.initial, inputs.monthly, term, inputs.rate);
+      .arg(initial, inputs.monthly, term, inputs.rate);
 }
 
 }  // namespace
@@ -74,6 +76,30 @@ QString PartYearTerm(std::int32_t months) {
 ConventionTexts::ConventionTexts(const ConventionInputs& in)
     : bonus_(StdText(in.bonus)), months_(StdText(in.bonusMonths)), fee_(StdText(in.fee)), inflation_(StdText(in.inflation)) {
   convention_ = {in.basis, in.timing, bonus_, months_, fee_, inflation_, in.account, in.frequency};
+}
+
+SavingsTexts::SavingsTexts(const SavingsInputs& in)
+    : initial_(StdText(in.initial)), monthly_(StdText(in.monthly)), years_(StdText(in.years)),
+      rate_(StdText(in.rate)), target_(StdText(in.target)), convention_(in.convention) {}
+
+core::InitialText SavingsTexts::Initial() const {
+  return initial_.empty() ? core::InitialText() : core::InitialText(initial_);
+}
+
+std::variant<core::SavingsPlan, core::Rejected> SavingsTexts::Plan() const {
+  return core::ReadSavings(Initial(), monthly_, years_, rate_, convention_.get());
+}
+
+std::variant<core::SavingsGoal, core::Rejected> SavingsTexts::Goal(core::Calculation search) const {
+  if (search == core::Calculation::Term) return core::ReadTermGoal(target_, Initial(), monthly_, rate_, convention_.get());
+  if (search == core::Calculation::Rate) return core::ReadRateGoal(target_, Initial(), monthly_, years_, convention_.get());
+  return core::ReadDepositGoal(target_, Initial(), years_, rate_, convention_.get());
+}
+
+std::optional<core::Currency> SavingsTexts::Target() const {
+  if (target_.empty()) return std::nullopt;
+  const auto target = core::ParseCurrency(target_);
+  return target ? std::optional(*target) : std::nullopt;
 }
 
 QString Convention(const ConventionInputs& convention, core::Flow flow) {
@@ -125,22 +151,28 @@ PlanOutcome GrowthView(const PageInputs& inputs, core::Taxation taxation) {
   return view;
 }
 
-PlanOutcome SavingsView(const SavingsInputs& inputs, core::Taxation taxation, const core::SavingsFigures* partYear) {
-  const ConventionTexts convention(inputs.convention);
+PlanOutcome SavingsView(const SavingsInputs& inputs, core::Taxation taxation) {
+  const SavingsTexts texts(inputs);
+  const auto plan = texts.Plan();
+  if (const auto* refusal = std::get_if<core::Rejected>(&plan)) return PlanRefusal(*refusal, core::Calculation::Savings);
+  return SavingsView(inputs, std::get<core::SavingsPlan>(plan), texts.Target(), taxation);
+}
+
+PlanOutcome SavingsView(const SavingsInputs& inputs, const core::SavingsPlan& plan,
+                        std::optional<core::Currency> target, core::Taxation taxation,
+                        const core::SavingsFigures* partYear) {
   std::vector<core::SavingsFigures> years;
   // A term found in months has its whole years, if any, then its last part.
   if (!partYear || partYear->years > 0) {
-    const core::SavingsSchedule schedule =
-        core::SavingsByYear(StdText(inputs.initial), StdText(inputs.monthly),
-                            partYear ? QString::number(partYear->years).toStdString() : StdText(inputs.years),
-                            StdText(inputs.rate), convention.get());
+    core::SavingsPlan whole = plan;
+    if (partYear) whole.months = 12 * partYear->years;
+    const core::SavingsSchedule schedule = core::SavingsByYear(whole);
     if (const auto* refusal = std::get_if<core::Rejected>(&schedule)) return PlanRefusal(*refusal, core::Calculation::Savings);
     years = std::get<std::vector<core::SavingsFigures>>(schedule);
   }
   if (partYear && partYear->months % 12 != 0) years.push_back(*partYear);
   const bool afterTax = IsAfterTax(taxation);
-  // Read as the plan read it.
-  const auto terms = std::get<core::ConventionValues>(core::ReadConvention(convention.get()));
+  const core::ConventionValues& terms = plan.terms;
   const bool real = terms.inflation != core::Currency{};
   const bool nisa = terms.nisa();
   const core::SavingsFigures& last = years.back();
@@ -164,15 +196,13 @@ PlanOutcome SavingsView(const SavingsInputs& inputs, core::Taxation taxation, co
   if (real) view.columns << realName + QStringLiteral("\u200B(今日の円)");
 
   // Year 0: the initial sum alone, neither interest nor tax yet.
-  const core::Currency initial = *core::ParseCurrency(StdText(inputs.initial));
+  const core::Currency initial = plan.initial;
   ChartSeries deposited{FigureName(&Figures::deposited), {Plotted(initial)}, {}, {}};
   ChartSeries gains{QStringLiteral("税引後の利息"), {0}, {}, {}};
   ChartSeries tax{FigureName(&Figures::tax), {0}, {}, {}};
   ChartSeries today{realName, {Plotted(initial)}, {}, LineLook::TodaysYen};
   ChartSeries taxable{QStringLiteral("課税口座の税引後残高"), {Plotted(initial)}, {}, LineLook::Taxable};
   view.pointYears << 0;
-  const auto target = inputs.target.isEmpty() ? core::Converted<core::Currency>(core::ConversionError::NotANumber)
-                                              : core::ParseCurrency(StdText(inputs.target));
   for (const core::SavingsFigures& plan : years) {
     FigureRow row{plan.years, {YenText(plan.deposited), CoreText(plan.balanceText), YenText(plan.interest)},
                   PartYearTerm(plan.months)};

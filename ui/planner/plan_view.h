@@ -113,10 +113,15 @@ struct SavingsInputs {
 
 // A plan's deposited sum, balance and interest by year; after tax, its tax and
 // balance after tax too; in NISA, what a taxable account would leave after
-// tax beside it, and the difference. A term found in months (`partYear`)
-// ends on a row of its own after the whole years.
-PlanOutcome SavingsView(const SavingsInputs& inputs, core::Taxation taxation,
+// tax beside it, and the difference. The plan once read; its heading says
+// `texts` (the answer found in place of the input sought), and the chart
+// draws the target. A term found in months (`partYear`) ends on a row of
+// its own after the plan's whole years.
+PlanOutcome SavingsView(const SavingsInputs& texts, const core::SavingsPlan& plan,
+                        std::optional<core::Currency> target, core::Taxation taxation,
                         const core::SavingsFigures* partYear = nullptr);
+// The same of the page's texts, read as the plan reads them.
+PlanOutcome SavingsView(const SavingsInputs& inputs, core::Taxation taxation);
 
 // Why a plan's inputs give no figures, as the planner's pages say it.
 NoFigures PlanRefusal(core::Rejected refusal, core::Calculation calculation);
@@ -150,6 +155,26 @@ class ConventionTexts {
  private:
   std::string bonus_, months_, fee_, inflation_;
   core::Convention convention_;
+};
+
+// A savings page's texts as the core reads them, kept while it reads them:
+// each calculation's reader over them.
+class SavingsTexts {
+ public:
+  explicit SavingsTexts(const SavingsInputs& in);
+  std::variant<core::SavingsPlan, core::Rejected> Plan() const;
+  // The goal of a search: Deposit, Term or Rate.
+  std::variant<core::SavingsGoal, core::Rejected> Goal(core::Calculation search) const;
+  // The target, where one is given and read.
+  std::optional<core::Currency> Target() const;
+
+ private:
+  // No initial sum is none at all: only the term, the rate and the amount
+  // solved from are needed.
+  core::InitialText Initial() const;
+
+  std::string initial_, monthly_, years_, rate_, target_;
+  ConventionTexts convention_;
 };
 
 // Texts to and from the core, figures and percentages as the views write them.

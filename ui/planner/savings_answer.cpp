@@ -47,12 +47,13 @@ QString DepositSentence(const SavingsInputs& inputs, const core::DepositFigures&
 // Beside a final balance, the monthly deposit that reaches the target;
 // nothing without a target. A refusal the plan's figures say already is
 // not said again.
-QString DepositLine(const SavingsInputs& inputs, const ConventionTexts& convention, core::Taxation taxation,
+QString DepositLine(const SavingsInputs& inputs, const SavingsTexts& texts, core::Taxation taxation,
                     const NoFigures* planRefused) {
   if (inputs.target.isEmpty()) return {};
-  const core::DepositOutcome deposit = core::DepositFor(StdText(inputs.target), StdText(inputs.initial),
-                                                        StdText(inputs.years), StdText(inputs.rate), taxation,
-                                                        convention.get());
+  const auto goal = texts.Goal(core::Calculation::Deposit);
+  const core::DepositOutcome deposit = std::holds_alternative<core::Rejected>(goal)
+                                           ? core::DepositOutcome(std::get<core::Rejected>(goal))
+                                           : core::DepositFor(std::get<core::SavingsGoal>(goal), taxation);
   if (const auto* refusal = std::get_if<core::Rejected>(&deposit)) {
     const QString reason = PlanRefusal(*refusal, core::Calculation::Deposit).reason;
     if (planRefused && planRefused->reason == reason) return {};
@@ -64,50 +65,60 @@ QString DepositLine(const SavingsInputs& inputs, const ConventionTexts& conventi
 }  // namespace
 
 SavingsAnswer Answer(const SavingsInputs& inputs, SavingsQuestion question, core::Taxation taxation) {
-  const ConventionTexts convention(inputs.convention);
-  SavingsInputs plan = inputs;
+  const SavingsTexts texts(inputs);
+  if (question == SavingsQuestion::Balance) {
+    const auto read = texts.Plan();
+    const PlanOutcome figures =
+        std::holds_alternative<core::Rejected>(read)
+            ? PlanOutcome(PlanRefusal(std::get<core::Rejected>(read), core::Calculation::Savings))
+            : SavingsView(inputs, std::get<core::SavingsPlan>(read), texts.Target(), taxation);
+    const auto* refused = std::get_if<NoFigures>(&figures);
+    SavingsAnswer answer = WithPlan({}, DepositLine(inputs, texts, taxation, refused), figures);
+    answer.answer = answer.finalBalance;
+    if (const auto* plan = std::get_if<core::SavingsPlan>(&read)) answer.plan = PlanShown{inputs, *plan};
+    return answer;
+  }
+  const auto read = texts.Goal(Answering(question));
+  if (const auto* refusal = std::get_if<core::Rejected>(&read)) return None(*refusal, question);
+  const core::SavingsGoal& goal = std::get<core::SavingsGoal>(read);
+  // The plan with the answer in the place of the input sought; its heading
+  // says the answer as it is shown.
+  PlanShown shown{inputs, goal.plan};
   switch (question) {
-    case SavingsQuestion::Balance: {
-      const PlanOutcome figures = SavingsView(inputs, taxation);
-      const auto* refused = std::get_if<NoFigures>(&figures);
-      SavingsAnswer answer = WithPlan({}, DepositLine(inputs, convention, taxation, refused), figures);
-      answer.answer = answer.finalBalance;
-      answer.plan = inputs;
-      return answer;
-    }
+    case SavingsQuestion::Balance: break;
     case SavingsQuestion::Monthly: {
-      const auto found = core::DepositFor(StdText(inputs.target), StdText(inputs.initial), StdText(inputs.years),
-                                          StdText(inputs.rate), taxation, convention.get());
+      const auto found = core::DepositFor(goal, taxation);
       if (const auto* refusal = std::get_if<core::Rejected>(&found)) return None(*refusal, question);
       const auto& deposit = std::get<core::DepositFigures>(found);
-      plan.monthly = CoreText(deposit.monthlyText);
-      SavingsAnswer answer = WithPlan(plan.monthly, DepositSentence(inputs, deposit, taxation), SavingsView(plan, taxation));
-      answer.plan = plan;
+      shown.texts.monthly = CoreText(deposit.monthlyText);
+      shown.plan.monthly = deposit.monthly;
+      SavingsAnswer answer = WithPlan(shown.texts.monthly, DepositSentence(inputs, deposit, taxation),
+                                      SavingsView(shown.texts, shown.plan, goal.target, taxation));
+      answer.plan = shown;
       return answer;
     }
     case SavingsQuestion::Term: {
-      const auto found = core::TermFor(StdText(inputs.target), StdText(inputs.initial), StdText(inputs.monthly),
-                                       StdText(inputs.rate), taxation, convention.get());
+      const auto found = core::TermFor(goal, taxation);
       if (const auto* refusal = std::get_if<core::Rejected>(&found)) return None(*refusal, question);
       const auto& term = std::get<core::TermFigures>(found);
       const QString text = CoreText(term.termText);
       return WithPlan(text,
                       Reaching(inputs, taxation) +
                           QStringLiteral("期間：%1（そのときの残高 %2円）").arg(text, Shown(term.plan, taxation)),
-                      SavingsView(plan, taxation, &term.plan));
+                      SavingsView(inputs, goal.plan, goal.target, taxation, &term.plan));
     }
     case SavingsQuestion::Rate: {
-      const auto found = core::RateFor(StdText(inputs.target), StdText(inputs.initial), StdText(inputs.monthly),
-                                       StdText(inputs.years), taxation, convention.get());
+      const auto found = core::RateFor(goal, taxation);
       if (const auto* refusal = std::get_if<core::Rejected>(&found)) return None(*refusal, question);
       const auto& rate = std::get<core::RateFigures>(found);
-      plan.rate = CoreText(rate.rateText);
+      shown.texts.rate = CoreText(rate.rateText);
+      shown.plan.rate = rate.rate;
       SavingsAnswer answer =
-          WithPlan(plan.rate,
+          WithPlan(shown.texts.rate,
                    Reaching(inputs, taxation) + QStringLiteral("年利率：%1％（%2年後の残高 %3円）")
-                                                    .arg(plan.rate, inputs.years, Shown(rate.plan, taxation)),
-                   SavingsView(plan, taxation));
-      answer.plan = plan;
+                                                    .arg(shown.texts.rate, inputs.years, Shown(rate.plan, taxation)),
+                   SavingsView(shown.texts, shown.plan, goal.target, taxation));
+      answer.plan = shown;
       return answer;
     }
   }

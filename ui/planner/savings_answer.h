@@ -13,14 +13,20 @@ namespace ui {
 
 enum class SavingsQuestion { Balance, Monthly, Term, Rate };
 
+// A plan shown: its texts, as its heading says them, and the plan they read to.
+struct PlanShown {
+  SavingsInputs texts;
+  core::SavingsPlan plan;
+};
+
 struct SavingsAnswer {
   QString answer;  // the solved field's text; empty while there is none
   QString line;    // the answer in a sentence, or the deposit a target needs; may be empty
   QString finalBalance;  // the plan's last balance, after tax where that is chosen
   PlanOutcome figures;
-  // The inputs of the plan shown, the answer put in; none for a term found
-  // in months, whose last row is a part year.
-  std::optional<SavingsInputs> plan;
+  // The plan shown, the answer put in; none for a term found in months,
+  // whose last row is a part year.
+  std::optional<PlanShown> plan;
 };
 
 SavingsAnswer Answer(const SavingsInputs& inputs, SavingsQuestion question, core::Taxation taxation);

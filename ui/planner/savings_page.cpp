@@ -53,19 +53,16 @@ int RunsOf(const RiskInputs& risk) {
   return QString(risk.runs).remove(QLatin1Char(',')).toInt();
 }
 
-// The plan's ranges as the core gives them, from copies of every text, so
-// that the work may outlive the inputs it was asked for.
-RiskWork RangesWork(const SavingsInputs& plan, const RiskInputs& risk, core::Taxation taxation) {
-  const std::string initial = StdText(plan.initial), monthly = StdText(plan.monthly), years = StdText(plan.years),
-                    expected = StdText(risk.expectedReturn.isEmpty() ? plan.rate : risk.expectedReturn),
-                    sigma = StdText(risk.risk), runs = StdText(risk.runs), target = StdText(plan.target);
-  const ConventionInputs convention = plan.convention;
+// The plan's ranges as the core gives them, from copies of the plan and of
+// every text, so that the work may outlive the inputs it was asked for.
+RiskWork RangesWork(const PlanShown& shown, const RiskInputs& risk, core::Taxation taxation) {
+  const core::SavingsPlan plan = shown.plan;
+  const std::string expected = StdText(risk.expectedReturn), sigma = StdText(risk.risk), runs = StdText(risk.runs),
+                    target = StdText(shown.texts.target);
   return [=](const std::string& runsNow, std::stop_token stop) -> std::optional<RiskOutcome> {
-    const ConventionTexts texts(convention);
     const core::RiskOptions options{expected, sigma, runsNow.empty() ? runs : runsNow, {},
                                     core::ReturnModel::Lognormal, RiskRun::Threads()};
-    core::SavingsRisk ranges =
-        core::SavingsRanges(initial, monthly, years, texts.get(), options, target, taxation, stop);
+    core::SavingsRisk ranges = core::SavingsRanges(plan, options, target, taxation, stop);
     if (!ranges) return std::nullopt;
     if (auto* refusal = std::get_if<core::Rejected>(&*ranges)) return RiskOutcome(*refusal);
     return RiskOutcome(std::move(std::get<core::SavingsRange>(*ranges)));
@@ -124,10 +121,7 @@ void SavingsPage::Ask() {
 }
 
 SavingsInputs SavingsPage::inputs() const {
-  // No initial sum is none at all: only the term, the rate and the amount
-  // solved from are needed.
-  const QString initial = fields_[kInitial]->text();
-  return {initial.isEmpty() ? QStringLiteral("0") : initial,
+  return {fields_[kInitial]->text(),
           fields_[kMonthly]->text(),
           fields_[kYears]->text(),
           fields_[kRate]->text(),
@@ -164,12 +158,12 @@ void SavingsPage::ShowRanges(SavingsAnswer& answer, core::Taxation taxation) {
     rangeLine_->setText(QStringLiteral("幅は期間を年で決めた計画に示します"));
     return;
   }
-  const SavingsInputs& plan = *answer.plan;
+  const SavingsInputs& plan = answer.plan->texts;
   const QStringList parts{plan.initial, plan.monthly, plan.years, plan.rate, plan.target, risk.expectedReturn,
                           risk.risk, risk.runs, Convention(plan.convention), taxation == core::Taxation::AfterTax
                                                                                   ? QStringLiteral("after")
                                                                                   : QStringLiteral("before")};
-  const RiskShown* shown = riskRun_->For(parts.join(QChar(0x1F)), RunsOf(risk), RangesWork(plan, risk, taxation));
+  const RiskShown* shown = riskRun_->For(parts.join(QChar(0x1F)), RunsOf(risk), RangesWork(*answer.plan, risk, taxation));
   if (!shown) {
     rangeLine_->setText(QStringLiteral("幅を試算中…"));
     return;
