@@ -170,6 +170,10 @@ void WriteSavings(std::ostream& out, const Case& c, const core::SavingsFigures& 
 
 void WriteSavingsByYear(std::ostream& out, const Case& c, const std::vector<core::SavingsFigures>& years,
                         Format format, const Ranges* ranges) {
+  // A term with a part year ends on it: its row is the plan year it falls
+  // in, and the months say where.
+  const bool partYear = years.back().months % 12 != 0;
+  const auto yearOf = [](const core::SavingsFigures& plan) { return (plan.months + 11) / 12; };
   switch (format) {
     case Format::Table: {
       std::vector<std::string> heading{"年"};
@@ -177,7 +181,7 @@ void WriteSavingsByYear(std::ostream& out, const Case& c, const std::vector<core
       AddRiskHeadings(heading, ranges);
       std::vector<std::vector<std::string>> rows;
       for (const core::SavingsFigures& plan : years) {
-        rows.push_back({std::to_string(plan.years)});
+        rows.push_back({plan.months % 12 == 0 ? std::to_string(plan.years) : core::TermText(plan.months)});
         for (const PlanFigure& figure : PlanFiguresOf(c)) rows.back().push_back(core::PlanAmountText(plan.*figure.figure));
         AddRiskCells(rows.back(), c, ranges, rows.size() - 1);
       }
@@ -188,15 +192,21 @@ void WriteSavingsByYear(std::ostream& out, const Case& c, const std::vector<core
       break;
     }
     case Format::Csv:
-      out << "year," << CsvPlanHeader(c) << CsvConventionHeader(c) << RiskCsvHeader(ranges) << '\n';
-      for (std::size_t i = 0; i < years.size(); ++i)
-        out << years[i].years << ',' << CsvPlan(c, years[i]) << CsvConvention(c) << RiskCsv(c, ranges, i) << '\n';
+      out << (partYear ? "year,months," : "year,") << CsvPlanHeader(c) << CsvConventionHeader(c)
+          << RiskCsvHeader(ranges) << '\n';
+      for (std::size_t i = 0; i < years.size(); ++i) {
+        out << yearOf(years[i]) << ',';
+        if (partYear) out << years[i].months << ',';
+        out << CsvPlan(c, years[i]) << CsvConvention(c) << RiskCsv(c, ranges, i) << '\n';
+      }
       break;
     case Format::Json: {
       out << JsonInputs(c) << JsonPlan(c, years.back()) << RiskJson(c, ranges) << ",\"by_year\":[";
-      for (std::size_t i = 0; i < years.size(); ++i)
-        out << (i > 0 ? "," : "") << "{\"year\":" << years[i].years << JsonPlanFigures(c, years[i])
-            << RiskJson(c, ranges, i) << '}';
+      for (std::size_t i = 0; i < years.size(); ++i) {
+        out << (i > 0 ? "," : "") << "{\"year\":" << yearOf(years[i]);
+        if (partYear) out << ",\"months\":" << years[i].months;
+        out << JsonPlanFigures(c, years[i]) << RiskJson(c, ranges, i) << '}';
+      }
       out << "]}\n";
       break;
     }

@@ -205,6 +205,7 @@ std::string RefusalSentence(const std::string& input, const std::string& limit, 
       case Reason::Zero: return input + "が0です";
       case Reason::FeeOverRate: return "手数料が年利率を超えています";
       case Reason::MonthlyOnly: return input + "は毎月の積立にしか使えません";
+      case Reason::WholeYears: return "毎年の積立・取り崩しの" + input + "は年単位です";
       default: break;
     }
   }
@@ -215,6 +216,7 @@ std::string RefusalSentence(const std::string& input, const std::string& limit, 
     case Reason::Zero: return input + " is zero";
     case Reason::FeeOverRate: return "the fee is over the rate";
     case Reason::MonthlyOnly: return input + " takes monthly deposits, not yearly ones";
+    case Reason::WholeYears: return input + " of yearly deposits or withdrawals is whole years";
     default: break;
   }
   return {};

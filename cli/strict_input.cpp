@@ -67,6 +67,16 @@ std::optional<Fault> YearsFault(std::string_view text) {
   return OtherThanDigits(Trimmed(text), false, false);
 }
 
+std::optional<Fault> TermFault(std::string_view text) {
+  text = Trimmed(text);
+  if (text.ends_with('m')) text.remove_suffix(1);
+  const std::size_t y = text.find('y');
+  if (y == std::string_view::npos) return YearsFault(text);
+  if (const auto fault = YearsFault(text.substr(0, y))) return fault;
+  const std::string_view months = text.substr(y + 1);
+  return months.empty() ? std::nullopt : YearsFault(months);
+}
+
 std::optional<Fault> RateFault(std::string_view text) {
   text = Trimmed(text);
   if (const auto fault = OtherThanDigits(text, true, false)) return fault;
@@ -76,9 +86,10 @@ std::optional<Fault> RateFault(std::string_view text) {
 }
 
 std::optional<InputFault> FirstFault(const Case& c) {
-  const auto faultOf = [](core::Input input, std::string_view text) -> std::optional<Fault> {
+  const bool page = PageOf(c.command).has_value();
+  const auto faultOf = [page](core::Input input, std::string_view text) -> std::optional<Fault> {
     switch (input) {
-      case core::Input::Years: return YearsFault(text);
+      case core::Input::Years: return page ? YearsFault(text) : TermFault(text);
       case core::Input::Rate:
       case core::Input::Fee:
       case core::Input::Inflation: return RateFault(text);

@@ -38,11 +38,14 @@ struct InputFault {
 std::optional<Fault> AmountFault(std::string_view text);
 // YEARS: digits only.
 std::optional<Fault> YearsFault(std::string_view text);
+// A plan's term: YEARS, or its months as 30m or 2y6m; each part digits only
+// (the parts themselves are the core's to read).
+std::optional<Fault> TermFault(std::string_view text);
 // RATE: digits with at most one point (3.5, .5, 3.) and four decimals.
 std::optional<Fault> RateFault(std::string_view text);
 
-// The first of a case's values that is not read strictly: the term as YEARS,
-// the rate as RATE, every other value as AMOUNT. An empty value passes, for
+// The first of a case's values that is not read strictly: a page's term as
+// YEARS, a plan's or a withdrawal's as its term, the rate as RATE, every other value as AMOUNT. An empty value passes, for
 // the calculation to refuse as empty.
 std::optional<InputFault> FirstFault(const Case& c);
 

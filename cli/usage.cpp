@@ -165,13 +165,15 @@ std::string Limits(Language language) {
            "書きます。AMOUNT は元本なら" + principal + "円まで、元利合計なら\n" +
            total + "円まで。INITIAL は" + initial + "円まで、\n"
            "MONTHLY は" + monthly + "円まで。YEARS は年単位の整数で" + years + "年まで（計画は" + planYears +
-           "年まで）。\nRATE は年利率（％）で、数字に小数点を一つまで、小数は" + decimals + "桁まで、" + rate +
+           "年まで）。\n計画と取り崩しの YEARS は月でも書けます：30m は30ヶ月、2y6m は2年6ヶ月。\nRATE は年利率（％）で、数字に小数点を一つまで、小数は" + decimals + "桁まで、" + rate +
            "％まで。\n値の前後の空白は構いません。\n";
   return "Amounts are whole yen, in digits, ungrouped or grouped in threes with commas:\n"
          "AMOUNT at most " + principal + " for a principal, " + total + " for a total;\n"
          "INITIAL at most " + initial + ", MONTHLY at most " + monthly + ". YEARS is whole years in\n"
-         "digits, at most " + years + " (" + planYears + " for a plan). RATE is percent a year, digits with at most\n"
-         "one point and " + decimals + " decimals, at most " + rate + ". Blanks around a value are allowed.\n";
+         "digits, at most " + years + " (" + planYears + " for a plan); a plan's or a withdrawal's YEARS\n"
+         "may give months: 30m is 30 months, 2y6m 2 years and 6 months. RATE is percent a\n"
+         "year, digits with at most one point and " + decimals + " decimals, at most " + rate + ". Blanks around\n"
+         "a value are allowed.\n";
 }
 
 // The forms of the command, under a heading as wide as its indent.

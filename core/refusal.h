@@ -46,6 +46,7 @@ enum class Reason {
   NisaUnreachable,  // a target that no deposit within NISA's yearly and lifetime limits reaches
   FeeOverRate,  // a fee above the rate it is taken from
   MonthlyOnly,  // a bonus with yearly deposits, which have no months
+  WholeYears,   // a term with part of a year, for yearly deposits or withdrawals
   // Of the bonus months (core/bonus_months.h).
   NotWhole,         // a decimal point in a whole number of months
   MonthOutOfRange,  // 0, or over 12

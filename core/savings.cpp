@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/savings.h"
 
+#include <algorithm>
+
 #include "core/format.h"
 #include "core/plan.h"
 #include "core/reading.h"
 #include "core/search.h"
 #include "core/tax.h"
+#include "core/term.h"
 
 namespace core {
 namespace {
@@ -140,10 +143,11 @@ std::optional<Rejected> ReadMonthly(SavingsPlan& plan, std::string_view monthly)
   return Into(plan.monthly, ReadYen(monthly, Input::Monthly, kMaxMonthlyYen));
 }
 
-std::optional<Rejected> ReadTerm(SavingsPlan& plan, std::string_view years) {
-  std::int32_t n = 0;
-  if (auto refused = Into(n, reading::ReadYears(years, kMaxSavingsYears))) return refused;
-  plan.months = 12 * n;
+// The term in months (core/term.h), after the convention: a yearly plan's
+// is whole years.
+std::optional<Rejected> ReadMonths(SavingsPlan& plan, std::string_view years) {
+  if (auto refused = Into(plan.months, ReadTerm(years, kMaxSavingsYears))) return refused;
+  if (plan.terms.yearly() && plan.months % 12 != 0) return Rejected{Input::Years, Reason::WholeYears};
   return std::nullopt;
 }
 
@@ -163,7 +167,7 @@ std::variant<SavingsPlan, Rejected> ReadSavings(InitialText initial, std::string
   SavingsPlan plan;
   if (auto refused = ReadFirst(plan, initial, convention)) return *refused;
   if (auto refused = ReadMonthly(plan, monthly)) return *refused;
-  if (auto refused = ReadTerm(plan, years)) return *refused;
+  if (auto refused = ReadMonths(plan, years)) return *refused;
   if (auto refused = ReadRate(plan, rate)) return *refused;
   return plan;
 }
@@ -174,7 +178,7 @@ std::variant<SavingsGoal, Rejected> ReadDepositGoal(std::string_view target, Ini
   SavingsGoal goal;
   if (auto refused = ReadTarget(goal, target)) return *refused;
   if (auto refused = ReadFirst(goal.plan, initial, convention)) return *refused;
-  if (auto refused = ReadTerm(goal.plan, years)) return *refused;
+  if (auto refused = ReadMonths(goal.plan, years)) return *refused;
   if (auto refused = ReadRate(goal.plan, rate)) return *refused;
   return goal;
 }
@@ -197,7 +201,7 @@ std::variant<SavingsGoal, Rejected> ReadRateGoal(std::string_view target, Initia
   if (auto refused = ReadTarget(goal, target)) return *refused;
   if (auto refused = ReadFirst(goal.plan, initial, convention)) return *refused;
   if (auto refused = ReadMonthly(goal.plan, monthly)) return *refused;
-  if (auto refused = ReadTerm(goal.plan, years)) return *refused;
+  if (auto refused = ReadMonths(goal.plan, years)) return *refused;
   return goal;
 }
 
@@ -212,8 +216,10 @@ SavingsSchedule SavingsByYear(const SavingsPlan& in) {
   if (const Rejected* rejected = RefusalOf(at)) return *rejected;
   const plan::Plan& plan = std::get<plan::Plan>(at);
   std::vector<SavingsFigures> schedule;
-  schedule.reserve(static_cast<std::size_t>(in.months / 12));
-  for (std::int32_t months = 12; months <= in.months; months += 12) {
+  schedule.reserve(static_cast<std::size_t>((in.months + 11) / 12));
+  // Each plan year's end, and a part year's end last.
+  for (std::int32_t months = std::min(12, in.months); months <= in.months;
+       months = months == in.months ? in.months + 1 : std::min(months + 12, in.months)) {
     auto figures = FiguresOf(plan, months);
     if (const Rejected* rejected = RefusalOf(figures)) return *rejected;
     schedule.push_back(std::move(std::get<SavingsFigures>(figures)));
@@ -223,11 +229,12 @@ SavingsSchedule SavingsByYear(const SavingsPlan& in) {
 
 // The balance never falls as the deposit grows (a deposit earlier or larger
 // only adds, NISA's stop included), so the smallest deposit that reaches the
-// target is found by halving. After tax, a yen more a month adds m = 12 ×
-// years yen to what is deposited and at least m - 1 yen (whole yen, rounded)
+// target is found by halving. After tax, a yen more a month adds m, the
+// term's months, in yen to what is deposited and at least m - 1 yen (whole yen, rounded)
 // to the balance, (g - 1) / i being at least m; the interest grows by the
 // difference, ΔI, and its tax by at most 0.20315 ΔI + 2 yen, so the balance
-// after tax grows by at least m - 2.8 yen, m being 12 or more. NISA takes no
+// after tax grows by at least m - 2.8 yen, m being 12 or more (a shorter
+// term is searched as a yearly plan is, below). NISA takes no
 // tax, and at no interest the balance grows by m exactly.
 DepositOutcome DepositFor(const SavingsGoal& goal, Taxation taxation) {
   const auto at = PlanAt(goal.plan, goal.plan.rate);
@@ -248,9 +255,10 @@ DepositOutcome DepositFor(const SavingsGoal& goal, Taxation taxation) {
 
   DepositFigures deposit;
   // A yearly plan of a year or two adds as few as 1 or 2 yen a yen more a
-  // year, too few for the argument after tax: there the first deposit that
-  // reaches is found as the first term is.
-  deposit.monthly = Currency::FromWhole(base.terms.yearly()
+  // year, and a term under a year fewer than 12, too few for the argument
+  // after tax: there the first deposit that reaches is found as the first
+  // term is.
+  deposit.monthly = Currency::FromWhole(base.terms.yearly() || months < 12
                                             ? FirstStep(0, kMaxMonthlyYen, wanted, taxation, withDeposit)
                                             : search::Smallest(0, kMaxMonthlyYen, reaches));
   FormatPatternInto(deposit.monthlyText, deposit.monthly, kPlanAmountPattern);

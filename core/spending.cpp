@@ -7,6 +7,7 @@
 #include "core/format.h"
 #include "core/reading.h"
 #include "core/search.h"
+#include "core/term.h"
 
 namespace core {
 namespace {
@@ -116,16 +117,16 @@ double StartPerYen(const WithdrawalInputs& in, const WithdrawalRule& rule, std::
 
 struct Question {
   std::int64_t monthly = 0;  // yen
-  std::int32_t years = 0;
+  std::int32_t months = 0;
 };
 
 std::variant<Question, Rejected> ReadQuestion(std::string_view monthly, std::string_view years) {
   const auto w = reading::ReadYen(monthly, Input::Withdrawal, kMaxWithdrawalYen);
   if (const Rejected* rejected = RefusalOf(w)) return *rejected;
   if (std::get<Currency>(w) == Currency{}) return Rejected{Input::Withdrawal, Reason::Zero};
-  const auto n = reading::ReadYears(years, kMaxWithdrawalYears);
-  if (const Rejected* rejected = RefusalOf(n)) return *rejected;
-  return Question{std::get<Currency>(w).WholeUnits(), std::get<std::int32_t>(n)};
+  const auto months = ReadTerm(years, kMaxWithdrawalYears);
+  if (const Rejected* rejected = RefusalOf(months)) return *rejected;
+  return Question{std::get<Currency>(w).WholeUnits(), std::get<std::int32_t>(months)};
 }
 
 WithdrawalRule RuleOf(WithdrawalWay way, std::int64_t monthly, const ConventionValues& terms) {
@@ -152,7 +153,7 @@ FundOutcome FundFor(std::string_view monthly, std::string_view years, std::strin
   if (const Rejected* rejected = RefusalOf(read)) return *rejected;
   WithdrawalInputs in = std::get<WithdrawalInputs>(read);
   const WithdrawalRule rule = RuleOf(way, q.monthly, in.terms);
-  const std::int32_t count = 12 * q.years;
+  const std::int32_t count = q.months;
   FundFigures found;
   // A larger start grows to at least as much at every step and pays the
   // same sums, so each balance along the way is no lower.
@@ -195,9 +196,9 @@ WithdrawalRateOutcome RateToWithdraw(std::string_view start, std::string_view mo
   const auto terms = ReadConvention(convention);
   if (const Rejected* rejected = RefusalOf(terms)) return *rejected;
   const ConventionValues& read = std::get<ConventionValues>(terms);
-  WithdrawalInputs in{std::get<Currency>(b0), 0, 0, read.atStart(), {}, q.years, read};
+  WithdrawalInputs in{std::get<Currency>(b0), 0, 0, read.atStart(), {}, q.months, read};
   const WithdrawalRule rule = RuleOf(way, q.monthly, read);
-  const std::int32_t count = 12 * q.years;
+  const std::int32_t count = q.months;
   WithdrawalRateFigures found;
   // A higher rate makes the monthly rate no lower (the fee is taken off it
   // exactly, and a rate below the fee pays nothing), and a balance that is
@@ -263,7 +264,7 @@ DrawdownOutcome Draw(std::string_view start, std::string_view rate, const Withdr
   }
   const bool balanceAlone = options.way == WithdrawalWay::Percent || options.way == WithdrawalWay::Spread;
   if (balanceAlone && !in.monthly) {
-    d.count = 12 * in.years;
+    d.count = in.months;
   } else if (balanceAlone) {
     return Rejected{Input::Years, Reason::Empty};
   }
@@ -295,7 +296,7 @@ DrawdownOutcome Draw(std::string_view start, std::string_view rate, const Withdr
     // A larger first sum makes every indexed sum at least as large, so the
     // balance after each withdrawal no larger: a sum that lasts the term has
     // every smaller one lasting it too.
-    d.count = 12 * in.years;
+    d.count = in.months;
     const auto lasts = [&d](std::int64_t w) {
       Drawdown tried = d;
       tried.rule.amount = w;

@@ -4,6 +4,7 @@
 #include "core/withdrawal_search.h"
 #include "core/format.h"
 #include "core/reading.h"
+#include "core/term.h"
 
 namespace core {
 namespace {
@@ -14,8 +15,8 @@ using withdrawal_search::FixedWithdrawal;
 
 struct DrawdownInputs {
   FixedWithdrawal drawdown;
-  std::optional<Currency> monthly;  // given; else the years are
-  std::int32_t years = 0;
+  std::optional<Currency> monthly;  // given; else the term is
+  std::int32_t months = 0;
   ConventionValues terms;
 };
 
@@ -45,9 +46,9 @@ std::variant<DrawdownInputs, Rejected> ReadAll(std::string_view start, std::stri
     return read;
   }
   if (goal.years.empty()) return Rejected{Input::Withdrawal, Reason::Empty};
-  const auto n = reading::ReadYears(goal.years, kMaxWithdrawalYears);
-  if (const Rejected* rejected = RefusalOf(n)) return *rejected;
-  read.years = std::get<std::int32_t>(n);
+  const auto months = ReadTerm(goal.years, kMaxWithdrawalYears);
+  if (const Rejected* rejected = RefusalOf(months)) return *rejected;
+  read.months = std::get<std::int32_t>(months);
   return read;
 }
 
@@ -59,7 +60,7 @@ WithdrawalOutcome Solve(const DrawdownInputs& in) {
     figures.monthly = *in.monthly;
     figures.months = withdrawal_search::LastPaid(d, figures.monthly, kLongestWithdrawalMonths);
   } else {
-    figures.months = 12 * in.years;
+    figures.months = in.months;
     figures.monthly = withdrawal_search::MostPaid(d, *figures.months);
   }
   FormatPatternInto(figures.monthlyText, figures.monthly, kPlanAmountPattern);
@@ -82,7 +83,7 @@ std::variant<WithdrawalInputs, Rejected> ReadWithdrawal(std::string_view start, 
   const auto read = ReadAll(start, rate, goal, convention);
   if (const Rejected* rejected = RefusalOf(read)) return *rejected;
   const DrawdownInputs& in = std::get<DrawdownInputs>(read);
-  return WithdrawalInputs{in.drawdown.start, in.drawdown.i, in.drawdown.iLow, in.drawdown.atStart, in.monthly, in.years,
+  return WithdrawalInputs{in.drawdown.start, in.drawdown.i, in.drawdown.iLow, in.drawdown.atStart, in.monthly, in.months,
                           in.terms};
 }
 

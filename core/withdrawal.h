@@ -80,8 +80,8 @@ struct WithdrawalInputs {
   double i = 0;     // the monthly rate
   double iLow = 0;  // the exact rate beyond it (MonthlyRateBeyond)
   bool atStart = false;
-  std::optional<Currency> monthly;  // given; else the years are
-  std::int32_t years = 0;
+  std::optional<Currency> monthly;  // given; else the term is
+  std::int32_t months = 0;
   ConventionValues terms;
 };
 std::variant<WithdrawalInputs, Rejected> ReadWithdrawal(std::string_view start, std::string_view rate,

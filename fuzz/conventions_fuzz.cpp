@@ -66,7 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const auto p0 = model::ReadYen(initial, 100'000'000);
   const auto d = model::ReadYen(monthly, 10'000'000);
-  const auto n = model::ReadPlanYears(years);
+  // The term's months; a yearly plan's are whole years, a withdrawal's any.
+  const auto term = model::ReadPlanMonths(years);
+  const auto n = term && (!c.yearly || *term % 12 == 0) ? term : std::nullopt;
   const auto rateCount = rate.empty() ? std::nullopt : reference::ParseCount(rate).value;
   const bool rateRead = rateCount && *rateCount <= 50 * model::kYen;
   const auto i = rateRead ? model::MonthlyRate(*rateCount, c) : std::nullopt;
@@ -77,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (p0 && b && yearlyBonus && plan != core::SavingsOutcome(core::Rejected{core::Input::Bonus, core::Reason::MonthlyOnly}))
     Fail("Savings: a yearly plan's bonus not refused");
   if (p0 && d && n && conventionRead && i) {
-    const int m = 12 * *n;
+    const int m = *n;
     const model::Deposits deposits = model::DepositsOf(*p0, *d, m, c);
     const auto over = c.nisa ? model::NisaOverLimit(deposits, m) : std::nullopt;
     const auto balance = model::ConventionBalance(*p0, *d, m, *i, c);
@@ -136,7 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::int64_t step = r->rate.count() / 100;
         const auto reachesAt = [&](std::int64_t s) {
           const auto rateI = model::MonthlyRate(s * 100, c);
-          return rateI && model::ConventionReaches(*p0, *d, 12 * *n, *rateI, c, *goal, afterTax);
+          return rateI && model::ConventionReaches(*p0, *d, *n, *rateI, c, *goal, afterTax);
         };
         bool earlier = false;
         for (std::int64_t s = std::max<std::int64_t>(0, step - kDipWindow); s < step && !earlier; ++s)
@@ -149,8 +151,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       const core::DepositOutcome deposit = core::DepositFor(target, initial, years, rate, taxation, convention);
       if (const auto* found = std::get_if<core::DepositFigures>(&deposit)) {
         const std::int64_t yen = found->monthly.WholeUnits();
-        if (!model::ConventionReaches(*p0, yen * model::kYen, 12 * *n, *i, c, *goal, afterTax) ||
-            (yen > 0 && model::ConventionReaches(*p0, (yen - 1) * model::kYen, 12 * *n, *i, c, *goal, afterTax)))
+        if (!model::ConventionReaches(*p0, yen * model::kYen, *n, *i, c, *goal, afterTax) ||
+            (yen > 0 && model::ConventionReaches(*p0, (yen - 1) * model::kYen, *n, *i, c, *goal, afterTax)))
           Fail("DepositFor: not the smallest deposit that reaches the target");
       }
     }
@@ -187,15 +189,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       }
       if (!sameRemainder(figures, figures.months.value_or(2400))) Fail("Withdraw: the remainder differs from the model");
     }
-    if (n) {
+    if (const auto n = term) {
       const core::WithdrawalOutcome drawn = core::Withdraw(start, rate, {.years = years}, convention);
       if (std::holds_alternative<core::Rejected>(drawn)) Fail("Withdraw refuses the largest withdrawal a term allows");
       const auto& figures = std::get<core::WithdrawalFigures>(drawn);
       const std::int64_t most = figures.monthly.count();
-      if (!model::Lasts(*b0, most, 12 * *n, *exact, c.atStart) ||
-          model::Lasts(*b0, most + model::kYen, 12 * *n, *exact, c.atStart))
+      if (!model::Lasts(*b0, most, *n, *exact, c.atStart) ||
+          model::Lasts(*b0, most + model::kYen, *n, *exact, c.atStart))
         Fail("Withdraw: not the largest withdrawal the term allows");
-      if (!sameRemainder(figures, 12 * *n)) Fail("Withdraw: the remainder differs from the model");
+      if (!sameRemainder(figures, *n)) Fail("Withdraw: the remainder differs from the model");
     }
   }
   return 0;

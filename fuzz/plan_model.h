@@ -86,7 +86,7 @@ inline std::string PrincipalYield(std::int64_t target, std::int32_t years, std::
 struct PlanInputs {
   std::int64_t initial;  // counts
   std::int64_t monthly;
-  std::int32_t years;
+  std::int32_t months;   // the term
   double rate;  // a fraction
 };
 
@@ -103,11 +103,39 @@ inline std::optional<std::int64_t> ReadYen(std::string_view text, std::int64_t l
   return *count;
 }
 
-inline std::optional<std::int32_t> ReadPlanYears(std::string_view text) {
+// A term in months, 1 ... 12 × most: whole years as a number is read
+// ("30"), or letters after digits, "Ny", "Nm" or "NyMm" with M of 1 ... 11.
+inline std::optional<std::int32_t> ReadPlanMonths(std::string_view text, std::int32_t mostYears = 50) {
   if (text.empty()) return std::nullopt;
-  const auto years = reference::ParseWhole(text).value;
-  if (!years || *years < 1 || *years > 50) return std::nullopt;
-  return *years;
+  if (text.find_first_of("ym") == std::string_view::npos) {
+    const auto years = reference::ParseWhole(text).value;
+    if (!years || *years < 1 || *years > mostYears) return std::nullopt;
+    return 12 * *years;
+  }
+  // Digits and their letter, part by part.
+  std::int64_t months = 0;
+  bool sawYears = false, sawMonths = false;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t end = at;
+    std::int64_t value = 0;
+    while (end < text.size() && text[end] >= '0' && text[end] <= '9' && value < 100'000)
+      value = value * 10 + (text[end++] - '0');
+    if (end == at || end == text.size() || sawMonths) return std::nullopt;
+    if (text[end] == 'y' && !sawYears) {
+      sawYears = true;
+      months += 12 * value;
+    } else if (text[end] == 'm') {
+      if (sawYears && (value < 1 || value > 11)) return std::nullopt;
+      sawMonths = true;
+      months += value;
+    } else {
+      return std::nullopt;
+    }
+    at = end + 1;
+  }
+  if (months < 1 || months > 12 * mostYears) return std::nullopt;
+  return static_cast<std::int32_t>(months);
 }
 
 inline std::optional<double> ReadRate(std::string_view text) {
@@ -117,11 +145,11 @@ inline std::optional<double> ReadRate(std::string_view text) {
   return ToDouble(*count) / 100;
 }
 
-// The balance after `years`, shown in whole yen (a count); nothing beyond
+// The balance after `months`, shown in whole yen (a count); nothing beyond
 // the amount range.
-inline std::optional<std::int64_t> Balance(const PlanInputs& in, std::int64_t monthly, std::int32_t years) {
+inline std::optional<std::int64_t> Balance(const PlanInputs& in, std::int64_t monthly, std::int32_t months) {
   const double i = in.rate / 12;
-  const double m = 12.0 * years;
+  const double m = months;
   const double p0 = ToDouble(in.initial);
   const double d = ToDouble(monthly);
   double balance = p0 + d * m;
@@ -134,11 +162,11 @@ inline std::optional<std::int64_t> Balance(const PlanInputs& in, std::int64_t mo
   return ShownYen(*count.value);
 }
 
-inline std::optional<PlanFigures> Plan(const PlanInputs& in, std::int32_t years) {
-  const auto balance = Balance(in, in.monthly, years);
+inline std::optional<PlanFigures> Plan(const PlanInputs& in, std::int32_t months) {
+  const auto balance = Balance(in, in.monthly, months);
   if (!balance) return std::nullopt;
   PlanFigures f;
-  f.deposited = in.initial + in.monthly * 12 * years;
+  f.deposited = in.initial + in.monthly * months;
   f.balance = *balance;
   f.interest = f.balance - f.deposited;
   f.tax = Tax(f.interest / kYen) * kYen;
@@ -151,9 +179,9 @@ inline std::optional<PlanFigures> Plan(const PlanInputs& in, std::int32_t years)
 // Rule 5: whether a monthly deposit reaches the target (beyond the amount
 // range, it does).
 inline bool DepositReaches(const PlanInputs& in, std::int64_t monthlyYen, std::int64_t target, bool afterTax) {
-  const auto balance = Balance(in, monthlyYen * kYen, in.years);
+  const auto balance = Balance(in, monthlyYen * kYen, in.months);
   if (!balance) return true;
-  const std::int64_t deposited = in.initial + monthlyYen * kYen * 12 * in.years;
+  const std::int64_t deposited = in.initial + monthlyYen * kYen * in.months;
   const std::int64_t kept = afterTax ? *balance - Tax((*balance - deposited) / kYen) * kYen : *balance;
   return kept >= target;
 }

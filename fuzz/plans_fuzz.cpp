@@ -20,8 +20,8 @@ namespace {
   std::abort();
 }
 
-bool Same(const core::SavingsFigures& shown, const model::PlanFigures& expected, std::int32_t years) {
-  return shown.years == years && shown.deposited.count() == expected.deposited &&
+bool Same(const core::SavingsFigures& shown, const model::PlanFigures& expected, std::int32_t months) {
+  return shown.months == months && shown.years == months / 12 && shown.deposited.count() == expected.deposited &&
          shown.balance.count() == expected.balance && shown.interest.count() == expected.interest &&
          shown.tax.count() == expected.tax && shown.afterTax.count() == expected.afterTax &&
          shown.balanceText == expected.balanceText && shown.afterTaxText == expected.afterTaxText &&
@@ -41,23 +41,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const auto p0 = model::ReadYen(initial, 100'000'000);
   const auto d = model::ReadYen(monthly, 10'000'000);
-  const auto n = model::ReadPlanYears(years);
+  const auto n = model::ReadPlanMonths(years);
   const auto r = model::ReadRate(rate);
   const bool read = p0 && d && n && r;
   const model::PlanInputs in{p0.value_or(0), d.value_or(0), n.value_or(1), r.value_or(0)};
-  const auto expected = read ? model::Plan(in, in.years) : std::nullopt;
+  const auto expected = read ? model::Plan(in, in.months) : std::nullopt;
 
   const core::SavingsOutcome plan = core::Savings(initial, monthly, years, rate);
   const auto* figures = std::get_if<core::SavingsFigures>(&plan);
   if ((figures != nullptr) != expected.has_value()) Fail("Savings: the core and the model disagree on refusing");
-  if (figures && !Same(*figures, *expected, in.years)) Fail("Savings: a figure differs from the model");
+  if (figures && !Same(*figures, *expected, in.months)) Fail("Savings: a figure differs from the model");
 
   const core::SavingsSchedule schedule = core::SavingsByYear(initial, monthly, years, rate);
   if (const auto* yearly = std::get_if<std::vector<core::SavingsFigures>>(&schedule)) {
-    if (!figures || yearly->size() != static_cast<std::size_t>(in.years)) Fail("SavingsByYear: wrong years");
-    for (std::int32_t year = 1; year <= in.years; ++year) {
-      const auto want = model::Plan(in, year);
-      if (!want || !Same((*yearly)[static_cast<std::size_t>(year - 1)], *want, year))
+    // Each plan year's end, the last at the term's, a part year's too.
+    if (!figures || yearly->size() != static_cast<std::size_t>((in.months + 11) / 12)) Fail("SavingsByYear: wrong years");
+    for (std::int32_t year = 1; 12 * (year - 1) < in.months; ++year) {
+      const std::int32_t months = std::min(12 * year, in.months);
+      const auto want = model::Plan(in, months);
+      if (!want || !Same((*yearly)[static_cast<std::size_t>(year - 1)], *want, months))
         Fail("SavingsByYear: a year differs from the model");
     }
   } else if (figures) {

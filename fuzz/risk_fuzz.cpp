@@ -119,7 +119,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   // Small runs of short plans, so that each input is quick.
-  const auto n = model::ReadPlanYears(years);
+  // Whole years, the ranges' own steps.
+  const auto months = model::ReadPlanMonths(years);
+  const auto n = months && *months % 12 == 0 ? std::optional(*months / 12) : std::nullopt;
   const auto count = core::ParseLong(runs);
   if (!n || *n > 5 || !count || *count < 1 || *count > 40) return 0;
   const core::RiskOptions alone{rate, risk, runs, seed, modelOf, 1};
@@ -141,7 +143,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (sigma == 0) {
     if (convention.timing == core::Timing::Start) return 0;  // the plan model's deposits are at the month's end
     for (std::int32_t year = 1; year <= *n; ++year) {
-      const auto plan = model::Plan({*p0, *d, *n, *r}, year);
+      const auto plan = model::Plan({*p0, *d, 12 * *n, *r}, 12 * year);
       const core::YearRange& got = range->years[static_cast<std::size_t>(year - 1)];
       for (const core::Currency figure : got.balance.percentiles)
         if (!plan || figure.count() != plan->balance) Fail("SavingsRanges: a riskless path is not the plan");

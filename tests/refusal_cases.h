@@ -96,6 +96,8 @@ inline constexpr std::array kRefusalCases{
      "期間が50年を超えています", "the term is over 50 years"},
     RefusalCase{C::Savings, {I::Years, R::Zero}, "期間は1年以上です。",
      "期間が0です", "the term is zero"},
+    RefusalCase{C::Savings, {I::Years, R::WholeYears}, "毎年の積立・取り崩しの期間は年単位です。",
+     "毎年の積立・取り崩しの期間は年単位です", "the term of yearly deposits or withdrawals is whole years"},
     RefusalCase{C::Savings, {I::Rate, R::Empty}, "年利率を入力してください。",
      "年利率が入力されていません", "the rate is empty"},
     RefusalCase{C::Savings, {I::Rate, R::NotANumber}, "年利率が数として読めません。",

@@ -880,6 +880,52 @@ INSTANTIATE_TEST_SUITE_P(Yearly, CliTest, testing::Values(
             "zarumina-calc: --frequency takes monthly or yearly\n" + kTryHelp, 2}),
     test::RowName());
 
+INSTANTIATE_TEST_SUITE_P(Months, CliTest, testing::Values(
+    // 10,000 × ((1.0025)^10 − 1) / 0.0025: a 10-month future value.
+    CliCase{"savings_over_months", {"savings", "0", "10000", "10m", "3"}, "", kC,
+            "毎月末に積立、月利＝年利÷12、税率20.315％\n"
+            "払込額      100,000  円\n"
+            "残高        101,133  円\n"
+            "利息          1,133  円\n"
+            "税額            229  円\n"
+            "税引後残高  100,904  円\n",
+            "", 0},
+    CliCase{"table_ends_on_the_part_year", {"savings", "0", "10000", "2y6m", "3", "--by-year"}, "", kC,
+            "毎月末に積立、月利＝年利÷12、税率20.315％\n"
+            "年        払込額(円)  残高(円)  利息(円)  税額(円)  税引後残高(円)\n"
+            "1            120,000   121,664     1,664       337         121,327\n"
+            "2            240,000   247,028     7,028     1,427         245,601\n"
+            "2年6ヶ月     300,000   311,133    11,133     2,261         308,872\n",
+            "", 0},
+    CliCase{"part_year_rows_say_their_months", {"savings", "0", "10000", "30m", "3", "--by-year", "--format=csv"}, "",
+            kC,
+            "year,months,deposited,balance,interest,tax,after_tax_balance,rate_basis,timing,frequency,fee,bonus,"
+            "bonus_months,inflation,account\n"
+            "1,12,120000,121664,1664,337,121327,nominal,end,monthly,0,0,,0,taxable\n"
+            "2,24,240000,247028,7028,1427,245601,nominal,end,monthly,0,0,,0,taxable\n"
+            "3,30,300000,311133,11133,2261,308872,nominal,end,monthly,0,0,,0,taxable\n",
+            "", 0},
+    CliCase{"withdrawal_over_months", {"withdraw", "1000000", "1", "--years=2y6m", "--format=csv"}, "", kC,
+            "monthly,months,term_text,withdrawn,remainder,rate_basis,timing,frequency,fee\n"
+            "33765,30,2年6ヶ月,1012950,19,nominal,end,monthly,0\n",
+            "", 0},
+    CliCase{"batch_lines_take_months", {"-"}, "savings,0,10000,2y6m,3\n", kC,
+            kBatchHeader + BatchLine({{"line", "1"}, {"calculation", "savings"}, {"years", "2y6m"}, {"rate", "3"},
+                                      {"initial", "0"}, {"monthly_deposit", "10000"}, {"deposited", "300000"},
+                                      {"balance", "311133"}, {"interest", "11133"}, {"tax", "2261"},
+                                      {"after_tax_balance", "308872"}},
+                                     PlanTerms()),
+            "", 0},
+    CliCase{"yearly_terms_are_whole_years", {"savings", "0", "10000", "2y6m", "3", "--frequency=yearly"}, "", kJapanese,
+            "", "zarumina-calc: 毎年の積立・取り崩しの期間は年単位です\n", 1},
+    CliCase{"months_beside_years_under_a_year", {"savings", "0", "10000", "2y12m", "3"}, "", kC, "",
+            "zarumina-calc: the term is not a number\n", 1},
+    CliCase{"full_width_months", {"savings", "0", "10000", "\xEF\xBC\x93m", "3"}, "", kC, "",
+            "zarumina-calc: the term has full-width digits: type 123\n", 1},
+    CliCase{"a_page_takes_whole_years", {"total", "100", "30m", "1"}, "", kC, "",
+            "zarumina-calc: the term is not a number\n", 1}),
+    test::RowName());
+
 // A failed write or read is said in one line and ends the program with 3; a
 // reader gone away (SIGPIPE ignored) ends it at once and quietly.
 TEST(CliOutput, FailuresEndWithStatusThree) {

@@ -79,6 +79,7 @@ QString RefusalText(core::Rejected refusal, core::Calculation calculation) {
     case core::Reason::BalanceBeyondRange: return QStringLiteral("残高が計算できる範囲を超えます。");
     case core::Reason::FeeOverRate: return QStringLiteral("手数料が年利率を超えています。");
     case core::Reason::MonthlyOnly: return name + QStringLiteral("は毎月の積立にしか使えません。");
+    case core::Reason::WholeYears: return QStringLiteral("毎年の積立・取り崩しの") + name + QStringLiteral("は年単位です。");
     case core::Reason::NisaYearLimit:
       return QStringLiteral("%1年目のNISAの積立が年%2を超えます。").arg(refusal.planYear).arg(Yen(core::kNisaYearYen));
     case core::Reason::NisaGrowthYearLimit:
