@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -520,41 +521,187 @@ std::variant<std::monostate, Refusal> Answer(std::string_view line, long number,
 
 }  // namespace
 
+namespace {
+
+// Everything one worker of a batch keeps from line to line.
+struct LineWorker {
+  LineWorker(const Columns& columns, const BatchOptions& options) : cells(columns, options) {}
+  CellWriter cells;
+  CsvFields fields;
+  std::string repaired;  // a line made valid UTF-8
+};
+
+std::string_view TooLongText(Language language) {
+  return language == Language::Japanese ? "4,096バイトを超える行です" : "longer than 4,096 bytes";
+}
+
+// One line answered into `out`, its refusal said on `err`; 1 when refused.
+int AnswerLine(std::string_view line, bool tooLong, long number, std::ostream& out, std::ostream& err, Format format,
+               const Columns& columns, LineWorker& worker, const BatchOptions& options, Language language) {
+  if (!tooLong && Trimmed(line).empty()) return 0;
+  // Whatever is echoed of the line is UTF-8.
+  if (!IsValidUtf8(line)) {
+    worker.repaired = ValidUtf8(line);
+    line = worker.repaired;
+  }
+  const auto answer = tooLong ? std::variant<std::monostate, Refusal>(Refusal{{}, std::string(TooLongText(language))})
+                              : Answer(line, number, worker.fields, out, format, columns, worker.cells, options,
+                                       language);
+  const auto* refusal = std::get_if<Refusal>(&answer);
+  if (!refusal) return 0;
+  if (format == Format::Json)
+    out << "{\"line\":" << number << ",\"error\":" << Quoted(refusal->message) << "}\n";
+  else
+    worker.cells.WriteError(out, number, refusal->fields, refusal->message);
+  err << "zarumina-calc: line " << number << ": " << Printable(refusal->message) << '\n';
+  return 1;
+}
+
+// Output kept in a string, for a block of lines worked on another thread.
+class TextBuffer : public std::streambuf {
+ public:
+  std::string text;
+
+ protected:
+  std::streamsize xsputn(const char* s, std::streamsize n) override {
+    text.append(s, static_cast<std::size_t>(n));
+    return n;
+  }
+  int_type overflow(int_type c) override {
+    if (!traits_type::eq_int_type(c, traits_type::eof())) text.push_back(traits_type::to_char_type(c));
+    return traits_type::not_eof(c);
+  }
+};
+
+// Lines read one after another and worked out on one thread, in a block:
+// the lines' text held end to end, and what working them out wrote.
+struct Block {
+  Block(const Columns& columns, const BatchOptions& options) : worker(columns, options) {}
+
+  struct Line {
+    std::size_t end;  // in `text`
+    bool tooLong;
+  };
+  long first = 0;  // the number of its first line
+  std::string text;
+  std::vector<Line> lines;
+  TextBuffer out, err;
+  int status = 0;
+  LineWorker worker;
+};
+
+// Lines a block holds: enough that starting its thread costs little beside
+// working them out, few enough that a batch of some thousands is shared.
+constexpr std::size_t kBlockLines = 4096;
+
+// Up to kBlockLines lines into the block; false when the input ended or
+// failed before any more were read.
+bool ReadBlock(LineReader& input, long& number, std::string& line, LineReader::Read& last, Block& block) {
+  block.first = number;
+  block.text.clear();
+  block.lines.clear();
+  while (block.lines.size() < kBlockLines) {
+    last = input.Next(line);
+    if (last == LineReader::Read::End || last == LineReader::Read::Failed) break;
+    block.text += line;
+    block.lines.push_back({block.text.size(), last == LineReader::Read::TooLong});
+    ++number;
+  }
+  return !block.lines.empty();
+}
+
+void WorkBlock(Block& block, Format format, const Columns& columns, const BatchOptions& options, Language language) {
+  block.out.text.clear();
+  block.err.text.clear();
+  block.status = 0;
+  std::ostream out(&block.out), err(&block.err);
+  std::size_t start = 0;
+  long number = block.first;
+  for (const Block::Line& line : block.lines) {
+    const std::string_view text(block.text.data() + start, line.end - start);
+    block.status |= AnswerLine(text, line.tooLong, number++, out, err, format, columns, block.worker, options,
+                               language);
+    start = line.end;
+  }
+}
+
+int CannotRead(std::ostream& err, const LineReader& input) {
+  // What was worked out stands; the caller writes it out.
+  err << "zarumina-calc: cannot read the input: " << std::strerror(input.error()) << '\n';
+  return kCannotReadOrWrite;
+}
+
+// On one thread: each line answered as it is read.
+int RunOnOneThread(LineReader& input, std::ostream& out, std::ostream& err, Format format, const Columns& columns,
+                   const BatchOptions& options, Language language) {
+  LineWorker worker(columns, options);
+  int status = 0;
+  std::string line;
+  for (long number = 1;; ++number) {
+    const LineReader::Read read = input.Next(line);
+    if (read == LineReader::Read::End) break;
+    if (read == LineReader::Read::Failed) return CannotRead(err, input);
+    status |= AnswerLine(line, read == LineReader::Read::TooLong, number, out, err, format, columns, worker, options,
+                         language);
+  }
+  return status;
+}
+
+// On several: a round of blocks, one a thread, is worked out while the next
+// round is read, then written in order. Each line's answer depends on the
+// line alone, so what is written is the same as on one thread.
+int RunOnThreads(LineReader& input, std::ostream& out, std::ostream& err, Format format, const Columns& columns,
+                 const BatchOptions& options, Language language, int threads) {
+  const auto round = [&] {
+    std::vector<Block> blocks;
+    blocks.reserve(static_cast<std::size_t>(threads));
+    for (int i = 0; i < threads; ++i) blocks.emplace_back(columns, options);
+    return blocks;
+  };
+  std::vector<Block> current = round(), next = round();
+  long number = 1;
+  std::string line;
+  LineReader::Read last = LineReader::Read::Line;
+  const auto readRound = [&](std::vector<Block>& blocks) {
+    std::size_t filled = 0;
+    while (filled < blocks.size() && last != LineReader::Read::End && last != LineReader::Read::Failed &&
+           ReadBlock(input, number, line, last, blocks[filled]))
+      ++filled;
+    return filled;
+  };
+  int status = 0;
+  for (std::size_t filled = readRound(current); filled > 0;) {
+    std::size_t nextFilled = 0;
+    {
+      std::vector<std::jthread> workers;
+      workers.reserve(filled);
+      for (std::size_t b = 0; b < filled; ++b)
+        workers.emplace_back([&, b] { WorkBlock(current[b], format, columns, options, language); });
+      nextFilled = readRound(next);
+    }
+    for (std::size_t b = 0; b < filled; ++b) {
+      const Block& block = current[b];
+      out.write(block.out.text.data(), static_cast<std::streamsize>(block.out.text.size()));
+      err << block.err.text;
+      status |= block.status;
+    }
+    std::swap(current, next);
+    filled = nextFilled;
+  }
+  if (last == LineReader::Read::Failed) return CannotRead(err, input);
+  return status;
+}
+
+}  // namespace
+
 int RunBatch(LineReader& input, std::ostream& out, std::ostream& err, Format format, const BatchOptions& options,
              Language language) {
   const Columns columns{options.taxation == core::Taxation::AfterTax, options.risk.has_value()};
   WriteHeader(out, format, columns);
-  CellWriter cells(columns, options);
-  int status = 0;
-  std::string line;
-  CsvFields fields;
-  for (long number = 1;; ++number) {
-    const LineReader::Read read = input.Next(line);
-    if (read == LineReader::Read::End) break;
-    if (read == LineReader::Read::Failed) {
-      // What was worked out stands; the caller writes it out.
-      err << "zarumina-calc: cannot read the input: " << std::strerror(input.error()) << '\n';
-      return kCannotReadOrWrite;
-    }
-    if (read == LineReader::Read::Line && Trimmed(line).empty()) continue;
-    // Whatever is echoed of the line is UTF-8.
-    if (!IsValidUtf8(line)) line = ValidUtf8(line);
-
-    const auto answer =
-        read == LineReader::Read::TooLong
-            ? std::variant<std::monostate, Refusal>(Refusal{
-                  {}, language == Language::Japanese ? "4,096バイトを超える行です" : "longer than 4,096 bytes"})
-            : Answer(line, number, fields, out, format, columns, cells, options, language);
-    if (const auto* refusal = std::get_if<Refusal>(&answer)) {
-      if (format == Format::Json)
-        out << "{\"line\":" << number << ",\"error\":" << Quoted(refusal->message) << "}\n";
-      else
-        cells.WriteError(out, number, refusal->fields, refusal->message);
-      err << "zarumina-calc: line " << number << ": " << Printable(refusal->message) << '\n';
-      status = 1;
-    }
-  }
-  return status;
+  // The ranges draw their paths on threads of their own.
+  const int threads = options.risk ? 1 : options.threads;
+  if (threads <= 1) return RunOnOneThread(input, out, err, format, columns, options, language);
+  return RunOnThreads(input, out, err, format, columns, options, language, threads);
 }
 
 }  // namespace cli

@@ -30,6 +30,9 @@ struct BatchOptions {
   core::Taxation taxation = core::Taxation::BeforeTax;
   core::Convention convention;
   std::optional<RiskRequest> risk;  // each savings and withdraw line's ranges
+  // How many threads work the lines out; one under --risk, whose ranges
+  // draw their paths on threads of their own. The output is the same on any.
+  int threads = 1;
 };
 
 int RunBatch(LineReader& input, std::ostream& out, std::ostream& err, Format format, const BatchOptions& options,

@@ -24,6 +24,7 @@
 #include "cli/work.h"
 #include "core/calc.h"
 #include "core/convention.h"
+#include "core/parallel.h"
 #include "core/savings.h"
 #include "version.h"
 
@@ -41,7 +42,8 @@ struct Options {
   std::string_view monthly, years;  // withdraw's
   cli::RiskRequest risk;            // --risk and the options of its ranges
   bool riskGiven = false;
-  std::string_view rangesOption;    // the first of those others given
+  std::string_view rangesOption;    // the first of those others given but --threads
+  bool threadsGiven = false;
   std::optional<std::string_view> factor, amount;  // factors'
   core::DrawdownOptions drawdown;   // withdraw's way and the tax on its sales
   core::LifePlanTexts life;         // savings' --withdraw, --withdraw-from and --age
@@ -180,7 +182,9 @@ template <typename Value>
 std::optional<bool> RangesOption(Options& options, const Value& value, std::ostream& err) {
   core::RiskOptions& risk = options.risk.options;
   const auto given = [&](std::string_view name) {
-    if (name != "--risk" && options.rangesOption.empty()) options.rangesOption = name;
+    // --threads serves a batch too, which may be without --risk.
+    if (name == "--threads") options.threadsGiven = true;
+    else if (name != "--risk" && options.rangesOption.empty()) options.rangesOption = name;
     return true;
   };
   if (const auto text = value("--risk")) {
@@ -330,8 +334,11 @@ int Run(int argc, char* argv[], std::ostream& out, std::ostream& err) {
 
   // Months of a bonus that is not there would be read by nothing.
   if (options.bonusMonthsGiven && options.convention.bonus.empty()) return UsageError(err, cli::Misuse::BonusMonthsAlone);
+  const bool batch = options.operands.size() == 1 && options.operands[0] == "-";
   if (!options.riskGiven && !options.rangesOption.empty())
     return UsageError(err, cli::Misuse::RiskOptionAlone, std::string(options.rangesOption));
+  if (!options.riskGiven && options.threadsGiven && !batch)
+    return UsageError(err, cli::Misuse::RiskOptionAlone, "--threads");
   const std::optional<cli::RiskRequest> risk =
       options.riskGiven ? std::optional<cli::RiskRequest>(options.risk) : std::nullopt;
   if (options.ways > 1) return UsageError(err, cli::Misuse::TwoWays);
@@ -346,14 +353,15 @@ int Run(int argc, char* argv[], std::ostream& out, std::ostream& err) {
     return cli::RunFactors({operands, options.factor, options.amount, options.format.value_or(cli::Format::Table)},
                            out, err, UsageError);
   }
-  if (options.operands.size() == 1 && options.operands[0] == "-") {
+  if (batch) {
     if (options.byYear) return UsageError(err, cli::Misuse::ByYearBatch);
     if (!options.monthly.empty() || !options.years.empty()) return UsageError(err, cli::Misuse::BatchQuestion);
     if (options.drawdownGiven || options.lifeGiven) return UsageError(err, cli::Misuse::BatchWay);
     if (options.format == cli::Format::Table) return UsageError(err, cli::Misuse::BatchTable);
     cli::LineReader input(STDIN_FILENO, cli::kLongestBatchLine);
+    const int threads = options.threadsGiven ? options.risk.options.threads : core::MachineThreads();
     return cli::RunBatch(input, out, err, options.format.value_or(cli::Format::Csv),
-                         {taxation, options.convention, risk}, cli::MessageLanguage());
+                         {taxation, options.convention, risk, threads}, cli::MessageLanguage());
   }
   if (options.operands.empty()) return UsageError(err, cli::Misuse::NoCalculation);
   const auto command = core::CalculationKeyed(options.operands[0]);

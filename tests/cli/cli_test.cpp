@@ -1036,6 +1036,8 @@ INSTANTIATE_TEST_SUITE_P(Ranges, CliTest, testing::Values(
             "", 0},
     CliCase{"ranges_option_without_risk", {"savings", "0", "1", "1", "1", "--runs=10"}, "", kC,
             "", "zarumina-calc: --runs takes --risk\n" + kTryHelp, 2},
+    CliCase{"threads_without_risk_or_batch", {"savings", "0", "1", "1", "1", "--threads=2"}, "", kC,
+            "", "zarumina-calc: --threads takes --risk\n" + kTryHelp, 2},
     CliCase{"risk_on_a_page", {"total", "100", "1", "1", "--risk=10"}, "", kC,
             "", "zarumina-calc: --risk takes savings or withdraw\n" + kTryHelp, 2},
     CliCase{"target_on_a_withdrawal", {"withdraw", "1000", "1", "--years=1", "--risk=5", "--target=5"}, "", kC,
@@ -1067,6 +1069,42 @@ TEST(CliRanges, SameAtAnyNumberOfThreads) {
     more.push_back(threads);
     EXPECT_EQ(RunCalc(more, "", kC).out, alone.out) << threads;
   }
+}
+
+// A batch of several blocks of lines, worked on threads, written as on one:
+// every kind of line, refusals and their messages among them, in order.
+TEST(CliBatch, SameAtAnyNumberOfThreads) {
+  std::string input;
+  for (int i = 0; i < 10'000; ++i) {
+    switch (i % 8) {
+      case 0: input += "savings," + std::to_string(i * 97) + ",30000," + std::to_string(i % 50 + 1) + ",3.5\n"; break;
+      case 1: input += "total," + std::to_string(i) + ",10," + std::to_string(i % 40) + ".25\n"; break;
+      case 2: input += "deposit,\"2,000,000\",0,10,1\n"; break;
+      case 3: input += "savings,0,1,51,1\n"; break;  // refused: over the years' limit
+      case 4: input += "\n"; break;
+      case 5: input += "term,10000000,0,30000," + std::to_string(i % 7) + "\n"; break;
+      case 6: input += "nonsense,\xff\n"; break;  // refused, echoed as UTF-8
+      default: input += "withdraw,50000000,1,100000,\n"; break;
+    }
+  }
+  input += std::string(5000, '1') + "\nrate,12331010,0,30000,20\n";
+  char path[] = "/tmp/zarumina-batch-XXXXXX";
+  const int fd = mkstemp(path);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(write(fd, input.data(), input.size()), static_cast<ssize_t>(input.size()));
+  close(fd);
+  for (const char* format : {"--format=csv", "--format=json"}) {
+    const Ran alone = RunCalc({"-", format, "--threads=1"}, "", kC, {.input = path});
+    EXPECT_EQ(alone.status, 1);
+    EXPECT_NE(alone.err.find("line 10001: longer than 4,096 bytes"), std::string::npos);
+    for (const char* threads : {"--threads=2", "--threads=5"}) {
+      const Ran more = RunCalc({"-", format, threads}, "", kC, {.input = path});
+      EXPECT_EQ(more.out, alone.out) << format << ' ' << threads;
+      EXPECT_EQ(more.err, alone.err) << format << ' ' << threads;
+      EXPECT_EQ(more.status, alone.status) << format << ' ' << threads;
+    }
+  }
+  unlink(path);
 }
 
 // A drawdown's ways, the tax on its sales and its two questions.
