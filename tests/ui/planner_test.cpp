@@ -6,6 +6,7 @@
 #include <QChartView>
 #include <QAreaSeries>
 #include <QLineSeries>
+#include <QValueAxis>
 #include <QToolTip>
 #include <QClipboard>
 #include <QComboBox>
@@ -391,9 +392,9 @@ class PlannerTest : public QObject {
     planner.Enter("txtDrawRate", "3");
     planner.Enter("txtWithdrawal", "100000");
     const QAbstractItemModel* drawdown = planner.Find<QTableView>("drawdownTable")->model();
-    // After tax the drawdown's table has two columns more.
-    QVERIFY((QStringList{"取り崩し\n累計(円)", "取り崩し累計(円)"}.contains(
-        drawdown->headerData(0, Qt::Horizontal).toString())));
+    QVERIFY2((QStringList{"受取額\n累計(円)", "受取額累計(円)"}.contains(
+                 drawdown->headerData(3, Qt::Horizontal).toString())),
+             qPrintable(drawdown->headerData(3, Qt::Horizontal).toString()));
     planner.Close();
   }
 
@@ -922,10 +923,10 @@ class PlannerTest : public QObject {
     const QAbstractItemModel* model = planner.Find<QTableView>("drawdownTable")->model();
     const int last = model->rowCount() - 1;
     QCOMPARE(model->headerData(last, Qt::Vertical).toString(), lastRow);
-    QCOMPARE(planner.Row("drawdownTable", last)[1], lastBalance);
+    QCOMPARE(planner.Row("drawdownTable", last).last(), lastBalance);
     // The month it runs out is marked in the table and across the chart.
     const bool runsOut = answer != u"200年以上";
-    QCOMPARE(!model->index(last, 1).data(Qt::AccessibleDescriptionRole).toString().isEmpty(), runsOut);
+    QCOMPARE(!model->index(last, 2).data(Qt::AccessibleDescriptionRole).toString().isEmpty(), runsOut);
     QCOMPARE(planner.Find<QChartView>("drawdownChart")->accessibleDescription().contains(QStringLiteral("尽きる")),
              runsOut);
     QVERIFY(planner.Find<QLabel>("lblBeforeTax")->text().contains(QStringLiteral("税引前")));
@@ -934,7 +935,8 @@ class PlannerTest : public QObject {
 
   // 税引後 taxes each sale on its share of gain over the 取得価額: 110,000
   // yen a month from 1,100,000 paid in at 1,000,000, with no interest, pays
-  // 2,031 a sale and brings 107,969.
+  // 2,031 a sale and brings 107,969. The year's sales, tax and what arrives,
+  // and what arrived in all; in NISA no tax, and no column for it.
   void a_drawdown_after_tax_shows_what_each_sale_pays() {
     test::Window window;
     const Planner planner = Open(window);
@@ -948,12 +950,129 @@ class PlannerTest : public QObject {
     planner.SetAfterTax(true);
     QCOMPARE(planner.Find<QLabel>("lblBeforeTax")->text(), ui::kSalesTaxed);
     const QAbstractItemModel* model = planner.Find<QTableView>("drawdownTable")->model();
-    QCOMPARE(model->columnCount(), 4);
+    QCOMPARE(model->columnCount(), 5);
     const QStringList last = planner.Row("drawdownTable", model->rowCount() - 1);
-    QCOMPARE(last, (QStringList{"1,100,000", "20,310", "1,079,690", "0"}));
+    QCOMPARE(last, (QStringList{"1,100,000", "20,310", "1,079,690", "1,079,690", "0"}));
+    QVERIFY2(planner.Find<QLabel>("lblDrawdown")->text().contains(
+                 QStringLiteral("受取額の合計 1,079,690円（売却 1,100,000円、税 20,310円）")),
+             qPrintable(planner.Find<QLabel>("lblDrawdown")->text()));
+    QVERIFY(planner.Find<QChartView>("drawdownChart")->accessibleDescription().contains(QStringLiteral("税額累計 20,310円")));
+    planner.Find<QComboBox>("cmbAccount")->setCurrentIndex(1);
+    QCOMPARE(planner.Find<QLabel>("lblBeforeTax")->text(), ui::kNisaSales);
+    QCOMPARE(planner.Row("drawdownTable", model->rowCount() - 1), (QStringList{"1,100,000", "1,100,000", "0"}));
+    planner.Find<QComboBox>("cmbAccount")->setCurrentIndex(0);
     planner.SetAfterTax(false);
-    QCOMPARE(model->columnCount(), 2);
+    QCOMPARE(model->columnCount(), 3);
     QCOMPARE(planner.Find<QLabel>("lblBeforeTax")->text(), ui::kBeforeTax);
+    planner.Close();
+  }
+
+  // Each way of withdrawing gives its table: withdrawn each year, in all,
+  // and the balance. 定率 and 期間指定 follow the balance over the years
+  // given, their first month's withdrawal the answer; 物価連動 rises each
+  // year with the inflation of 計算条件. From 30,000,000 yen at 3 %.
+  void each_way_of_withdrawing_gives_its_table_data() {
+    QTest::addColumn<int>("way");
+    QTest::addColumn<QString>("field");  // the withdrawal, or the years
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("answerField");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QStringList>("cells");
+    QTest::addColumn<bool>("runsOut");
+    QTest::newRow("定率 4 %") << 1 << "txtDrawYears" << "30" << "txtWithdrawalAnswer" << "100,250" << 29
+                            << QStringList{"893,299", "31,146,398", "22,155,143"} << false;
+    QTest::newRow("物価連動 2 %") << 2 << "txtWithdrawal" << "150000" << "txtDrawYearsAnswer" << "18年5ヶ月" << 1
+                              << QStringList{"1,836,000", "3,636,000", "28,110,791"} << true;
+    QTest::newRow("期間指定") << 3 << "txtDrawYears" << "20" << "txtWithdrawalAnswer" << "125,312" << 19
+                          << QStringList{"2,694,005", "41,140,363", "0"} << true;
+  }
+  void each_way_of_withdrawing_gives_its_table() {
+    QFETCH(int, way);
+    QFETCH(QString, field);
+    QFETCH(QString, given);
+    QFETCH(QString, answerField);
+    QFETCH(QString, answer);
+    QFETCH(int, row);
+    QFETCH(QStringList, cells);
+    QFETCH(bool, runsOut);
+    test::Window window;
+    const Planner planner = Open(window);
+    planner.Find("PlannerTabs")->findChild<QTabBar*>()->setCurrentIndex(2);
+    planner.Enter("txtStart", "30000000");
+    planner.Enter("txtDrawRate", "3");
+    auto* ways = planner.Find<QComboBox>("cmbWay");
+    ways->setCurrentIndex(way);
+    const bool follows = way == 1 || way == 3;
+    QCOMPARE(planner.Find<QAbstractButton>("optLasts")->isEnabled(), !follows);
+    QCOMPARE(planner.Find<QLineEdit>("txtDrawPercent")->isEnabled(), way == 1);
+    QCOMPARE(planner.Find<QLineEdit>("txtInflation")->isEnabled(), way == 2);
+    planner.Enter("txtDrawPercent", "4");
+    planner.Enter("txtInflation", "2");
+    planner.Enter(field.toUtf8().constData(), given);
+    QCOMPARE(planner.Find<QLineEdit>(answerField.toUtf8().constData())->text(), answer);
+    QCOMPARE(planner.Row("drawdownTable", row), cells);
+    QCOMPARE(planner.Find<QChartView>("drawdownChart")->accessibleDescription().contains(QStringLiteral("尽きる")),
+             runsOut);
+    QVERIFY(planner.Find<QLabel>("lblDrawConvention")->text().contains(ways->currentText()));
+    // Back to 定額, every question is there again.
+    ways->setCurrentIndex(0);
+    QVERIFY(planner.Find<QAbstractButton>("optLasts")->isEnabled());
+    QVERIFY(!planner.Find<QLineEdit>("txtInflation")->isEnabled());
+    planner.Close();
+  }
+
+  // An age at the start heads the rows and the chart's axis by age, in the
+  // table, its copy and the chart; one past 120 is refused.
+  void an_age_labels_the_rows_and_the_axis() {
+    test::Window window;
+    const Planner planner = Open(window);
+    planner.Find("PlannerTabs")->findChild<QTabBar*>()->setCurrentIndex(2);
+    planner.Enter("txtStart", "30000000");
+    planner.Enter("txtDrawRate", "3");
+    planner.Enter("txtWithdrawal", "150000");
+    planner.Enter("txtAge", "65");
+    auto* table = planner.Find<QTableView>("drawdownTable");
+    QCOMPARE(table->model()->headerData(0, Qt::Vertical).toString(), QStringLiteral("65歳"));
+    const auto* chart = static_cast<const ui::PlanChart*>(planner.Find<QChartView>("drawdownChart")->chart());
+    QCOMPARE(chart->yearAxis()->min(), 65.0);
+    QCOMPARE(chart->yearAxis()->labelFormat(), QStringLiteral("%.0f歳"));
+    planner.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(planner.window));
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    QVERIFY2(QApplication::clipboard()->text().startsWith(QStringLiteral("年齢\t取り崩し額(円)\t取り崩し累計(円)\t残高(円)\n65\t")),
+             qPrintable(QApplication::clipboard()->text().left(80)));
+    planner.Enter("txtAge", "121");
+    QCOMPARE(planner.Rows("drawdownTable"), 0);
+    QVERIFY2(planner.Find<QLabel>("lblDrawdown")->text().contains(QStringLiteral("120")),
+             qPrintable(planner.Find<QLabel>("lblDrawdown")->text()));
+    planner.Enter("txtAge", "");
+    QCOMPARE(table->model()->headerData(0, Qt::Vertical).toString(), QStringLiteral("1年"));
+    QCOMPARE(chart->yearAxis()->min(), 0.0);
+    planner.Close();
+  }
+
+  // The way, its percent, the age and the continuing come back in the next run.
+  void the_way_and_the_age_are_remembered() {
+    {
+      test::Window window;
+      const Planner planner = Open(window);
+      planner.Find("PlannerTabs")->findChild<QTabBar*>()->setCurrentIndex(2);
+      planner.Find<QComboBox>("cmbWay")->setCurrentIndex(1);
+      planner.Enter("txtDrawPercent", "4.5");
+      planner.Enter("txtAge", "60");
+      planner.Find<QCheckBox>("chkContinue")->setChecked(true);
+      planner.Close();
+    }
+    test::Window window;
+    const Planner planner = Open(window);
+    QCOMPARE(planner.Find<QComboBox>("cmbWay")->currentIndex(), 1);
+    QCOMPARE(planner.Find<QLineEdit>("txtDrawPercent")->text(), QStringLiteral("4.5"));
+    QCOMPARE(planner.Find<QLineEdit>("txtAge")->text(), QStringLiteral("60"));
+    QVERIFY(planner.Find<QCheckBox>("chkContinue")->isChecked());
+    QVERIFY(planner.Find<QAbstractButton>("optWithdrawal")->isChecked());
+    QVERIFY(!planner.Find<QAbstractButton>("optLasts")->isEnabled());
     planner.Close();
   }
 
@@ -988,7 +1107,8 @@ class PlannerTest : public QObject {
     QCOMPARE(shown->accessibleDescription(), ui::kAnswer);
     // A row for each of the 30 years it pays.
     QCOMPARE(planner.Find<QTableView>("drawdownTable")->model()->rowCount(), 30);
-    QCOMPARE(planner.Find<QAbstractButton>("cmdFromSavings")->isEnabled(), key != Qt::Key_I);
+    // A start sought is not continued from the savings.
+    QCOMPARE(planner.Find<QAbstractButton>("chkContinue")->isEnabled(), key != Qt::Key_I);
     planner.Close();
   }
 
@@ -1008,39 +1128,66 @@ class PlannerTest : public QObject {
     planner.Close();
   }
 
-  void a_drawdown_starts_from_the_savings_result() {
+  // 積立の結果から続ける: the drawdown starts from the savings page's last
+  // balance, before any tax, and follows it as the plan changes; one table
+  // and one chart run through both, the start of the withdrawals and the
+  // month the money runs out marked. After tax, the cost of the sales is
+  // what was deposited.
+  void a_drawdown_continues_the_savings_plan_live() {
     test::Window window;
     const Planner planner = Open(window);
     QTabBar* tabs = planner.Find("PlannerTabs")->findChild<QTabBar*>();
     tabs->setCurrentIndex(1);
     planner.Plan("0", "30000", "20", "5");
     tabs->setCurrentIndex(2);
+    planner.Enter("txtDrawRate", "3");
+    planner.Enter("txtWithdrawal", "100000");
     planner.Alt(Qt::Key_K);
-    // After tax in a taxable account, whether or not the box is ticked.
-    QCOMPARE(planner.Find<QLineEdit>("txtStart")->text(), QStringLiteral("11,288,646"));
-    planner.Find<QComboBox>("cmbAccount")->setCurrentIndex(1);
-    QVERIFY(!planner.Find<QComboBox>("cmbAccount")->isEnabled());
+    QVERIFY(planner.Find<QCheckBox>("chkContinue")->isChecked());
+    QCOMPARE(planner.Find<QLineEdit>("txtStartAnswer")->text(), QStringLiteral("12,331,010"));
+    QVERIFY(!planner.Find<QAbstractButton>("optFund")->isEnabled());
+    QCOMPARE(planner.Find<QLineEdit>("txtDrawYearsAnswer")->text(), QStringLiteral("12年3ヶ月"));
+    // 20 years of saving, then 12 years 3 months of withdrawals.
+    QCOMPARE(planner.Rows("drawdownTable"), 33);
+    QCOMPARE(planner.Row("drawdownTable", 19), (QStringList{"7,200,000", "0", "0", "12,331,010"}));
+    QCOMPARE(planner.Row("drawdownTable", 32), (QStringList{"7,200,000", "300,000", "14,700,000", "60,984"}));
+    const QAbstractItemModel* model = planner.Find<QTableView>("drawdownTable")->model();
+    QCOMPARE(model->headerData(32, Qt::Vertical).toString(), QStringLiteral("32年3ヶ月"));
+    const QString chart = planner.Find<QChartView>("drawdownChart")->accessibleDescription();
+    QVERIFY2(chart.contains(QStringLiteral("取り崩し開始")) && chart.contains(QStringLiteral("取り崩しから12年3ヶ月で尽きる")),
+             qPrintable(chart));
+    planner.SetAfterTax(true);
+    QCOMPARE(planner.Row("drawdownTable", 32).mid(4), (QStringList{"13,171,505", "60,984"}));
+    QVERIFY(planner.Find<QLabel>("lblDrawConvention")->text().contains(QStringLiteral("取得価額7,200,000円")));
+    // The savings change, and so does the drawdown, with no more asked.
+    tabs->setCurrentIndex(1);
+    planner.Enter("txtYears", "10");
+    tabs->setCurrentIndex(2);
+    QCOMPARE(planner.Find<QLineEdit>("txtStartAnswer")->text(), QStringLiteral("4,658,468"));
+    QCOMPARE(planner.Row("drawdownTable", 9).first(), QStringLiteral("3,600,000"));
+    // Unticked, the drawdown stands alone again from the start typed.
     planner.Alt(Qt::Key_K);
-    QCOMPARE(planner.Find<QLineEdit>("txtStart")->text(), QStringLiteral("12,331,010"));
+    QVERIFY(planner.Find<QLineEdit>("txtStart")->isVisibleTo(planner.window));
+    QVERIFY(planner.Find<QAbstractButton>("optFund")->isEnabled());
     planner.Close();
   }
 
-  // 積立の結果から says why it takes nothing when there is no result yet.
-  void taking_the_savings_result_says_why_it_cannot() {
+  // Continuing savings that give no figures says why, in their words.
+  void continuing_savings_without_figures_says_why() {
     test::Window window;
     const Planner planner = Open(window);
     QTabBar* tabs = planner.Find("PlannerTabs")->findChild<QTabBar*>();
     tabs->setCurrentIndex(2);
+    planner.Enter("txtDrawRate", "3");
+    planner.Enter("txtWithdrawal", "100000");
     planner.Alt(Qt::Key_K);
-    QCOMPARE(QToolTip::text(), QStringLiteral("積立のページに最終残高がありません。"));
-    tabs->setCurrentIndex(1);
-    planner.Plan("100000000", "10000000", "50", "10");
-    tabs->setCurrentIndex(2);
-    planner.Alt(Qt::Key_K);
-    // One the field can hold is taken, for the page to say it is past the limit.
-    QVERIFY(!planner.Find<QLineEdit>("txtStart")->text().isEmpty());
-    QVERIFY2(planner.Find<QLabel>("lblDrawdown")->text().contains(QStringLiteral("100,000,000,000円")),
+    QCOMPARE(planner.Rows("drawdownTable"), 0);
+    QVERIFY2(planner.Find<QLabel>("lblDrawdown")->text().startsWith(QStringLiteral("積立：")),
              qPrintable(planner.Find<QLabel>("lblDrawdown")->text()));
+    tabs->setCurrentIndex(1);
+    planner.Plan("0", "30000", "20", "5");
+    tabs->setCurrentIndex(2);
+    QCOMPARE(planner.Rows("drawdownTable"), 33);
     planner.Close();
   }
 
@@ -1322,7 +1469,7 @@ class PlannerTest : public QObject {
         << 1
         << QStringList{"毎月末に積立、月利＝年利÷12、手数料年0.5％、NISA", "毎月の積立額 30,000円", "非課税の効果(円)"};
     QTest::newRow("取り崩し") << 2
-                          << QStringList{"毎月末に取り崩し、月利＝年利÷12、手数料年0.5％、税引前", ui::kBeforeTax,
+                          << QStringList{"毎月末に取り崩し、月利＝年利÷12、手数料年0.5％、定額、税引前", ui::kBeforeTax,
                                          "53年11ヶ月"};
   }
   void the_window_prints_what_its_page_states() {
@@ -1375,12 +1522,13 @@ class PlannerTest : public QObject {
                                        "txtFinal", "grpRisk", "cmbRateBasis", "cmbTiming", "cmbAccount", "txtBonus",
                                        "txtBonusMonths", "txtFee", "txtInflation", "cmbFrequency", "savingsChart", "savingsTable"} +
                                buttons;
-    // A drawdown has no account, bonus or inflation of its own; its
-    // 取得価額 serves the after-tax box.
+    // A drawdown has no bonus of its own, and 定額 no use for 定率's
+    // percent or the inflation; its 取得価額 serves the after-tax box.
     QTest::newRow("取り崩し") << 2
-                          << QStringList{"optLasts", "txtStart", "cmdFromSavings", "txtDrawRate", "txtWithdrawal",
-                                         "txtDrawYearsAnswer", "txtCost", "grpDrawRisk", "cmbRateBasis", "cmbTiming",
-                                         "txtFee", "drawdownChart", "drawdownTable"} +
+                          << QStringList{"optLasts", "txtStart", "chkContinue", "txtAge", "txtDrawRate", "txtWithdrawal",
+                                         "txtDrawYearsAnswer", "cmbWay", "txtCost", "grpDrawRisk",
+                                         "cmbRateBasis", "cmbTiming", "cmbAccount", "txtFee", "drawdownChart",
+                                         "drawdownTable"} +
                                  buttons;
   }
   void tab_runs_through_the_page_then_the_buttons() {

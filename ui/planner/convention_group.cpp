@@ -51,8 +51,7 @@ struct ConventionControl {
   const char* unit = "";
   QString ConventionInputs::*text = nullptr;
   core::Input input = core::Input::Bonus;  // whose range its tooltip gives
-  bool savingsOnly = false;                // what a drawdown has no use for, dimmed there
-  bool hiddenElsewhere = false;            // and not even shown there
+  bool savingsOnly = false;                // what a drawdown has no use for, not shown there
 };
 
 // In the order the controls are placed and Tab takes them, three to a row.
@@ -71,8 +70,7 @@ const std::array<ConventionControl, 8> kControls{{
      .name = "cmbAccount",
      .caption = QStringLiteral("口座(&C)"),
      .items = {QStringLiteral("課税口座"), QStringLiteral("NISA")},
-     .choice = Chosen<&ConventionInputs::account>(),
-     .savingsOnly = true},
+     .choice = Chosen<&ConventionInputs::account>()},
     {.key = "bonus",
      .name = "txtBonus",
      .caption = QStringLiteral("ボーナス(&N)"),
@@ -102,8 +100,7 @@ const std::array<ConventionControl, 8> kControls{{
      .entry = Entry::Rate,
      .unit = "年％",
      .text = &ConventionInputs::inflation,
-     .input = core::Input::Inflation,
-     .savingsOnly = true},
+     .input = core::Input::Inflation},
     // One deposit a plan year, compounded yearly: what the tables' 年金終価係数
     // assume. Last, on a row of its own that a drawdown does without.
     {.key = "frequency",
@@ -111,8 +108,7 @@ const std::array<ConventionControl, 8> kControls{{
      .caption = QStringLiteral("頻度(&Z)"),
      .items = {QStringLiteral("毎月"), QStringLiteral("毎年")},
      .choice = Chosen<&ConventionInputs::frequency>(),
-     .savingsOnly = true,
-     .hiddenElsewhere = true},
+     .savingsOnly = true},
 }};
 
 }  // namespace
@@ -169,9 +165,11 @@ ConventionGroup::ConventionGroup(const Beep& beep, QWidget* parent)
     grid->addWidget(label, row, column);
     // The first, alone on its row, across the whole group.
     grid->addWidget(widget, row, column + 1, 1, at == 0 ? 5 : 1);
-    if (*control.unit) grid->addWidget(new QLabel(QString::fromUtf8(control.unit), this), row, column + 2);
+    QLabel* unit = *control.unit ? new QLabel(QString::fromUtf8(control.unit), this) : nullptr;
+    if (unit) grid->addWidget(unit, row, column + 2);
     controls_.push_back(widget);
     labels_.push_back(label);
+    units_.push_back(unit);
   }
   grid->setColumnStretch(1, 1);
   grid->setColumnStretch(4, 1);
@@ -225,12 +223,18 @@ void ConventionGroup::Restore(const ConventionValues& values) {
 void ConventionGroup::SetFlow(core::Flow flow) {
   const bool saving = flow == core::Flow::Saving;
   for (std::size_t i = 0; i < kControls.size(); ++i) {
-    if (kControls[i].savingsOnly) controls_[i]->setEnabled(saving);
-    if (kControls[i].hiddenElsewhere) {
+    controls_[i]->setEnabled(true);
+    if (kControls[i].savingsOnly) {
       controls_[i]->setVisible(saving);
       labels_[i]->setVisible(saving);
+      if (units_[i]) units_[i]->setVisible(saving);
     }
   }
+}
+
+void ConventionGroup::SetInflationUsed(bool used) {
+  for (std::size_t i = 0; i < kControls.size(); ++i)
+    if (kControls[i].text == &ConventionInputs::inflation) controls_[i]->setEnabled(used);
 }
 
 }  // namespace ui

@@ -36,9 +36,11 @@ class ConventionGroup : public QGroupBox {
   // not take typed) or no value at all is passed over.
   void Restore(const ConventionValues& values);
 
-  // For savings every control; for a drawdown, which has no bonus,
-  // inflation or account, those are dimmed.
+  // For savings every control; a drawdown, which has no bonus and no
+  // yearly withdrawals, goes without those.
   void SetFlow(core::Flow flow);
+  // The inflation dimmed while a drawdown has no use for it: only 物価連動 has.
+  void SetInflationUsed(bool used);
 
  signals:
   void changed();
@@ -46,6 +48,7 @@ class ConventionGroup : public QGroupBox {
  private:
   std::vector<QWidget*> controls_;  // one for each row, in the table's order
   std::vector<QLabel*> labels_;     // their captions
+  std::vector<QLabel*> units_;      // and units, where they have one
 };
 
 }  // namespace ui

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/planner/drawdown_page.h"
 
-#include <QToolTip>
-
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
-#include <QPushButton>
-#include <QValidator>
+#include <QLabel>
 
 #include "core/withdrawal.h"
 #include "ui/planner/convention_group.h"
@@ -28,6 +27,7 @@ constexpr core::Pattern kCenturyPattern{"###"};
 constexpr FieldKind kStartField{15, false, true, core::kPlanAmountPattern};
 constexpr FieldKind kWithdrawalField{11, false, true, core::kPlanAmountPattern};
 constexpr FieldKind kDrawdownYearsField{3, false, false, kCenturyPattern};
+constexpr FieldKind kAgeField{3, false, false, kCenturyPattern};
 
 enum Field { kStart, kRate, kMonthly, kYears };
 
@@ -43,11 +43,24 @@ constexpr std::array<PlanQuantity, 4> kFields{{
 constexpr PlanQuantity kCostField{"txtCost", "取得価額(&Z)", "円", &kStartField, core::Input::Cost,
                                   "課税口座で売却益を求める元の払込額。空欄なら取り崩し開始額"};
 
+// 定率's share of the balance, and the age the rows and the axis go by.
+constexpr PlanQuantity kPercentField{"txtDrawPercent", "割合(&E)", "年％", &kRateField,
+                                     core::Input::WithdrawalPercent,
+                                     "定率で毎年取り崩す残高の割合（0〜100％）。毎月はその12分の1"};
+constexpr PlanQuantity kAgeQuantity{"txtAge", "年齢(&G)", "歳", &kAgeField, core::Input::Age,
+                                    "取り崩しを始めるときの年齢（0〜120歳）。表と横軸を年齢で示します"};
+
+// In the order of core::WithdrawalWay.
+const std::array<QString, 4> kWays{QStringLiteral("定額"), QStringLiteral("定率"), QStringLiteral("物価連動"),
+                                   QStringLiteral("期間指定")};
+
+enum Row { kWayRow = static_cast<int>(kFields.size()) + 1, kCostRow };
+
 }  // namespace
 
 DrawdownPage::DrawdownPage(QWidget* page, int stripHeight, const Beep& beep, ConventionGroup* conventions,
-                           std::function<QString()> savingsResult)
-    : PlannerPage(page, stripHeight), beep_(beep), savingsResult_(std::move(savingsResult)), conventions_(conventions) {
+                           std::function<SavedPlan()> savedPlan)
+    : PlannerPage(page, stripHeight), beep_(beep), savedPlan_(std::move(savedPlan)), conventions_(conventions) {
   AddQuestions("grpDrawdownQuestion",
                {{"optLasts", QStringLiteral("期間（いつまでもつか）(&H)")},
                 {"optWithdrawal", QStringLiteral("毎月の取り崩し額(&J)")},
@@ -63,14 +76,45 @@ DrawdownPage::DrawdownPage(QWidget* page, int stripHeight, const Beep& beep, Con
     connect(field, &PlanField::changed, this, &DrawdownPage::changed);
     fields_[i] = field;
   }
-  cost_ = new PlanField(kCostField, core::Calculation::Withdraw, false, grid, static_cast<int>(kFields.size()) + 1, 0,
-                        this, beep);
+  // The way, over what it takes: 定率's percent, the inflation of 計算条件
+  // for 物価連動, the years for 期間指定.
+  way_ = new QComboBox(this);
+  way_->setObjectName(QStringLiteral("cmbWay"));
+  for (const QString& way : kWays) way_->addItem(way);
+  way_->setAccessibleName(QStringLiteral("取り崩し方"));
+  way_->setToolTip(QStringLiteral("定額：毎回同じ額　定率：残高の一定割合　物価連動：毎年インフレ率だけ増える額　"
+                                  "期間指定：残高を残りの回数で割った額"));
+  auto* wayCaption = new QLabel(QStringLiteral("取り崩し方(&D)"), this);
+  wayCaption->setBuddy(way_);
+  grid->addWidget(wayCaption, kWayRow, 0);
+  // 定率's share beside the way, on its row.
+  auto* wayRow = new QGridLayout;
+  wayRow->addWidget(way_, 0, 0);
+  grid->addLayout(wayRow, kWayRow, 1, 1, 2);
+  connect(way_, &QComboBox::currentIndexChanged, this, &DrawdownPage::ShowWay);
+  percent_ = new PlanField(kPercentField, core::Calculation::Withdraw, false, wayRow, 0, 1, this, beep);
+  percent_->entry()->setAccessibleName(QStringLiteral("取り崩し率"));
+  percent_->entry()->setMinimumWidth(QFontMetrics(font()).horizontalAdvance(QStringLiteral("0000000")));
+  wayRow->setColumnStretch(2, 1);
+  connect(percent_, &PlanField::changed, this, &DrawdownPage::changed);
+  cost_ = new PlanField(kCostField, core::Calculation::Withdraw, false, grid, kCostRow, 0, this, beep);
   connect(cost_, &PlanField::changed, this, &DrawdownPage::changed);
-  fromSavings_ = new QPushButton(QStringLiteral("積立の結果から(&K)"), this);
-  fromSavings_->setObjectName(QStringLiteral("cmdFromSavings"));
-  fromSavings_->setToolTip(QStringLiteral("積立のページの最終残高（課税口座では税引後）を取り崩し開始額にします。"));
-  connect(fromSavings_, &QPushButton::clicked, this, &DrawdownPage::TakeSavingsResult);
-  grid->addWidget(fromSavings_, 1, 1, Qt::AlignLeft);
+
+  continues_ = new QCheckBox(QStringLiteral("積立から続ける(&K)"), this);
+  continues_->setAccessibleName(QStringLiteral("積立の結果から続ける"));
+  continues_->setObjectName(QStringLiteral("chkContinue"));
+  continues_->setToolTip(QStringLiteral("積立のページの計画の最後の残高から取り崩します。積立を変えると取り崩しも変わり、"
+                                        "表とグラフは積立から取り崩しまで続けて示します。取得価額は積立の払込額です。"));
+  connect(continues_, &QCheckBox::toggled, this, &DrawdownPage::ShowWay);
+  // Under the start, and the age beside it, so that the panel fits a
+  // scaled screen's height.
+  auto* startRow = new QGridLayout;
+  startRow->addWidget(continues_, 0, 0);
+  startRow->setColumnStretch(1, 1);
+  age_ = new PlanField(kAgeQuantity, core::Calculation::Savings, false, startRow, 0, 2, this, beep);
+  age_->entry()->setMinimumWidth(QFontMetrics(font()).horizontalAdvance(QStringLiteral("00000")));
+  connect(age_, &PlanField::changed, this, &DrawdownPage::changed);
+  grid->addLayout(startRow, 1, 1, 1, 2);
   risk_ = new RiskGroup(core::Flow::Withdrawing, beep, this);
   AddGroup(risk_);
   connect(risk_, &RiskGroup::changed, this, &DrawdownPage::changed);
@@ -82,7 +126,7 @@ DrawdownPage::DrawdownPage(QWidget* page, int stripHeight, const Beep& beep, Con
   taxLine_->setText(kBeforeTax);
   rangeLine_ = AddLine("lblDrawRanges");
   AddFigures("lblDrawdown", QStringLiteral("drawdown"));
-  Ask();
+  ShowWay();
 }
 
 
@@ -91,12 +135,32 @@ void DrawdownPage::TakeConventions() {
   for (const PlanField* field : fields_) {
     controls << field->entry();
     if (field->answer()) controls << field->answer();
-    if (field == fields_[kStart]) controls << fromSavings_;
+    if (field == fields_[kStart]) controls << continues_ << age_->entry();
   }
-  controls << cost_->entry();
+  controls << way_ << percent_->entry() << cost_->entry();
   controls << risk_->controls();
-  // A drawdown has no bonus, inflation or account of its own.
+  // A drawdown has no bonus of its own.
   PlaceConventions(conventions_, core::Flow::Withdrawing, controls);
+  ShowWay();
+}
+
+void DrawdownPage::ShowWay() {
+  const auto way = static_cast<core::WithdrawalWay>(way_->currentIndex());
+  percent_->SetEnabled(way == core::WithdrawalWay::Percent);
+  // The shared 計算条件, while they stand on this page.
+  if (isAncestorOf(conventions_)) conventions_->SetInflationUsed(way == core::WithdrawalWay::Indexed);
+  // A withdrawal that follows the balance is the answer, over the years given.
+  const bool follows = FollowsBalance(way);
+  const bool continuing = continues_->isChecked();
+  OfferQuestion(static_cast<int>(DrawdownQuestion::Lasts), !follows);
+  OfferQuestion(static_cast<int>(DrawdownQuestion::Rate), !follows);
+  // A start the savings give is not sought, nor is the cost typed.
+  OfferQuestion(static_cast<int>(DrawdownQuestion::Start), !follows && !continuing);
+  cost_->SetEnabled(!continuing);
+  if (follows) Choose(static_cast<int>(DrawdownQuestion::Withdrawal));
+  else if (continuing && question() == static_cast<int>(DrawdownQuestion::Start))
+    Choose(static_cast<int>(DrawdownQuestion::Lasts));
+  Ask();
 }
 
 namespace {
@@ -108,29 +172,13 @@ constexpr std::array<Field, 4> kSought{kYears, kMonthly, kStart, kRate};
 
 void DrawdownPage::Ask() {
   const Field sought = kSought[static_cast<std::size_t>(question())];
-  for (std::size_t i = 0; i < fields_.size(); ++i) fields_[i]->SetSolved(i == static_cast<std::size_t>(sought));
+  // Continuing, the start shows what the savings come to.
+  const bool followed = continues_->isChecked();
+  for (std::size_t i = 0; i < fields_.size(); ++i)
+    fields_[i]->SetSolved(i == static_cast<std::size_t>(sought) || (i == kStart && followed));
   // A start that is sought is not taken from the savings.
-  fromSavings_->setEnabled(sought != kStart);
+  continues_->setEnabled(sought != kStart);
   emit changed();
-}
-
-void DrawdownPage::TakeSavingsResult() {
-  const QString balance = savingsResult_();
-  // Nothing to take, or more than a drawdown starts from.
-  int at = 0;
-  QString text = balance;
-  if (balance.isEmpty() || fields_[kStart]->entry()->validator()->validate(text, at) != QValidator::Acceptable) {
-    beep_();
-    // Said at the field it would have filled, as a refused input is.
-    QWidget* start = fields_[kStart]->entry();
-    const QString why = balance.isEmpty()
-                            ? QStringLiteral("積立のページに最終残高がありません。")
-                            : QStringLiteral("積立の結果 %1円は、取り崩し開始額の上限 %2 を超えます。")
-                                  .arg(balance, InputLimit(core::Calculation::Withdraw, core::Input::StartBalance));
-    QToolTip::showText(start->mapToGlobal(QPoint(0, start->height())), why, start);
-    return;
-  }
-  fields_[kStart]->entry()->setText(balance);
 }
 
 DrawdownInputs DrawdownPage::inputs() const {
@@ -141,18 +189,27 @@ DrawdownInputs DrawdownPage::inputs() const {
           static_cast<DrawdownQuestion>(question()),
           conventions_->inputs(),
           afterTax_,
-          cost_->text()};
+          cost_->text(),
+          static_cast<core::WithdrawalWay>(way_->currentIndex()),
+          percent_->text(),
+          age_->text(),
+          continues_->isChecked() ? std::optional(savedPlan_()) : std::nullopt};
 }
 
 void DrawdownPage::Refresh(core::Taxation taxation) {
   afterTax_ = taxation == core::Taxation::AfterTax;
-  taxLine_->setText(afterTax_ ? kSalesTaxed : kBeforeTax);
   const DrawdownInputs in = inputs();
-  convention_->setText(Convention(in.convention, core::Flow::Withdrawing));
+  const bool nisa = in.convention.account == core::Account::Nisa;
+  taxLine_->setText(!afterTax_ ? kBeforeTax : nisa ? kNisaSales : kSalesTaxed);
   DrawdownAnswer answer = DrawdownView(in);
+  // What the figures follow, or while there are none, the convention alone.
+  convention_->setText(answer.convention.isEmpty() ? Convention(in.convention, core::Flow::Withdrawing)
+                                                   : answer.convention);
   ShowRanges(answer, in);
   pane()->Show(answer.figures);
   fields_[kSought[static_cast<std::size_t>(question())]]->ShowAnswer(answer.answer);
+  if (in.continues && question() != static_cast<int>(DrawdownQuestion::Start))
+    fields_[kStart]->ShowAnswer(answer.start, false);
 }
 
 QStringList DrawdownPage::Notes() const {
@@ -169,6 +226,10 @@ void DrawdownPage::ShowRanges(DrawdownAnswer& answer, const DrawdownInputs& in) 
   const bool ranged = risk.asked() && view && (termGiven || in.question == DrawdownQuestion::Lasts);
   rangeLine_->setVisible(ranged);
   if (!ranged) return;
+  if (in.way != core::WithdrawalWay::Fixed) {
+    rangeLine_->setText(QStringLiteral("幅は定額の取り崩しに示します"));
+    return;
+  }
   const QString monthly = termGiven ? QString() : in.monthly, years = termGiven ? in.years : QString();
   const QStringList parts{in.start, in.rate, monthly, years, risk.expectedReturn, risk.risk, risk.runs,
                           Convention(in.convention, core::Flow::Withdrawing)};
@@ -215,6 +276,19 @@ std::array<QString, 4> DrawdownPage::texts() const {
 QString DrawdownPage::costText() const { return cost_->text(); }
 
 void DrawdownPage::RestoreCost(const QString& text) { RestoreText(cost_->entry(), text); }
+
+bool DrawdownPage::continues() const { return continues_->isChecked(); }
+
+DrawdownChoices DrawdownPage::choices() const {
+  return {way_->currentIndex(), percent_->text(), age_->text(), continues_->isChecked()};
+}
+
+void DrawdownPage::RestoreChoices(const DrawdownChoices& choices) {
+  if (choices.way >= 0 && choices.way < way_->count()) way_->setCurrentIndex(choices.way);
+  continues_->setChecked(choices.continues);
+  RestoreText(percent_->entry(), choices.percent);
+  RestoreText(age_->entry(), choices.age);
+}
 
 void DrawdownPage::Restore(const std::array<QString, 4>& texts, int sought) {
   for (std::size_t i = 0; i < texts.size(); ++i) RestoreText(fields_[i]->entry(), texts[i]);

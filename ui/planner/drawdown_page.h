@@ -1,21 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// 取り崩し: a sum drawn down every month. Given the withdrawal, how long it
-// lasts; given the years, how much a month; given both, the start it needs
-// or the rate. The field sought shows the answer. The sum can be taken from
-// the savings page's final balance. With a risk (リスク), how sure it is to
-// last, worked out in the background.
+// 取り崩し: a sum drawn down every month, in one of the ways of withdrawing
+// (定額, 定率, 物価連動, 期間指定). Given the withdrawal, how long it lasts;
+// given the years, how much a month; given both, the start it needs or the
+// rate. The field sought shows the answer. The drawdown can continue the
+// savings page's plan (積立の結果から続ける): its start follows that plan as
+// it changes, and the figures run through both. An age at the start labels
+// the years. With a risk (リスク), how sure a fixed withdrawal is to last,
+// worked out in the background.
 
 #include <array>
 #include <functional>
 
 #include "core/calc.h"
+#include "ui/planner/drawdown_view.h"
 #include "ui/planner/planner_page.h"
+#include "ui/planner/planner_state.h"
 #include "ui/widgets/desktop.h"
 
+class QCheckBox;
+class QComboBox;
 class QLabel;
-class QPushButton;
 
 namespace ui {
 
@@ -23,17 +29,15 @@ class ConventionGroup;
 class PlanField;
 class RiskGroup;
 class RiskRun;
-struct DrawdownAnswer;
-struct DrawdownInputs;
 
 class DrawdownPage : public PlannerPage {
   Q_OBJECT
 
  public:
   // `conventions`: the 計算条件 group it shares with the savings page;
-  // `savingsResult` gives the savings page's final balance, or nothing.
+  // `savedPlan` gives the savings page's plan as shown.
   DrawdownPage(QWidget* page, int stripHeight, const Beep& beep, ConventionGroup* conventions,
-               std::function<QString()> savingsResult);
+               std::function<SavedPlan()> savedPlan);
 
   // The shared 計算条件 put in its place here.
   void TakeConventions();
@@ -46,6 +50,11 @@ class DrawdownPage : public PlannerPage {
   std::array<QString, 4> texts() const;
   QString costText() const;
   void RestoreCost(const QString& text);
+  // Whether it continues the savings page's plan, which it then follows.
+  bool continues() const;
+  // The way of withdrawing, 定率's percent, the age and the continuing, as remembered.
+  DrawdownChoices choices() const;
+  void RestoreChoices(const DrawdownChoices& choices);
   int sought() const { return question(); }
   void Restore(const std::array<QString, 4>& texts, int sought);
   // The リスク group: whether it is open, and its texts as typed.
@@ -59,17 +68,23 @@ class DrawdownPage : public PlannerPage {
  private:
   DrawdownInputs inputs() const;
   void Ask();
-  void TakeSavingsResult();
+  // What the way has no use for dimmed: 定率's percent, the inflation, and
+  // the questions of a way that follows the balance; continuing, the start
+  // and the cost, which the savings give.
+  void ShowWay();
   // The ranges of the withdrawal shown, where a risk is given, onto its figures.
   void ShowRanges(DrawdownAnswer& answer, const DrawdownInputs& in);
 
   Beep beep_;
-  std::function<QString()> savingsResult_;
+  std::function<SavedPlan()> savedPlan_;
   std::array<PlanField*, 4> fields_{};
   PlanField* cost_ = nullptr;
+  QComboBox* way_ = nullptr;
+  PlanField* percent_ = nullptr;
+  PlanField* age_ = nullptr;
   QLabel* taxLine_ = nullptr;
   bool afterTax_ = false;
-  QPushButton* fromSavings_ = nullptr;
+  QCheckBox* continues_ = nullptr;
   ConventionGroup* conventions_ = nullptr;
   QLabel* convention_ = nullptr;
   RiskGroup* risk_ = nullptr;

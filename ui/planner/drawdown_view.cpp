@@ -2,109 +2,217 @@
 #include "ui/planner/drawdown_view.h"
 
 #include <cstdint>
+#include <optional>
 
+#include "core/convert.h"
+#include "core/life_plan.h"
 #include "core/spending.h"
 #include "core/withdrawal.h"
 
 namespace ui {
 namespace {
 
-QString Heading(const DrawdownInputs& inputs, const core::WithdrawalFigures& found, const QString& sought) {
-  if (inputs.question == DrawdownQuestion::Start)
-    return QStringLiteral("年利率 %1％で毎月 %2円を%3年：取り崩し開始額 %4円が要ります")
-        .arg(inputs.rate, inputs.monthly, inputs.years, sought);
-  if (inputs.question == DrawdownQuestion::Rate)
-    return QStringLiteral("取り崩し開始額 %1円から毎月 %2円を%3年：年利率 %4％が要ります")
-        .arg(inputs.start, inputs.monthly, inputs.years, sought);
+QString Yen(std::int64_t amount) { return YenText(core::Currency::FromWhole(amount)); }
+
+// What a month's withdrawal is, as the way takes it.
+QString Each(const DrawdownInputs& inputs) {
+  switch (inputs.way) {
+    case core::WithdrawalWay::Fixed: return QStringLiteral("毎月 %1円").arg(inputs.monthly);
+    case core::WithdrawalWay::Indexed: return QStringLiteral("毎月 %1円（物価連動）").arg(inputs.monthly);
+    case core::WithdrawalWay::Percent: return QStringLiteral("残高の年%1％").arg(inputs.percent);
+    case core::WithdrawalWay::Spread: return QStringLiteral("残りの回数で割った額");
+  }
+  return {};
+}
+
+QString Heading(const DrawdownInputs& inputs, DrawdownQuestion question, const core::WithdrawalFigures& found,
+                const QString& sought) {
+  if (question == DrawdownQuestion::Start)
+    return QStringLiteral("年利率 %1％で%2を%3年：取り崩し開始額 %4円が要ります")
+        .arg(inputs.rate, Each(inputs), inputs.years, sought);
+  if (question == DrawdownQuestion::Rate)
+    return QStringLiteral("取り崩し開始額 %1円から%2を%3年：年利率 %4％が要ります")
+        .arg(inputs.start, Each(inputs), inputs.years, sought);
   const QString start = QStringLiteral("取り崩し開始額 %1円、年利率 %2％、").arg(inputs.start, inputs.rate);
-  if (inputs.question == DrawdownQuestion::Withdrawal)
-    return start + QStringLiteral("期間 %1年：毎月 %2円まで取り崩せます").arg(inputs.years, CoreText(found.monthlyText));
-  const QString each = start + QStringLiteral("毎月 %1円：").arg(inputs.monthly);
+  const QString monthly = CoreText(found.monthlyText);
+  if (FollowsBalance(inputs.way))
+    return start + QStringLiteral("%1を%2年：初月 %3円").arg(Each(inputs), inputs.years, monthly);
+  if (question == DrawdownQuestion::Withdrawal)
+    return start + QStringLiteral("期間 %1年：%2%3円まで取り崩せます")
+                       .arg(inputs.years,
+                            inputs.way == core::WithdrawalWay::Indexed ? QStringLiteral("初年は毎月 ")
+                                                                       : QStringLiteral("毎月 "),
+                            monthly);
+  const QString each = start + Each(inputs) + QStringLiteral("：");
   if (!found.months) return each + QStringLiteral("%1もちます").arg(CoreText(found.termText));
   return each + QStringLiteral("%1で尽きます（残り %2円）").arg(CoreText(found.termText), YenText(found.remainder));
 }
 
+// What was drawn in all, after the heading.
+QString Totals(const core::DrawdownFigures& drawn) {
+  if (!drawn.taxed) return QStringLiteral("。取り崩しの合計 %1円").arg(Yen(drawn.sold));
+  return QStringLiteral("。受取額の合計 %1円（売却 %2円、税 %3円）")
+      .arg(Yen(drawn.received), Yen(drawn.sold), Yen(drawn.tax));
+}
+
+// The saver's age at the start, none where it is not given.
+std::variant<std::optional<int>, NoFigures> AgeOf(const QString& text) {
+  if (text.isEmpty()) return std::nullopt;
+  const int age = text.toInt();
+  if (age > core::kMaxAge)
+    return PlanRefusal(core::Rejected{core::Input::Age, core::Reason::OverLimit}, core::Calculation::Savings);
+  return age;
+}
+
 }  // namespace
 
-DrawdownAnswer DrawdownView(const DrawdownInputs& inputs) {
-  const ConventionTexts convention(inputs.convention);
-  const DrawdownQuestion question = inputs.question;
+DrawdownAnswer DrawdownView(const DrawdownInputs& given) {
+  const ConventionTexts convention(given.convention);
+  const auto age = AgeOf(given.age);
+  if (const auto* refusal = std::get_if<NoFigures>(&age)) return {{}, *refusal, {}, {}};
+  // Continued, the savings come first: their last balance is the start, and
+  // what was deposited the cost of its sales.
+  DrawdownInputs inputs = given;
+  std::vector<core::SavingsFigures> saved;
+  if (given.continues) {
+    if (const auto* none = std::get_if<NoFigures>(&*given.continues))
+      return {{}, NoFigures{QStringLiteral("積立：") + none->reason}, {}, {}};
+    const SavingsInputs& plan = std::get<SavingsInputs>(*given.continues);
+    const ConventionTexts savingsConvention(plan.convention);
+    core::SavingsSchedule schedule = core::SavingsByYear(StdText(plan.initial), StdText(plan.monthly),
+                                                         StdText(plan.years), StdText(plan.rate), savingsConvention.get());
+    if (const auto* refusal = std::get_if<core::Rejected>(&schedule))
+      return {{}, NoFigures{QStringLiteral("積立：") + PlanRefusal(*refusal, core::Calculation::Savings).reason}, {}, {}};
+    saved = std::move(std::get<std::vector<core::SavingsFigures>>(schedule));
+    inputs.start = YenText(saved.back().balance);
+    inputs.cost = YenText(saved.back().deposited);
+    if (inputs.question == DrawdownQuestion::Start) inputs.question = DrawdownQuestion::Lasts;
+  }
+  // The ways that follow the balance run over the years given.
+  const DrawdownQuestion question = FollowsBalance(inputs.way) ? DrawdownQuestion::Withdrawal : inputs.question;
   std::string start = StdText(inputs.start), rate = StdText(inputs.rate);
   // The start or the rate sought first; the drawdown is then how long the
   // withdrawal lasts from it.
   QString sought;
   if (question == DrawdownQuestion::Start) {
     const core::FundOutcome fund =
-        core::FundFor(StdText(inputs.monthly), StdText(inputs.years), rate, convention.get());
-    if (const auto* refusal = std::get_if<core::Rejected>(&fund)) return {{}, PlanRefusal(*refusal, core::Calculation::Fund)};
+        core::FundFor(StdText(inputs.monthly), StdText(inputs.years), rate, convention.get(), inputs.way);
+    if (const auto* refusal = std::get_if<core::Rejected>(&fund))
+      return {{}, PlanRefusal(*refusal, core::Calculation::Fund), {}, {}};
     sought = CoreText(std::get<core::FundFigures>(fund).balanceText);
     start = std::get<core::FundFigures>(fund).balanceText;
   } else if (question == DrawdownQuestion::Rate) {
     const core::WithdrawalRateOutcome found =
-        core::RateToWithdraw(start, StdText(inputs.monthly), StdText(inputs.years), convention.get());
+        core::RateToWithdraw(start, StdText(inputs.monthly), StdText(inputs.years), convention.get(), inputs.way);
     if (const auto* refusal = std::get_if<core::Rejected>(&found))
-      return {{}, PlanRefusal(*refusal, core::Calculation::WithdrawRate)};
+      return {{}, PlanRefusal(*refusal, core::Calculation::WithdrawRate), {}, {}};
     sought = CoreText(std::get<core::WithdrawalRateFigures>(found).rateText);
     rate = std::get<core::WithdrawalRateFigures>(found).rateText;
   }
   const bool termGiven = question == DrawdownQuestion::Withdrawal;
   const std::string monthly = termGiven ? std::string() : StdText(inputs.monthly);
   const std::string years = termGiven ? StdText(inputs.years) : std::string();
-  const core::WithdrawalGoal goal{monthly, years};
-  const core::WithdrawalOutcome outcome = core::Withdraw(start, rate, goal, convention.get());
-  if (const auto* refusal = std::get_if<core::Rejected>(&outcome)) return {{}, PlanRefusal(*refusal, core::Calculation::Withdraw)};
-  const auto& found = std::get<core::WithdrawalFigures>(outcome);
-  const core::WithdrawalSchedule schedule = core::WithdrawByYear(start, rate, goal, convention.get());
-  if (const auto* refusal = std::get_if<core::Rejected>(&schedule)) return {{}, PlanRefusal(*refusal, core::Calculation::Withdraw)};
+  const std::string percent = StdText(inputs.percent), cost = StdText(inputs.cost);
+  const core::DrawdownOptions options{inputs.way, percent, inputs.afterTax, cost, false};
+  const core::DrawdownOutcome outcome = core::Draw(start, rate, {monthly, years}, convention.get(), options);
+  if (const auto* refusal = std::get_if<core::Rejected>(&outcome))
+    return {{}, PlanRefusal(*refusal, core::Calculation::Withdraw), {}, {}};
+  const core::DrawdownFigures& drawn = std::get<core::DrawdownFigures>(outcome);
+  const core::WithdrawalFigures& found = drawn.withdrawal;
 
   PlanView view;
-  view.heading = Heading(inputs, found, sought);
+  const QString savedFirst =
+      saved.empty() ? QString() : QStringLiteral("積立%1のあと、").arg(CoreText(core::TermText(saved.back().months)));
+  view.heading = savedFirst + Heading(inputs, question, found, sought) + Totals(drawn);
   view.chart = ChartKind::Lines;
-  view.columns << QStringLiteral("取り崩し\u200B累計(円)");
-  ChartSeries balance{QStringLiteral("残高"), {Plotted(found.start)}, {}, {}};
-  view.pointYears << 0;
-  if (inputs.afterTax) {
-    // The same drawdown, each sale taxed on its balances (core/spending.h).
-    const std::string cost = StdText(inputs.cost);
-    const core::DrawdownOptions taxed{core::WithdrawalWay::Fixed, "", true, cost, false};
-    const core::DrawdownOutcome drawn = core::Draw(start, rate, goal, convention.get(), taxed);
-    if (const auto* refusal = std::get_if<core::Rejected>(&drawn))
-      return {{}, PlanRefusal(*refusal, core::Calculation::Withdraw)};
-    view.columns << QStringLiteral("税額\u200B累計(円)") << QStringLiteral("受取額\u200B累計(円)")
-                 << QStringLiteral("残高(円)");
-    const auto yen = [](std::int64_t amount) { return YenText(core::Currency::FromWhole(amount)); };
-    std::int64_t sold = 0, tax = 0, received = 0;
-    for (const core::DrawdownYear& year : std::get<core::DrawdownFigures>(drawn).years) {
-      sold += year.sold, tax += year.tax, received += year.received;
-      view.rows << FigureRow{year.year, {yen(sold), yen(tax), yen(received), yen(year.balance)}, PartYearTerm(year.paid)};
-      balance.yen << Plotted(core::Currency::FromWhole(year.balance));
-      balance.finalText = yen(year.balance);
-      view.pointYears << year.paid / 12.0;
-    }
-  } else {
-    view.columns << QStringLiteral("残高(円)");
-    for (const core::WithdrawalYear& year : std::get<std::vector<core::WithdrawalYear>>(schedule)) {
-      view.rows << FigureRow{year.year, {YenText(year.withdrawn), YenText(year.balance)}, PartYearTerm(year.months)};
-      balance.yen << Plotted(year.balance);
-      balance.finalText = YenText(year.balance);
-      view.pointYears << year.months / 12.0;
-    }
+  const std::optional<int> startAge = std::get<std::optional<int>>(age);
+  view.byAge = startAge.has_value();
+  // Each year's withdrawals, what arrived in all, and the balance; after
+  // tax, what each year's sales pay and bring. Continued, what was deposited
+  // first, the savings' years before the drawdown's.
+  if (!saved.empty()) view.columns << FigureColumn(&core::SavingsFigures::deposited);
+  if (drawn.taxed)
+    view.columns << QStringLiteral("売却額(円)") << QStringLiteral("税額(円)") << QStringLiteral("受取額(円)")
+                 << QStringLiteral("受取額\u200B累計(円)");
+  else
+    view.columns << QStringLiteral("取り崩し額(円)") << QStringLiteral("取り崩し\u200B累計(円)");
+  view.columns << QStringLiteral("残高(円)");
+  const double first = startAge.value_or(0);
+  const core::Currency opening = saved.empty() ? found.start : core::Currency{};
+  ChartSeries balance{QStringLiteral("残高"), {Plotted(opening)}, {}, {}};
+  ChartSeries deposited{FigureName(&core::SavingsFigures::deposited), {0}, {}, {}};
+  ChartSeries arrived{drawn.taxed ? QStringLiteral("受取額累計") : QStringLiteral("取り崩し累計"), {0}, {}, {}};
+  ChartSeries taxes{QStringLiteral("税額累計"), {0}, {}, {}};
+  view.pointYears << first;
+  const auto ageIn = [&startAge](std::int32_t planYear) {
+    return startAge ? std::optional(*startAge + planYear - 1) : std::nullopt;
+  };
+  const QStringList nothingDrawn(drawn.taxed ? 4 : 2, Yen(0));
+  for (const core::SavingsFigures& plan : saved) {
+    view.rows << FigureRow{plan.years, QStringList{YenText(plan.deposited)} + nothingDrawn + QStringList{CoreText(plan.balanceText)},
+                           PartYearTerm(plan.months), ageIn(plan.years)};
+    view.pointYears << first + plan.months / 12.0;
+    balance.yen << Plotted(plan.balance);
+    deposited.yen << Plotted(plan.deposited);
+    arrived.yen << 0;
+    taxes.yen << 0;
   }
-  view.series << balance;
-  if (found.months) {
+  if (!saved.empty()) {
+    deposited.yen[0] = Plotted(*core::ParseCurrency(StdText(std::get<SavingsInputs>(*given.continues).initial)));
+    balance.yen[0] = deposited.yen[0];
+  }
+  const std::int32_t savedMonths = saved.empty() ? 0 : saved.back().months;
+  const std::int32_t savedYears = savedMonths / 12;
+  const QString depositedText = saved.empty() ? QString() : YenText(saved.back().deposited);
+  std::int64_t received = 0, tax = 0;
+  for (const core::DrawdownYear& year : drawn.years) {
+    received += year.received, tax += year.tax;
+    const std::int32_t planYear = savedYears + year.year;
+    FigureRow row{planYear, {}, {}, ageIn(planYear)};
+    if (!saved.empty()) row.cells << depositedText;
+    if (drawn.taxed)
+      row.cells << Yen(year.sold) << Yen(year.tax) << Yen(year.received) << Yen(received);
+    else
+      row.cells << Yen(year.sold) << Yen(received);
+    row.cells << Yen(year.balance);
+    const std::int32_t months = savedMonths + core::PeriodMonths(drawn.rule) * year.paid;
+    row.term = PartYearTerm(months);
+    view.rows << row;
+    balance.yen << static_cast<double>(year.balance);
+    if (!saved.empty()) deposited.yen << deposited.yen.last();
+    arrived.yen << static_cast<double>(received);
+    taxes.yen << static_cast<double>(tax);
+    view.pointYears << first + months / 12.0;
+  }
+  balance.finalText = view.rows.isEmpty() ? YenText(opening) : view.rows.last().cells.last();
+  deposited.finalText = depositedText;
+  arrived.finalText = Yen(received);
+  taxes.finalText = Yen(tax);
+  view.series << balance << arrived;
+  if (drawn.taxed) view.series << taxes;
+  if (!saved.empty()) view.series << deposited;
+  // The money runs out where a withdrawal cannot be paid in full; 定率 takes
+  // a share and never does, 期間指定 takes the rest with its last.
+  if (found.months && inputs.way != core::WithdrawalWay::Percent) {
     // The last full withdrawal: what is left after it is less than a month's.
-    const QString note = QStringLiteral("%1で尽きる").arg(CoreText(found.termText));
-    view.marks << ChartMark{note, *found.months / 12.0};
+    const QString note = (saved.empty() ? QString() : QStringLiteral("取り崩しから")) +
+                         QStringLiteral("%1で尽きる").arg(CoreText(found.termText));
+    view.marks << ChartMark{note, first + (savedMonths + *found.months) / 12.0};
     view.markedRow = static_cast<int>(view.rows.size()) - 1;
     view.markedNote = note;
   }
-  switch (question) {
-    case DrawdownQuestion::Lasts: return {CoreText(found.termText), view};
-    case DrawdownQuestion::Withdrawal: return {CoreText(found.monthlyText), view};
-    case DrawdownQuestion::Start:
-    case DrawdownQuestion::Rate: break;
+  if (!saved.empty()) {
+    view.marks << ChartMark{QStringLiteral("取り崩し開始"), first + savedMonths / 12.0};
+    if (view.markedRow < 0 && !drawn.years.empty()) {
+      view.markedRow = static_cast<int>(saved.size());
+      view.markedNote = QStringLiteral("この年から取り崩し");
+    }
   }
-  return {sought, view};
+  const auto terms = std::get<core::ConventionValues>(core::ReadConvention(convention.get()));
+  DrawdownAnswer answer{sought, view, CoreText(core::DrawdownText(terms, drawn)), YenText(found.start)};
+  if (question == DrawdownQuestion::Lasts) answer.answer = CoreText(found.termText);
+  if (question == DrawdownQuestion::Withdrawal) answer.answer = CoreText(found.monthlyText);
+  return answer;
 }
 
 }  // namespace ui

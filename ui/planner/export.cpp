@@ -8,15 +8,18 @@
 namespace ui {
 namespace {
 
-// The year as a number a spreadsheet reads; a part year's term as it is.
-QString YearCell(const FigureRow& row) { return row.term.isEmpty() ? QString::number(row.year) : row.term; }
+// The year (or the age) as a number a spreadsheet reads; a part year's term as it is.
+QString YearCell(const FigureRow& row) {
+  if (row.age) return QString::number(*row.age);
+  return row.term.isEmpty() ? QString::number(row.year) : row.term;
+}
 
 QString Plain(const QString& figure) { return QString(figure).remove(QLatin1Char(',')); }
 
 // Lines of fields: the header, then the rows of the span.
 QList<QStringList> Lines(const PlanView& view, const TableSpan& span) {
   QList<QStringList> lines;
-  QStringList header{kYearHeading};
+  QStringList header{YearHeading(view)};
   for (int c = span.firstColumn; c < span.endColumn; ++c) header << ColumnName(view.columns[c]);
   lines << header;
   for (int r = span.firstRow; r < span.endRow; ++r) {
@@ -54,7 +57,7 @@ QString HtmlTable(const PlanView& view, const TableSpan& span, const QStringList
   QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\"><caption>");
   QStringList lines;
   for (const QString& line : caption) lines << line.toHtmlEscaped();
-  html += lines.join(QStringLiteral("<br>")) + QStringLiteral("</caption><tr>") + cell("th", kYearHeading, false);
+  html += lines.join(QStringLiteral("<br>")) + QStringLiteral("</caption><tr>") + cell("th", YearHeading(view), false);
   for (int c = span.firstColumn; c < span.endColumn; ++c) html += cell("th", ColumnName(view.columns[c]), false);
   html += QStringLiteral("</tr>");
   for (int r = span.firstRow; r < span.endRow; ++r) {

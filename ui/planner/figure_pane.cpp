@@ -173,7 +173,7 @@ int FigurePane::YearWidth(const QFont& font) const {
   QFont bold = font;
   bold.setBold(true);
   const QFontMetrics metrics(bold);
-  int widest = metrics.horizontalAdvance(kYearHeading);
+  int widest = metrics.horizontalAdvance(view_ ? YearHeading(*view_) : kYearHeading);
   if (view_)
     for (const FigureRow& row : view_->rows) widest = std::max(widest, metrics.horizontalAdvance(RowHeading(row)));
   return widest + 2 * table_->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, table_) + 2;

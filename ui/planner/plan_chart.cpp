@@ -116,9 +116,7 @@ PlanChart::PlanChart() {
   // The unit in each label rather than a title under them: a short chart
   // keeps that line for its plot.
   years_->setTitleVisible(false);
-  years_->setLabelFormat(QStringLiteral("%.0f年"));
   years_->setTickType(QValueAxis::TicksDynamic);
-  years_->setTickAnchor(0);
   amounts_ = new QValueAxis(this);
   addAxis(years_, Qt::AlignBottom);
   addAxis(amounts_, Qt::AlignLeft);
@@ -183,8 +181,12 @@ void PlanChart::Scale(const PlanView& view) {
   amounts_->setLabelFormat(QStringLiteral("%.%1f").arg(scale.decimals));
   amounts_->setTitleText(scale.unitName);
   amounts_->setProperty("unitYen", scale.unitYen);
-  const int years = std::max(static_cast<int>(std::ceil(LastYear(view) - 1e-9)), 1);
-  years_->setRange(0, years);
+  // From the start, year 0 or the saver's age then, which labels the first tick.
+  const double first = view.pointYears.isEmpty() ? 0 : view.pointYears.first();
+  const int years = std::max(static_cast<int>(std::ceil(LastYear(view) - first - 1e-9)), 1);
+  years_->setRange(first, first + years);
+  years_->setTickAnchor(first);
+  years_->setLabelFormat(view.byAge ? QStringLiteral("%.0f歳") : QStringLiteral("%.0f年"));
   years_->setTickInterval(years <= 10 ? 1 : years <= 25 ? 5 : years <= 50 ? 10 : years <= 100 ? 20 : 50);
   years_->show();
   amounts_->show();
@@ -322,7 +324,7 @@ QString PointFigures(const PlanView& view, int point) {
   if (point <= 0 || point > view.rows.size()) {
     // The start: no row of the table holds it.
     const QLocale locale(QLocale::Japanese, QLocale::Japan);
-    lines << QStringLiteral("0年");
+    lines << (view.byAge ? QStringLiteral("%1歳").arg(view.pointYears.value(0)) : QStringLiteral("0年"));
     for (const ChartSeries& series : view.series)
       lines << QStringLiteral("%1 %2円").arg(series.name, locale.toString(static_cast<qlonglong>(series.yen.value(0))));
     return lines.join(QLatin1Char('\n'));

@@ -77,6 +77,11 @@ void PlanField::SetSolved(bool solved) {
   if (!solved) answer_->clear();
 }
 
+void PlanField::SetEnabled(bool enabled) {
+  for (QWidget* widget : {static_cast<QWidget*>(caption_), static_cast<QWidget*>(entry_), static_cast<QWidget*>(unit_)})
+    if (widget) widget->setEnabled(enabled);
+}
+
 void PlanField::ShowAnswer(const QString& answer, bool theAnswer) {
   if (!answer_) return;
   answer_->setText(answer);

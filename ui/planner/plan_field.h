@@ -55,6 +55,8 @@ class PlanField : public QObject {
   // The answer, or none (empty) while the inputs give none; a figure shown
   // beside the answer asked for is not said to be it.
   void ShowAnswer(const QString& answer, bool theAnswer = true);
+  // Dimmed, caption and unit too, while the page has no use for it.
+  void SetEnabled(bool enabled);
 
  signals:
   void changed();

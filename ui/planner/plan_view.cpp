@@ -45,8 +45,11 @@ QString YenText(core::Currency yen) { return CoreText(core::PlanAmountText(yen))
 double Plotted(core::Currency yen) { return static_cast<double>(yen.WholeUnits()); }
 
 QString RowHeading(const FigureRow& row) {
+  if (row.age) return QStringLiteral("%1歳").arg(*row.age);
   return row.term.isEmpty() ? QStringLiteral("%1年").arg(row.year) : row.term;
 }
+
+QString YearHeading(const PlanView& view) { return view.byAge ? QStringLiteral("年齢") : kYearHeading; }
 
 QString FigureName(core::Currency core::SavingsFigures::*figure) {
   return Utf8(core::PlanFigureOf(figure).caption);
@@ -134,7 +137,7 @@ PlanOutcome GrowthView(const PageInputs& inputs, core::Taxation taxation) {
     view.series.append({name + tax, {StartingYen(inputs)}, {}, {}});
   }
   for (std::size_t y = 0; y < years.size(); ++y) {
-    FigureRow row{static_cast<int>(y) + 1, {}, {}};
+    FigureRow row{static_cast<int>(y) + 1, {}, {}, {}};
     for (std::size_t s = 0; s < core::kSchemes.size(); ++s) {
       const core::Row& figures = years[y].rows[s];
       const bool afterTax = IsAfterTax(taxation) && figures.afterTax;
@@ -205,7 +208,7 @@ PlanOutcome SavingsView(const SavingsInputs& inputs, const core::SavingsPlan& pl
   view.pointYears << 0;
   for (const core::SavingsFigures& plan : years) {
     FigureRow row{plan.years, {YenText(plan.deposited), CoreText(plan.balanceText), YenText(plan.interest)},
-                  PartYearTerm(plan.months)};
+                  PartYearTerm(plan.months), {}};
     if (taxed) row.cells << YenText(plan.tax) << CoreText(plan.afterTaxText);
     // Both of one sign: a tax is never more than the balance it is taken from.
     if (nisa) row.cells << YenText(plan.balance - plan.taxSaved) << YenText(plan.taxSaved);

@@ -24,9 +24,10 @@ struct FigureRow {
   int year = 0;  // whole years
   QStringList cells;  // the core's texts, grouped, one per column
   QString term;  // a row after a part year: its term (32年9ヶ月); empty at a year's end
+  std::optional<int> age;  // the saver's in the row's plan year, where it is given
 };
 
-// What the row's heading says: 5年, or the term of a part year.
+// What the row's heading says: 5年, the term of a part year, or 64歳.
 QString RowHeading(const FigureRow& row);
 // A row's term after `months`: empty at a year's end.
 QString PartYearTerm(std::int32_t months);
@@ -74,6 +75,9 @@ struct PlanView {
   int reachedRow = -1;          // the first row whose balance reaches the target
   int markedRow = -1;           // the row of the first mark, said in `markedNote`
   QString markedNote;
+  // The rows and the chart's points by the saver's age, not by plan year:
+  // the points then stand at ages (35 at the start), the rows say 35歳.
+  bool byAge = false;
 };
 
 // What the row that first reaches the target says to a screen reader.
@@ -138,8 +142,9 @@ QString FigureColumn(core::Currency core::SavingsFigures::*figure);
 QString ColumnName(const QString& column);       // as copied and saved
 QStringList ColumnLines(const QString& column);  // as shown and printed
 
-// The year column's heading.
+// The year column's heading, and the view's: 年齢 when its rows go by age.
 inline const QString kYearHeading = QStringLiteral("年");
+QString YearHeading(const PlanView& view);
 // How a plan is worked out, as the page and the printout say it, in the
 // core's words; the default convention's without inputs.
 QString Convention(const ConventionInputs& convention = {}, core::Flow flow = core::Flow::Saving);

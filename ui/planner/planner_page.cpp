@@ -195,6 +195,10 @@ void PlannerPage::Choose(int question) {
   if (QAbstractButton* option = questions_->button(question)) option->setChecked(true);
 }
 
+void PlannerPage::OfferQuestion(int question, bool offered) {
+  if (QAbstractButton* option = questions_->button(question)) option->setEnabled(offered);
+}
+
 void PlannerPage::AddQuestions(const char* name, const std::vector<std::pair<const char*, QString>>& options,
                                const std::function<void()>& ask) {
   auto* asked = new QGroupBox(QStringLiteral("求めるもの"), this);

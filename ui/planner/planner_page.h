@@ -74,6 +74,8 @@ class PlannerPage : public QWidget {
 
   // A question remembered; one that is no longer there leaves the choice.
   void Choose(int question);
+  // A question offered or dimmed, while the other inputs allow it or not.
+  void OfferQuestion(int question, bool offered);
   // The shared 計算条件 in their place, for `flow`, and Tab through the
   // page: the questions, `controls`, the conventions, the figures.
   void PlaceConventions(ConventionGroup* conventions, core::Flow flow, const QList<QWidget*>& controls);

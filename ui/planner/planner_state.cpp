@@ -51,6 +51,8 @@ std::optional<PlannerState> LoadPlannerState() {
                                ? choice("drawdownQuestion")
                                : (text("termGiven") == QLatin1String("true") ? 1 : 0);
   state.drawdownCost = text("drawdownCost");
+  state.drawdownChoices = {choice("drawdownWay"), text("drawdownPercent"), text("drawdownAge"),
+                           text("drawdownContinues") == QLatin1String("true")};
   state.geometry = settings.value(QStringLiteral("geometry")).toByteArray();
   for (std::size_t i = 0; i < kSplitterKeys.size(); ++i)
     state.splitters[i] = settings.value(QLatin1String(kSplitterKeys[i])).toByteArray();
@@ -74,6 +76,11 @@ void SavePlannerState(const PlannerState& state, QWidget* window) {
   settings.setValue(QStringLiteral("question"), QString::number(state.question));
   settings.setValue(QStringLiteral("drawdownQuestion"), QString::number(state.drawdownQuestion));
   settings.setValue(QStringLiteral("drawdownCost"), state.drawdownCost);
+  settings.setValue(QStringLiteral("drawdownWay"), QString::number(state.drawdownChoices.way));
+  settings.setValue(QStringLiteral("drawdownPercent"), state.drawdownChoices.percent);
+  settings.setValue(QStringLiteral("drawdownAge"), state.drawdownChoices.age);
+  settings.setValue(QStringLiteral("drawdownContinues"),
+                    state.drawdownChoices.continues ? QStringLiteral("true") : QStringLiteral("false"));
   settings.setValue(QStringLiteral("afterTax"), state.afterTax ? QStringLiteral("true") : QStringLiteral("false"));
   settings.setValue(QStringLiteral("page"), QString::number(state.page));
   settings.setValue(QStringLiteral("geometry"), state.geometry);

@@ -23,6 +23,14 @@ namespace ui {
 // number, a field's text as typed.
 using ConventionValues = QMap<QString, QString>;
 
+// The 取り崩し page's choices beside its fields.
+struct DrawdownChoices {
+  int way = 0;       // as core::WithdrawalWay: 定額, 定率, 物価連動, 期間指定
+  QString percent;   // 定率's, as typed
+  QString age;       // the saver's at the start, as typed
+  bool continues = false;  // from the savings page's plan
+};
+
 struct PlannerState {
   std::array<QString, 5> savings;  // initial, monthly, years, rate, target, as typed
   int question = 0;                // what the savings page solves for: 0 ... 3
@@ -33,6 +41,7 @@ struct PlannerState {
   QString drawdownCost;             // its 取得価額, as typed
   bool drawdownRiskOpen = false;    // its リスク group, as the savings page's
   std::array<QString, 3> drawdownRisk;
+  DrawdownChoices drawdownChoices;
   ConventionValues conventions;
   bool afterTax = false;
   int page = 0;

@@ -75,7 +75,7 @@ PlannerWindow::PlannerWindow(Beep beep, const SavingsStart& start, const QWidget
   growth_ = new GrowthPage(tabPages[kGrowth], strip);
   savings_ = new SavingsPage(tabPages[kSavings], strip, beep_, start, conventions_);
   drawdown_ = new DrawdownPage(tabPages[kDrawdown], strip, beep_, conventions_,
-                               [this] { return savings_->FinalForDrawdown(); });
+                               [this] { return savings_->PlanShown(); });
   pages_ = {growth_, savings_, drawdown_};
   tabPages[kGrowth]->setFocusProxy(growth_->pane()->table());
   tabPages[kSavings]->setFocusProxy(savings_->firstControl());
@@ -85,6 +85,10 @@ PlannerWindow::PlannerWindow(Beep beep, const SavingsStart& start, const QWidget
   connect(conventions_, &ConventionGroup::changed, this, &PlannerWindow::RefreshSavings);
   connect(conventions_, &ConventionGroup::changed, this, &PlannerWindow::RefreshDrawdown);
   connect(savings_, &SavingsPage::changed, this, &PlannerWindow::RefreshSavings);
+  // A drawdown that continues the savings follows them as they change.
+  connect(savings_, &SavingsPage::changed, this, [this] {
+    if (drawdown_->continues()) RefreshDrawdown();
+  });
   connect(drawdown_, &DrawdownPage::changed, this, &PlannerWindow::RefreshDrawdown);
   connect(tabs_->tabBar(), &QTabBar::currentChanged, this, &PlannerWindow::Turned);
 
@@ -151,6 +155,7 @@ void PlannerWindow::Restore() {
   savings_->RestoreRisk(state->riskOpen, state->risk);
   drawdown_->Restore(state->drawdown, state->drawdownQuestion);
   drawdown_->RestoreCost(state->drawdownCost);
+  drawdown_->RestoreChoices(state->drawdownChoices);
   drawdown_->RestoreRisk(state->drawdownRiskOpen, state->drawdownRisk);
   conventions_->Restore(state->conventions);
   afterTax_->setChecked(state->afterTax);
@@ -176,6 +181,7 @@ void PlannerWindow::Remember() {
   state.drawdown = drawdown_->texts();
   state.drawdownQuestion = drawdown_->sought();
   state.drawdownCost = drawdown_->costText();
+  state.drawdownChoices = drawdown_->choices();
   state.drawdownRiskOpen = drawdown_->riskOpen();
   state.drawdownRisk = drawdown_->riskTexts();
   state.conventions = conventions_->values();

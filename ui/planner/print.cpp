@@ -110,7 +110,7 @@ Layout TableLayout(const PlanView& view, QPainter& painter, int pageWidth) {
   for (;;) {
     const QFontMetrics metrics(layout.font, painter.device());
     const int padding = metrics.averageCharWidth();
-    int years = metrics.horizontalAdvance(kYearHeading);
+    int years = metrics.horizontalAdvance(YearHeading(view));
     for (const FigureRow& row : view.rows) years = std::max(years, metrics.horizontalAdvance(RowHeading(row)));
     layout.widths = {years + 2 * padding};
     for (qsizetype c = 0; c < view.columns.size(); ++c) {
@@ -149,7 +149,7 @@ void DrawTable(Page& page, QPainter& painter, const PlanView& view) {
   painter.setFont(layout.font);
   const QFontMetrics metrics(layout.font, painter.device());
   const int rowHeight = metrics.height() * 3 / 2;
-  QStringList header{kYearHeading};
+  QStringList header{YearHeading(view)};
   qsizetype lines = 1;
   for (const QString& column : view.columns) {
     const QStringList words = ColumnLines(column);

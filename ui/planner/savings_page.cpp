@@ -185,10 +185,13 @@ std::array<QString, 3> SavingsPage::riskTexts() const { return risk_->texts(); }
 
 void SavingsPage::RestoreRisk(bool open, const std::array<QString, 3>& texts) { risk_->Restore(open, texts); }
 
-QString SavingsPage::FinalForDrawdown() const {
-  // After tax: in NISA none is taken, and that is its balance.
-  return Answer(inputs(), kQuestions[static_cast<std::size_t>(question())].question, core::Taxation::AfterTax)
-      .finalBalance;
+SavedPlan SavingsPage::PlanShown() const {
+  const SavingsAnswer answer =
+      Answer(inputs(), kQuestions[static_cast<std::size_t>(question())].question, core::Taxation::BeforeTax);
+  if (const auto* none = std::get_if<NoFigures>(&answer.figures)) return *none;
+  // A term found in months ends in a part year, which a drawdown by plan years cannot follow.
+  if (!answer.plan) return NoFigures{QStringLiteral("積立の期間が年で決まる計画から続けられます。")};
+  return *answer.plan;
 }
 
 std::array<QString, 5> SavingsPage::texts() const {

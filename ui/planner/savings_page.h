@@ -9,6 +9,7 @@
 
 #include <array>
 
+#include "ui/planner/drawdown_view.h"
 #include "ui/planner/planner.h"
 #include "ui/planner/planner_page.h"
 #include "ui/planner/savings_answer.h"
@@ -36,9 +37,9 @@ class SavingsPage : public PlannerPage {
   void Refresh(core::Taxation taxation);
   QStringList Notes() const override;
 
-  // The final balance a drawdown starts from: after tax in a taxable
-  // account. Empty while the plan has none.
-  QString FinalForDrawdown() const;
+  // The plan shown, its answer put in, for a drawdown to continue; or why
+  // there is none.
+  SavedPlan PlanShown() const;
 
   // As remembered: the fields' texts as typed (initial, monthly, years,
   // rate, target) and the question (question()).
