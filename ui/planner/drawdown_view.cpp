@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/convert.h"
 #include "core/life_plan.h"
 #include "core/spending.h"
 #include "core/withdrawal.h"
@@ -77,10 +76,7 @@ DrawdownAnswer DrawdownView(const DrawdownInputs& given) {
   if (given.continues) {
     if (const auto* none = std::get_if<NoFigures>(&*given.continues))
       return {{}, NoFigures{QStringLiteral("積立：") + none->reason}, {}, {}};
-    const SavingsInputs& plan = std::get<SavingsInputs>(*given.continues);
-    const ConventionTexts savingsConvention(plan.convention);
-    core::SavingsSchedule schedule = core::SavingsByYear(StdText(plan.initial), StdText(plan.monthly),
-                                                         StdText(plan.years), StdText(plan.rate), savingsConvention.get());
+    core::SavingsSchedule schedule = core::SavingsByYear(std::get<PlanShown>(*given.continues).plan);
     if (const auto* refusal = std::get_if<core::Rejected>(&schedule))
       return {{}, NoFigures{QStringLiteral("積立：") + PlanRefusal(*refusal, core::Calculation::Savings).reason}, {}, {}};
     saved = std::move(std::get<std::vector<core::SavingsFigures>>(schedule));
@@ -158,7 +154,7 @@ DrawdownAnswer DrawdownView(const DrawdownInputs& given) {
     taxes.yen << 0;
   }
   if (!saved.empty()) {
-    deposited.yen[0] = Plotted(*core::ParseCurrency(StdText(std::get<SavingsInputs>(*given.continues).initial)));
+    deposited.yen[0] = Plotted(std::get<PlanShown>(*given.continues).plan.initial);
     balance.yen[0] = deposited.yen[0];
   }
   const std::int32_t savedMonths = saved.empty() ? 0 : saved.back().months;

@@ -15,6 +15,7 @@
 
 #include "core/withdrawal_way.h"
 #include "ui/planner/plan_view.h"
+#include "ui/planner/savings_answer.h"
 
 namespace ui {
 
@@ -23,7 +24,7 @@ enum class DrawdownQuestion { Lasts, Withdrawal, Start, Rate };
 
 // The savings plan a drawdown continues, its answer put in, or why the
 // savings page has none.
-using SavedPlan = std::variant<SavingsInputs, NoFigures>;
+using SavedPlan = std::variant<PlanShown, NoFigures>;
 
 struct DrawdownInputs {
   QString start;    // given but for Start

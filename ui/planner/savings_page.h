@@ -12,7 +12,6 @@
 #include "ui/planner/drawdown_view.h"
 #include "ui/planner/planner.h"
 #include "ui/planner/planner_page.h"
-#include "ui/planner/savings_answer.h"
 #include "ui/widgets/desktop.h"
 
 class QLabel;
