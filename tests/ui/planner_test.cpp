@@ -1519,8 +1519,8 @@ class PlannerTest : public QObject {
     const QStringList buttons{"chkAfterTax", "cmdCopy", "cmdSave", "cmdPrint", "cmdClose", "QTabBar"};
     QTest::newRow("積立") << 1
                         << QStringList{"optBalance", "txtInitial", "txtMonthly", "txtYears", "txtRate", "txtTarget",
-                                       "txtFinal", "grpRisk", "cmbRateBasis", "cmbTiming", "cmbAccount", "txtBonus",
-                                       "txtBonusMonths", "txtFee", "txtInflation", "cmbFrequency", "savingsChart", "savingsTable"} +
+                                       "txtFinal", "grpRisk", "cmbRateBasis", "cmbFrequency", "cmbTiming", "cmbAccount", "txtBonus",
+                                       "txtBonusMonths", "txtFee", "txtInflation", "savingsChart", "savingsTable"} +
                                buttons;
     // A drawdown has no bonus of its own, and 定額 no use for 定率's
     // percent or the inflation; its 取得価額 serves the after-tax box.
@@ -1613,7 +1613,8 @@ class PlannerTest : public QObject {
              qPrintable(QStringLiteral("%1 on %2").arg(Rect(planner.window->frameGeometry()), Rect(area))));
     for (const char* name : {"growth", "savings", "drawdown"}) {
       tabs->setCurrentIndex(QStringList{"growth", "savings", "drawdown"}.indexOf(QLatin1String(name)));
-      QApplication::processEvents();
+      // The shared 計算条件 come over, then the panel and the columns lay out anew.
+      for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
       const QString prefix = QString::fromLatin1(name);
       auto* table = planner.window->findChild<QTableView*>(prefix + QStringLiteral("Table"));
       auto* chart = planner.window->findChild<QChartView*>(prefix + QStringLiteral("Chart"));
@@ -1625,7 +1626,18 @@ class PlannerTest : public QObject {
       const QWidget* results = page->widget()->findChild<QWidget*>(QStringLiteral("results"));
       if (panel->isVisible()) {
         QVERIFY2(panel->geometry().right() < results->geometry().left(), name);
-        QVERIFY2(!static_cast<const QScrollArea*>(panel)->verticalScrollBar()->isVisible(), name);
+        // Every input whole, neither scrolled nor cut: what a page adds to
+        // its panel must fit it closed, as a group opened by choice may not.
+        const auto* inputs = static_cast<const QScrollArea*>(panel);
+        const QSize needs = inputs->widget()->minimumSizeHint(), has = inputs->viewport()->size();
+        QVERIFY2(needs.width() <= has.width() && needs.height() <= has.height() &&
+                     !inputs->verticalScrollBar()->isVisible(),
+                 qPrintable(QStringLiteral("%1: the panel needs %2x%3 and has %4x%5")
+                                .arg(prefix)
+                                .arg(needs.width())
+                                .arg(needs.height())
+                                .arg(has.width())
+                                .arg(has.height())));
       }
       for (int c = 0; c < table->model()->columnCount(); ++c) {
         const int width = table->horizontalHeader()->sectionSize(c);

@@ -54,13 +54,21 @@ struct ConventionControl {
   bool savingsOnly = false;                // what a drawdown has no use for, not shown there
 };
 
-// In the order the controls are placed and Tab takes them, three to a row.
+// In the order the controls are placed and Tab takes them, two to a row.
 const std::array<ConventionControl, 8> kControls{{
     {.key = "rateBasis",
      .name = "cmbRateBasis",
      .caption = QStringLiteral("月利(&B)"),
      .items = {QStringLiteral("年利÷12"), QStringLiteral("年利の12乗根")},
      .choice = Chosen<&ConventionInputs::basis>()},
+    // One deposit a plan year, compounded yearly: what the tables' 年金終価係数
+    // assume. Beside the rate's basis, which a drawdown, without it, keeps.
+    {.key = "frequency",
+     .name = "cmbFrequency",
+     .caption = QStringLiteral("頻度(&Z)"),
+     .items = {QStringLiteral("毎月"), QStringLiteral("毎年")},
+     .choice = Chosen<&ConventionInputs::frequency>(),
+     .savingsOnly = true},
     {.key = "timing",
      .name = "cmbTiming",
      .caption = QStringLiteral("タイミング(&T)"),
@@ -101,14 +109,6 @@ const std::array<ConventionControl, 8> kControls{{
      .unit = "年％",
      .text = &ConventionInputs::inflation,
      .input = core::Input::Inflation},
-    // One deposit a plan year, compounded yearly: what the tables' 年金終価係数
-    // assume. Last, on a row of its own that a drawdown does without.
-    {.key = "frequency",
-     .name = "cmbFrequency",
-     .caption = QStringLiteral("頻度(&Z)"),
-     .items = {QStringLiteral("毎月"), QStringLiteral("毎年")},
-     .choice = Chosen<&ConventionInputs::frequency>(),
-     .savingsOnly = true},
 }};
 
 }  // namespace
@@ -154,17 +154,16 @@ ConventionGroup::ConventionGroup(const Beep& beep, QWidget* parent)
     }
     widget->setObjectName(QString::fromLatin1(control.name));
     widget->setAccessibleName(control.caption.section(QStringLiteral("(&"), 0, 0));
-    // A caption with its key and a control: the rate basis, whose choices
-    // are long, on a row of its own, then two to a row, so that the group
-    // fits the side panel on a small or scaled screen.
+    // A caption with its key and a control, two to a row, so that the group
+    // fits the side panel on a small or scaled screen; a choice, which has
+    // no unit, takes the unit's room too. A row whose controls a drawdown
+    // goes without takes no height there.
     auto* label = new QLabel(control.caption, this);
     label->setBuddy(widget);
     const int at = static_cast<int>(controls_.size());
-    const int slot = at == 0 ? 0 : at + 1;
-    const int row = slot / 2, column = 3 * (slot % 2);
+    const int row = at / 2, column = 3 * (at % 2);
     grid->addWidget(label, row, column);
-    // The first, alone on its row, across the whole group.
-    grid->addWidget(widget, row, column + 1, 1, at == 0 ? 5 : 1);
+    grid->addWidget(widget, row, column + 1, 1, *control.unit ? 1 : 2);
     QLabel* unit = *control.unit ? new QLabel(QString::fromUtf8(control.unit), this) : nullptr;
     if (unit) grid->addWidget(unit, row, column + 2);
     controls_.push_back(widget);

@@ -98,6 +98,7 @@ PlannerPage::PlannerPage(QWidget* page, int stripHeight) : QWidget(page), tab_(p
   panel_ = new QWidget;
   panelLayout_ = new QVBoxLayout(panel_);
   panelLayout_->setContentsMargins(0, 0, 0, 0);
+  Compact(panelLayout_);
   // The groups stand at the top; what is left of the height goes below them.
   panelLayout_->addStretch();
   panelScroll_ = new PanelScroll(panel_, this);
