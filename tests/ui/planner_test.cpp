@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The planner window, opened from the built module as the program opens it.
 #include <QAbstractItemModel>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QChart>
 #include <QChartView>
@@ -252,6 +253,30 @@ class PlannerTest : public QObject {
     QVERIFY2(sentence().contains(QStringLiteral("期間：32年9ヶ月（そのときの残高 20,014,232円）")), qPrintable(sentence()));
     planner.SetAfterTax(true);
     QVERIFY2(sentence().contains(QStringLiteral("期間：34年9ヶ月（そのときの残高 20,065,205円）")), qPrintable(sentence()));
+    planner.Close();
+  }
+
+  // A screen reader names each of 計算条件's choices by its caption, not by
+  // the item chosen, which it reads as the value, and finds the items.
+  void each_convention_choice_is_read_by_its_caption() {
+    const std::pair<const char*, const char*> choices[] = {
+        {"cmbRateBasis", "月利"}, {"cmbFrequency", "頻度"}, {"cmbTiming", "タイミング"}, {"cmbAccount", "口座"}};
+    test::Window window;
+    const Planner planner = Open(window);
+    QCOMPARE(planner.Find<QGroupBox>("grpConventions")->findChildren<QComboBox*>().size(), std::size(choices));
+    for (const auto& [name, caption] : choices) {
+      auto* box = planner.Find<QComboBox>(name);
+      box->setCurrentIndex(1);
+      QAccessibleInterface* read = QAccessible::queryAccessibleInterface(box);
+      QCOMPARE(read->role(), QAccessible::ComboBox);
+      QCOMPARE(read->text(QAccessible::Name), QString::fromUtf8(caption));
+      QCOMPARE(read->text(QAccessible::Value), box->itemText(1));
+      QAccessibleTextInterface* shown = read->textInterface();
+      QVERIFY(shown);
+      QCOMPARE(shown->text(0, shown->characterCount()), box->itemText(1));
+      QCOMPARE(read->childCount(), 1);
+      QCOMPARE(read->child(0)->childCount(), box->count());
+    }
     planner.Close();
   }
 

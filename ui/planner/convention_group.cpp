@@ -11,6 +11,7 @@
 
 #include "ui/planner/planner_state.h"
 #include "ui/widgets/entry_field.h"
+#include "ui/widgets/named_choice.h"
 #include "ui/widgets/refusal_text.h"
 
 namespace ui {
@@ -146,7 +147,8 @@ ConventionGroup::ConventionGroup(const Beep& beep, QWidget* parent)
       connect(text, &QLineEdit::textChanged, this, &ConventionGroup::changed);
       widget = text;
     } else {
-      auto* box = new QComboBox(this);
+      // Read by its caption, as its name is set below.
+      auto* box = new NamedChoice(this);
       box->addItems(control.items);
       box->setCurrentIndex(control.choice.get(defaults));
       connect(box, &QComboBox::currentIndexChanged, this, &ConventionGroup::changed);
