@@ -135,6 +135,12 @@ PlannerWindow::PlannerWindow(Beep beep, const SavingsStart& start, const QWidget
   bottom_->addLayout(buttons, 1);
 
   auto* layout = new QVBoxLayout(this);
+  // Over and under, no more than between the tabs and the buttons: the
+  // height is what a scaled screen is short of.
+  QMargins margins = layout->contentsMargins();
+  margins.setTop(std::min(margins.top(), layout->spacing()));
+  margins.setBottom(std::min(margins.bottom(), layout->spacing()));
+  layout->setContentsMargins(margins);
   layout->addWidget(tabs_, 1);
   layout->addLayout(bottom_);
   wideBottom_ = bottom_->minimumSize().width() + layout->contentsMargins().left() + layout->contentsMargins().right();
