@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <variant>
 
 #include "core/savings.h"
 #include "core/withdrawal.h"
@@ -22,8 +23,16 @@ const core::Convention kEveryOption{.basis = core::RateBasis::Effective,
                                     .inflation = "2",
                                     .account = core::Account::Nisa};
 
-void BM_PlanWithEveryOption(benchmark::State& state) {
+// From its texts, read each time; and from its inputs read once, as the
+// planner and a batch hand them: what the floor is the floor of.
+void BM_PlanWithEveryOptionFromTexts(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(core::Savings("1,000,000", "30,000", "50", "5", kEveryOption));
+}
+BENCHMARK(BM_PlanWithEveryOptionFromTexts);
+
+void BM_PlanWithEveryOption(benchmark::State& state) {
+  const core::SavingsPlan plan = std::get<core::SavingsPlan>(core::ReadSavings("1,000,000", "30,000", "50", "5", kEveryOption));
+  for (auto _ : state) benchmark::DoNotOptimize(core::Savings(plan));
 }
 BENCHMARK(BM_PlanWithEveryOption);
 

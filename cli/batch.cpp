@@ -3,7 +3,7 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
+#include <bit>
 #include <cstring>
 #include <optional>
 #include <span>
@@ -20,6 +20,7 @@
 #include "cli/text.h"
 #include "cli/usage.h"
 #include "cli/work.h"
+#include "core/digits.h"
 #include "core/savings.h"
 
 namespace cli {
@@ -171,7 +172,7 @@ constexpr std::size_t PlanColumnOf(std::string_view name) {
 // Where each column stands on a line, worked out once for a batch: a line
 // puts some twenty cells.
 struct Columns {
-  Columns(bool afterTax, bool risk)
+  constexpr Columns(bool afterTax, bool risk)
       : afterTax(afterTax), risk(risk), plan(kRate + 1 + kPageFigures + (afterTax ? core::kSchemes.size() : 0)) {}
 
   bool afterTax;
@@ -190,21 +191,21 @@ struct Columns {
   static constexpr std::size_t kNisaStop = PlanColumnOf("nisa_stop_month");
   static constexpr std::size_t kConvention = PlanColumnOf("rate_basis");
 
-  std::size_t figures() const { return plan + kFigures; }
-  std::size_t months() const { return plan + kMonths; }
-  std::size_t termText() const { return plan + kTermText; }
-  std::size_t foundRate() const { return plan + kFoundRate; }
-  std::size_t withdrawn() const { return plan + kWithdrawn; }
-  std::size_t remainder() const { return plan + kRemainder; }
-  std::size_t real() const { return plan + kReal; }
-  std::size_t nisaStop() const { return plan + kNisaStop; }
-  std::size_t convention() const { return plan + kConvention; }
-  std::size_t ranges() const { return plan + kPlanColumnCount; }
-  std::size_t error() const { return ranges() + (risk ? risk_report::kBatchColumns : 0); }
-  std::size_t count() const { return error() + 1; }
+  constexpr std::size_t figures() const { return plan + kFigures; }
+  constexpr std::size_t months() const { return plan + kMonths; }
+  constexpr std::size_t termText() const { return plan + kTermText; }
+  constexpr std::size_t foundRate() const { return plan + kFoundRate; }
+  constexpr std::size_t withdrawn() const { return plan + kWithdrawn; }
+  constexpr std::size_t remainder() const { return plan + kRemainder; }
+  constexpr std::size_t real() const { return plan + kReal; }
+  constexpr std::size_t nisaStop() const { return plan + kNisaStop; }
+  constexpr std::size_t convention() const { return plan + kConvention; }
+  constexpr std::size_t ranges() const { return plan + kPlanColumnCount; }
+  constexpr std::size_t error() const { return ranges() + (risk ? risk_report::kBatchColumns : 0); }
+  constexpr std::size_t count() const { return error() + 1; }
 
   // The column a case's input is echoed in.
-  std::size_t of(core::Input input) const {
+  constexpr std::size_t of(core::Input input) const {
     switch (input) {
       case core::Input::Amount: return kAmount;
       case core::Input::Years: return kYears;
@@ -242,12 +243,16 @@ class LineRoom {
     at_ = line_.data();
   }
   void Put(char c) { *at_++ = c; }
+  void Commas(std::size_t count) {
+    std::memset(at_, ',', count);
+    at_ += count;
+  }
   void Put(std::string_view text) {
     if (text.empty()) return;
     std::memcpy(at_, text.data(), text.size());
     at_ += text.size();
   }
-  void Put(std::int64_t number) { at_ = std::to_chars(at_, at_ + kLongestNumber, number).ptr; }
+  void Put(std::int64_t number) { at_ = core::WriteNumber(at_, number); }
   // Quoted where it must be.
   void PutField(std::string_view text, std::string& scratch) {
     if (!NeedsQuotes(text)) return Put(text);
@@ -312,13 +317,15 @@ void WritePageLine(std::ostream& out, const Case& c, const core::Results& result
 
 // Every other line, as a row of cells by column. What all of a batch's
 // lines share is worked out once: the convention comes from the options, so
-// its cells are the same on every line of one command, kept until a line of
-// another command comes. A cell is a view of what it
-// shows (the line's own fields, the figures, the numbers written here), so
-// that a line allocates and copies nothing before it is written.
+// its cells are the same on every line of one command, kept as one cell of
+// their columns until a line of another command comes. A cell is a view of
+// what it shows (the line's own fields, the figures), or a number written
+// straight into the line, so that a line allocates and copies nothing
+// before it is written.
 class CellWriter {
  public:
   CellWriter(const Columns& columns, const BatchOptions& options) : columns_(columns), cells_(columns.count()) {
+    static_assert(Columns(true, true).count() <= 64, "a bit for each column");
     const auto terms = core::ReadConvention(options.convention);
     const auto* read = std::get_if<core::ConventionValues>(&terms);
     inflation_ = read && read->inflation != core::Currency{};
@@ -333,46 +340,47 @@ class CellWriter {
 
  private:
   struct Cell {
+    enum class Kind : std::uint8_t {
+      Text,    // written as it is
+      Field,   // written as a CSV field: quoted where it must be
+      Number,  // `number` in digits
+    };
     std::string_view text;
-    bool field = false;  // written as a CSV field: quoted where it must be
+    std::int64_t number = 0;
+    Kind kind = Kind::Text;
+    std::uint8_t columns = 1;  // a text of several cells, their commas in it, fills as many
   };
 
   void Start(long number) {
-    std::fill(cells_.begin(), cells_.end(), Cell{});
-    used_ = 0;
+    filled_ = 0;
     room_ = cells_.size();  // a comma after each, a line feed after the last
     Put(Columns::kLine, number);
   }
-  // Each cell counts its room as it is put, so that the line is written in
-  // one pass over the cells.
-  void Set(std::size_t column, Cell cell) {
+  // Each cell marks its column and counts its room as it is put, so that the
+  // line is written in one pass over the cells put, about half of them.
+  void Set(std::size_t column, const Cell& cell) {
     cells_[column] = cell;
-    room_ += cell.field ? LineRoom::FieldRoom(cell.text) : cell.text.size();
+    filled_ |= std::uint64_t{1} << column;
+    room_ += cell.kind == Cell::Kind::Number ? LineRoom::kLongestNumber
+             : cell.kind == Cell::Kind::Field ? LineRoom::FieldRoom(cell.text)
+                                               : cell.text.size();
   }
-  void Put(std::size_t column, std::string_view text) { Set(column, {text, true}); }
-  void Put(std::size_t column, std::int64_t number) {
-    char* const start = numbers_.data() + used_;
-    const char* end = std::to_chars(start, numbers_.data() + numbers_.size(), number).ptr;
-    used_ = static_cast<std::size_t>(end - numbers_.data());
-    Set(column, {std::string_view(start, static_cast<std::size_t>(end - start))});
-  }
+  void Put(std::size_t column, std::string_view text) { Set(column, {text, 0, Cell::Kind::Field}); }
+  void Put(std::size_t column, std::int64_t number) { Set(column, {{}, number, Cell::Kind::Number}); }
   // A plan's figures in their columns: in today's yen too under an
   // inflation, and where NISA stopped its deposits.
   void PutPlan(const core::SavingsFigures& plan);
   void Write(std::ostream& out);
 
   Columns columns_;
-  std::optional<Command> conventionOf_;  // the command whose convention cells these are
-  std::vector<std::string> convention_;  // each a CSV field already
+  std::optional<Command> commandOf_;  // the command whose columns and convention these are
+  std::array<std::size_t, kMostInputs> inputColumns_{};
+  std::string convention_;  // its cells, each a CSV field already, with the commas between them
+  std::size_t conventionColumns_ = 0;
   bool inflation_ = false;
   std::vector<Cell> cells_;
-  // Room for the numbers of one line: at most 14 (its number, five figures
-  // and two in today's yen, NISA's stop, a term's months, a deposit or a
-  // withdrawal found, what was withdrawn and what remains) of at most 20
-  // characters each.
-  std::array<char, 16 * 20> numbers_{};
-  std::size_t used_ = 0;
-  std::size_t room_ = 0;  // what the cells put so far take on the line
+  std::uint64_t filled_ = 0;  // a bit a column put on this line
+  std::size_t room_ = 0;      // what the cells put so far take on the line
   std::vector<std::string> ranges_;
   std::string line_;
   std::string quoted_;  // a cell that must be quoted, as it is written
@@ -380,14 +388,19 @@ class CellWriter {
 
 void CellWriter::Write(std::ostream& out) {
   LineRoom put(line_, room_);
-  for (std::size_t i = 0; i < cells_.size(); ++i) {
-    if (i > 0) put.Put(',');
-    const Cell& cell = cells_[i];
-    if (cell.field)
-      put.PutField(cell.text, quoted_);
-    else
-      put.Put(cell.text);
+  std::size_t reached = 0;  // the commas written: the column the line has reached
+  for (std::uint64_t left = filled_; left != 0; left &= left - 1) {
+    const auto column = static_cast<std::size_t>(std::countr_zero(left));
+    put.Commas(column - reached);
+    const Cell& cell = cells_[column];
+    switch (cell.kind) {
+      case Cell::Kind::Text: put.Put(cell.text); break;
+      case Cell::Kind::Field: put.PutField(cell.text, quoted_); break;
+      case Cell::Kind::Number: put.Put(cell.number); break;
+    }
+    reached = column + cell.columns - 1;
   }
+  put.Commas(cells_.size() - 1 - reached);
   put.Put('\n');
   put.Write(out);
 }
@@ -406,17 +419,23 @@ void CellWriter::PutPlan(const core::SavingsFigures& plan) {
 void CellWriter::WriteFound(std::ostream& out, const Case& c, const Worked& worked, const Ranges* ranges) {
   Start(c.line);
   Set(Columns::kCalculation, {core::KeyOf(c.command)});
+  // The columns of its inputs, and the convention's terms in the order of
+  // their columns, as for the line before when the command is the same.
   const std::span<const core::Input> inputs = InputsOf(c.command);
-  for (std::size_t i = 0; i < inputs.size(); ++i) Put(columns_.of(inputs[i]), c.texts[i]);
-  // The convention's terms in the order of its columns.
-  if (conventionOf_ != c.command) {
+  if (commandOf_ != c.command) {
+    for (std::size_t i = 0; i < inputs.size(); ++i) inputColumns_[i] = columns_.of(inputs[i]);
     convention_.clear();
-    for (const report_parts::ConventionField& field : report_parts::ConventionFields(c))
-      convention_.push_back(Field(field.value));
-    conventionOf_ = c.command;
+    conventionColumns_ = 0;
+    for (const report_parts::ConventionField& field : report_parts::ConventionFields(c)) {
+      if (conventionColumns_++ > 0) convention_ += ',';
+      AppendField(convention_, field.value);
+    }
+    commandOf_ = c.command;
   }
-  std::size_t at = columns_.convention();
-  for (const std::string& cell : convention_) Set(at++, {cell});
+  for (std::size_t i = 0; i < inputs.size(); ++i) Put(inputColumns_[i], c.texts[i]);
+  if (conventionColumns_ > 0)
+    Set(columns_.convention(),
+        {convention_, 0, Cell::Kind::Text, static_cast<std::uint8_t>(conventionColumns_)});
   std::visit(
       [&](const auto& figures) {
         using T = std::decay_t<decltype(figures)>;

@@ -2,6 +2,9 @@
 #include "cli/text.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <ostream>
 
 namespace cli {
@@ -38,6 +41,13 @@ std::size_t SequenceLength(std::string_view text) {
 }  // namespace
 
 bool IsValidUtf8(std::string_view text) {
+  // Most of what a batch reads is ASCII without NUL: eight bytes at a time,
+  // none with its top bit set and none 0.
+  constexpr std::uint64_t kOnes = 0x0101010101010101, kTops = 0x8080808080808080;
+  for (std::uint64_t word = 0; text.size() >= sizeof word; text.remove_prefix(sizeof word)) {
+    std::memcpy(&word, text.data(), sizeof word);
+    if (((word | ((word - kOnes) & ~word)) & kTops) != 0) break;
+  }
   while (!text.empty()) {
     // Most of what a batch reads is ASCII: a run of it at a time.
     const auto ascii = std::find_if(text.begin(), text.end(), [](char c) {
@@ -114,13 +124,19 @@ bool IsFormula(std::string_view text) {
 
 }  // namespace
 
+// The bytes a field is quoted for, a byte's answer looked up: a batch
+// writes tens of millions of cells.
+constexpr std::array<bool, 256> kQuotedFor = [] {
+  std::array<bool, 256> quoted{};
+  for (const char c : {',', '"', '\r', '\n'}) quoted[static_cast<unsigned char>(c)] = true;
+  return quoted;
+}();
+
 bool NeedsQuotes(std::string_view text) {
-  // One pass over the text: find_first_of searches the set once for each
-  // character, and a batch writes tens of millions of cells.
   if (IsFormula(text)) return true;
-  for (const char c : text)
-    if (c == ',' || c == '"' || c == '\r' || c == '\n') return true;
-  return false;
+  bool quoted = false;
+  for (const char c : text) quoted |= kQuotedFor[static_cast<unsigned char>(c)];
+  return quoted;
 }
 
 void AppendField(std::string& line, std::string_view text) {

@@ -9,7 +9,9 @@ using core::Input;
 template <typename Figures>
 std::variant<Worked, core::Rejected> From(std::variant<Figures, core::Rejected>&& outcome) {
   if (const auto* rejected = std::get_if<core::Rejected>(&outcome)) return *rejected;
-  return Worked(std::move(std::get<Figures>(outcome)));
+  // Moved once, into its place: a plan's figures hold texts, and a batch
+  // works out millions of them.
+  return std::variant<Worked, core::Rejected>(std::in_place_type<Worked>, std::move(std::get<Figures>(outcome)));
 }
 
 core::LifePlanOutcome LifeOf(const Case& c) {

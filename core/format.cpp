@@ -9,6 +9,7 @@
 #include "core/binary.h"
 #include "core/convert.h"
 #include "core/decimal.h"
+#include "core/digits.h"
 
 namespace core {
 namespace {
@@ -22,6 +23,7 @@ std::uint64_t Magnitude(std::int64_t value) {
   return value < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(value)
                    : static_cast<std::uint64_t>(value);
 }
+
 
 // Lays out a rounded figure under the pattern. `scaled` holds the digits of
 // the value times 10^decimals, without leading zeros; none at all for zero.
@@ -64,10 +66,11 @@ void LayoutScaled(std::string& text, std::uint64_t scaled, bool negative, Patter
     scaled /= 10;
   };
   // A group of three at once, where more digits are to come.
-  const auto group = [&out, &scaled] {
-    std::uint64_t three = scaled % 1000;
+  const auto group = [&] {
+    const std::uint64_t three = scaled % 1000;
     scaled /= 1000;
-    for (int i = 0; i < 3; ++i, three /= 10) *--out = static_cast<char>('0' + three % 10);
+    out = PairBefore(out, three % 100);
+    *--out = static_cast<char>('0' + three / 100);
   };
 
   for (int place = 0; place < pattern.decimals(); ++place) digit();
@@ -76,7 +79,7 @@ void LayoutScaled(std::string& text, std::uint64_t scaled, bool negative, Patter
     group();
     *--out = ',';
   }
-  while (scaled != 0) digit();
+  if (scaled != 0) out = DigitsBefore(out, scaled);
   while (out > end - pattern.decimals() - (pattern.decimals() > 0) - pattern.minWholeDigits())
     *--out = '0';
   if (sign) *--out = '-';

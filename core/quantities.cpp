@@ -113,11 +113,15 @@ constexpr std::array<Named, 9> kCalculations{{
     {Calculation::WithdrawRate, "withdraw-rate", kWithdrawRateInputs},
 }};
 
-const Named& NamedOf(Calculation calculation) {
-  for (const Named& named : kCalculations)
-    if (named.calculation == calculation) return named;
-  return kCalculations.front();
-}
+// In the order of Calculation, so that a calculation's row is found by its
+// value: both front ends ask for a row several times a batch line.
+static_assert([] {
+  for (std::size_t i = 0; i < kCalculations.size(); ++i)
+    if (static_cast<std::size_t>(kCalculations[i].calculation) != i) return false;
+  return true;
+}());
+
+const Named& NamedOf(Calculation calculation) { return kCalculations[static_cast<std::size_t>(calculation)]; }
 
 }  // namespace
 
