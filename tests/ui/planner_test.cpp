@@ -1179,7 +1179,7 @@ class PlannerTest : public QObject {
     const QAbstractItemModel* model = planner.Find<QTableView>("drawdownTable")->model();
     QCOMPARE(model->headerData(32, Qt::Vertical).toString(), QStringLiteral("32年3ヶ月"));
     const QString chart = planner.Find<QChartView>("drawdownChart")->accessibleDescription();
-    QVERIFY2(chart.contains(QStringLiteral("取り崩し開始")) && chart.contains(QStringLiteral("取り崩しから12年3ヶ月で尽きる")),
+    QVERIFY2(chart.contains(QStringLiteral("取り崩し開始")) && chart.contains(QStringLiteral("32年3ヶ月で尽きる")),
              qPrintable(chart));
     planner.SetAfterTax(true);
     QCOMPARE(planner.Row("drawdownTable", 32).mid(4), (QStringList{"13,171,505", "60,984"}));

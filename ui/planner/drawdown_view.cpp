@@ -136,7 +136,6 @@ DrawdownAnswer DrawdownView(const DrawdownInputs& given) {
   const double first = startAge.value_or(0);
   const core::Currency opening = saved.empty() ? found.start : core::Currency{};
   ChartSeries balance{QStringLiteral("残高"), {Plotted(opening)}, {}, {}};
-  ChartSeries deposited{FigureName(&core::SavingsFigures::deposited), {0}, {}, {}};
   ChartSeries arrived{drawn.taxed ? QStringLiteral("受取額累計") : QStringLiteral("取り崩し累計"), {0}, {}, {}};
   ChartSeries taxes{QStringLiteral("税額累計"), {0}, {}, {}};
   view.pointYears << first;
@@ -149,14 +148,10 @@ DrawdownAnswer DrawdownView(const DrawdownInputs& given) {
                            PartYearTerm(plan.months), ageIn(plan.years)};
     view.pointYears << first + plan.months / 12.0;
     balance.yen << Plotted(plan.balance);
-    deposited.yen << Plotted(plan.deposited);
     arrived.yen << 0;
     taxes.yen << 0;
   }
-  if (!saved.empty()) {
-    deposited.yen[0] = Plotted(std::get<PlanShown>(*given.continues).plan.initial);
-    balance.yen[0] = deposited.yen[0];
-  }
+  if (!saved.empty()) balance.yen[0] = Plotted(std::get<PlanShown>(*given.continues).plan.initial);
   const std::int32_t savedMonths = saved.empty() ? 0 : saved.back().months;
   const std::int32_t savedYears = savedMonths / 12;
   const QString depositedText = saved.empty() ? QString() : YenText(saved.back().deposited);
@@ -175,24 +170,26 @@ DrawdownAnswer DrawdownView(const DrawdownInputs& given) {
     row.term = PartYearTerm(months);
     view.rows << row;
     balance.yen << static_cast<double>(year.balance);
-    if (!saved.empty()) deposited.yen << deposited.yen.last();
     arrived.yen << static_cast<double>(received);
     taxes.yen << static_cast<double>(tax);
     view.pointYears << first + months / 12.0;
   }
   balance.finalText = view.rows.isEmpty() ? YenText(opening) : view.rows.last().cells.last();
-  deposited.finalText = depositedText;
   arrived.finalText = Yen(received);
   taxes.finalText = Yen(tax);
   view.series << balance << arrived;
+  // What was deposited is the table's: the chart keeps a legend of one row.
   if (drawn.taxed) view.series << taxes;
-  if (!saved.empty()) view.series << deposited;
   // The money runs out where a withdrawal cannot be paid in full; 定率 takes
   // a share and never does, 期間指定 takes the rest with its last.
   if (found.months && inputs.way != core::WithdrawalWay::Percent) {
     // The last full withdrawal: what is left after it is less than a month's.
-    const QString note = (saved.empty() ? QString() : QStringLiteral("取り崩しから")) +
-                         QStringLiteral("%1で尽きる").arg(CoreText(found.termText));
+    // When, on the chart's axis: the plan's term, or the saver's age then.
+    const std::int32_t month = savedMonths + *found.months;
+    const QString when = startAge ? QStringLiteral("%1歳").arg(*startAge + month / 12)
+                         : saved.empty() ? CoreText(found.termText)
+                                         : CoreText(core::TermText(month));
+    const QString note = QStringLiteral("%1で尽きる").arg(when);
     view.marks << ChartMark{note, first + (savedMonths + *found.months) / 12.0};
     view.markedRow = static_cast<int>(view.rows.size()) - 1;
     view.markedNote = note;

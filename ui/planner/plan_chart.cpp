@@ -254,12 +254,13 @@ void PlanChart::Build(const PlanView& view) {
     pen.setCapStyle(Qt::FlatCap);
     line(overlay.name, overlay.yen, pen);
   }
-  for (const ChartMark& mark : view.marks) {
+  for (qsizetype m = 0; m < view.marks.size(); ++m) {
     auto* upright = new QLineSeries;
-    upright->setName(mark.name);
-    upright->append(mark.year, amounts_->min());
-    upright->append(mark.year, amounts_->max());
-    upright->setPen(QPen(colour::kChartMark, width, Qt::DashDotDotLine));
+    upright->setName(view.marks[m].name);
+    upright->append(view.marks[m].year, amounts_->min());
+    upright->append(view.marks[m].year, amounts_->max());
+    // A second mark (where a drawdown that ran out had started) told apart by its dash.
+    upright->setPen(QPen(colour::kChartMark, width, m == 0 ? Qt::DashDotDotLine : Qt::DotLine));
     drawn << upright;
   }
   for (QAbstractSeries* series : drawn) {
