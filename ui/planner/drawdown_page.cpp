@@ -17,6 +17,7 @@
 #include "ui/planner/risk_run.h"
 #include "ui/planner/risk_view.h"
 #include "ui/widgets/entry_field.h"
+#include "ui/widgets/named_choice.h"
 #include "ui/widgets/refusal_text.h"
 #include "ui/widgets/result_box.h"
 
@@ -78,7 +79,7 @@ DrawdownPage::DrawdownPage(QWidget* page, int stripHeight, const Beep& beep, Con
   }
   // The way, over what it takes: 定率's percent, the inflation of 計算条件
   // for 物価連動, the years for 期間指定.
-  way_ = new QComboBox(this);
+  way_ = new NamedChoice(this);
   way_->setObjectName(QStringLiteral("cmbWay"));
   for (const QString& way : kWays) way_->addItem(way);
   way_->setAccessibleName(QStringLiteral("取り崩し方"));
