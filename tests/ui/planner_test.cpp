@@ -511,6 +511,12 @@ class PlannerTest : public QObject {
                               60000);
     QCOMPARE(planner.Find<QTableView>("drawdownTable")->model()->columnCount(), columns + 3);
     QVERIFY(planner.Find<QChartView>("drawdownChart")->accessibleDescription().contains(QStringLiteral("中央値 0円")));
+    // Of a fixed withdrawal alone: not of 定率's, nor of savings continued.
+    planner.Find<QComboBox>("cmbWay")->setCurrentIndex(1);
+    planner.Enter("txtDrawPercent", "4");
+    planner.Enter("txtDrawYears", "30");
+    QCOMPARE(planner.Find<QLabel>("lblDrawRanges")->text(), QStringLiteral("幅は積立から続けない定額の取り崩しに示します"));
+    QCOMPARE(planner.Find<QTableView>("drawdownTable")->model()->columnCount(), columns);
     planner.Close();
   }
 

@@ -227,8 +227,9 @@ void DrawdownPage::ShowRanges(DrawdownAnswer& answer, const DrawdownInputs& in) 
   const bool ranged = risk.asked() && view && (termGiven || in.question == DrawdownQuestion::Lasts);
   rangeLine_->setVisible(ranged);
   if (!ranged) return;
-  if (in.way != core::WithdrawalWay::Fixed) {
-    rangeLine_->setText(QStringLiteral("幅は定額の取り崩しに示します"));
+  // Of a drawdown alone, whose years are the figures' own.
+  if (in.way != core::WithdrawalWay::Fixed || in.continues) {
+    rangeLine_->setText(QStringLiteral("幅は積立から続けない定額の取り崩しに示します"));
     return;
   }
   const QString monthly = termGiven ? QString() : in.monthly, years = termGiven ? in.years : QString();
