@@ -13,6 +13,7 @@
 #include "core/normal.h"
 #include "core/paths.h"
 #include "core/portable_math.h"
+#include "core/quantities.h"
 #include "core/risk.h"
 
 namespace {
@@ -81,7 +82,7 @@ void BM_SavingsRanges(benchmark::State& state) {
   core::RiskOptions options{"5", "15", "", "", core::ReturnModel::Lognormal, static_cast<int>(state.range(0))};
   for (auto _ : state)
     benchmark::DoNotOptimize(core::SavingsRanges("0", "30000", "30", {}, options, "20000000"));
-  state.SetItemsProcessed(state.iterations() * core::kDefaultRuns * kMonths);
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(*core::DefaultValue(core::QuantityOf(core::Calculation::Savings, core::Input::Runs))) * kMonths);
 }
 // The CPU column is the whole process's: how much work the threads add between them.
 BENCHMARK(BM_SavingsRanges)

@@ -152,7 +152,13 @@ std::string Most(C calculation, I input) { return core::Grouped(core::QuantityOf
 // The longest term a target is sought over, in months.
 std::string LongestSearch() { return std::to_string(12 * core::QuantityOf(C::Term, I::Years).most); }
 
-std::string DefaultBonusMonths() { return std::string(core::QuantityOf(C::Savings, I::BonusMonths).byDefault); }
+// What an option left out stands for, as given: 6,12, or 20261222.
+std::string Default(C calculation, I input) { return std::string(core::QuantityOf(calculation, input).byDefault); }
+std::string DefaultBonusMonths() { return Default(C::Savings, I::BonusMonths); }
+// A number's default grouped as its limit is: 10,000.
+std::string DefaultGrouped(C calculation, I input) {
+  return core::Grouped(core::DefaultValue(core::QuantityOf(calculation, input)).value_or(0));
+}
 
 std::string Limits(Language language) {
   const bool ja = language == Language::Japanese;
@@ -312,8 +318,8 @@ std::string EnglishHelp() {
          "                   year's growth has the expected mean and the risk as its\n"
          "                   standard deviation (lognormal, the default); or a month's\n"
          "                   return normal with a twelfth of the mean and the risk / √12\n"
-         "  --runs=N         how many paths (10,000; at most " + Most(C::Savings, I::Runs) + ")\n"
-         "  --seed=N         where the draws start (" + std::to_string(core::kDefaultSeed) + "): the same\n"
+         "  --runs=N         how many paths (" + DefaultGrouped(C::Savings, I::Runs) + "; at most " + Most(C::Savings, I::Runs) + ")\n"
+         "  --seed=N         where the draws start (" + Default(C::Savings, I::Seed) + "): the same\n"
          "                   inputs and seed give the same figures on any machine\n"
          "  --threads=N      how many threads draw the paths, or work out the lines of\n"
          "                   a batch without --risk (the machine's cores); the figures\n"
@@ -439,8 +445,8 @@ std::string JapaneseHelp() {
          "  --model=lognormal|normal  月の対数収益が正規分布で、一年の伸びの平均が\n"
          "                   想定リターン、標準偏差がリスク（lognormal、既定）。または\n"
          "                   月の収益が平均の12分の1、標準偏差がリスク÷√12の正規分布\n"
-         "  --runs=N         経路の数（10,000。" + Most(C::Savings, I::Runs) + "まで）\n"
-         "  --seed=N         乱数の種（" + std::to_string(core::kDefaultSeed) + "）：同じ入力と種なら、どの\n"
+         "  --runs=N         経路の数（" + DefaultGrouped(C::Savings, I::Runs) + "。" + Most(C::Savings, I::Runs) + "まで）\n"
+         "  --seed=N         乱数の種（" + Default(C::Savings, I::Seed) + "）：同じ入力と種なら、どの\n"
          "                   機械でも同じ額\n"
          "  --threads=N      経路を引く、または --risk のないバッチの行を計算するスレッド\n"
          "                   の数（既定はコアの数）。数によらず同じ額\n"

@@ -2,6 +2,7 @@
 #include "core/quantities.h"
 
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
@@ -80,8 +81,8 @@ constexpr std::array kRows{
     QuantityRow{kPlans, {Input::Return, "return", "return", "想定リターン", "the expected return", Unit::Percent, 0,
                          kMaxRatePercent, 4, {}}},
     QuantityRow{kPlans, {Input::Risk, "risk", "risk", "リスク", "the risk", Unit::Percent, 0, kMaxRiskPercent, 4, {}}},
-    QuantityRow{kPlans, {Input::Runs, "runs", "runs", "試行回数", "the number of runs", Unit::Runs, 1, kMaxRuns, 0, {}}},
-    QuantityRow{kPlans, {Input::Seed, "seed", "seed", "乱数の種", "the seed", Unit::Number, 0, kLargestSeed, 0, {}, true}},
+    QuantityRow{kPlans, {Input::Runs, "runs", "runs", "試行回数", "the number of runs", Unit::Runs, 1, kMaxRuns, 0, "10000"}},
+    QuantityRow{kPlans, {Input::Seed, "seed", "seed", "乱数の種", "the seed", Unit::Number, 0, kLargestSeed, 0, "20261222", true}},
 };
 
 struct Named {
@@ -172,6 +173,14 @@ std::string ValueText(const Quantity& quantity, std::uint64_t value, Language la
     case Unit::Number: return Grouped(value);
   }
   return number;
+}
+
+std::optional<std::uint64_t> DefaultValue(const Quantity& quantity) {
+  const std::string_view text = quantity.byDefault;
+  std::uint64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+  return value;
 }
 
 }  // namespace core

@@ -79,6 +79,9 @@ std::string Grouped(std::uint64_t value);
 // 100,000,000円, 30年, 50％, 12月; in English 100,000,000 yen, 30 years,
 // 50 %, month 12.
 std::string ValueText(const Quantity& quantity, std::uint64_t value, Language language);
+
+// The number an empty text stands for, where the row has one: 10,000 runs.
+std::optional<std::uint64_t> DefaultValue(const Quantity& quantity);
 inline std::string MostText(const Quantity& quantity, Language language) {
   return ValueText(quantity, quantity.most, language);
 }

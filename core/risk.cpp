@@ -8,6 +8,7 @@
 #include "core/parallel.h"
 #include "core/paths.h"
 #include "core/portable_math.h"
+#include "core/quantities.h"
 #include "core/reading.h"
 #include "core/savings.h"
 #include "core/tax.h"
@@ -22,7 +23,7 @@ struct RunTerms {
   Currency expectedReturn;
   double sigma = 0;  // a fraction a year
   ReturnModel model = ReturnModel::Lognormal;
-  paths::Draws draws{kDefaultRuns, kDefaultSeed, 1};
+  paths::Draws draws;
 };
 
 // Digits only, up to 2^64 − 1.
@@ -55,16 +56,16 @@ std::variant<RunTerms, Rejected> ReadRun(const RiskOptions& options, Currency ex
   if (const Rejected* rejected = RefusalOf(sigma)) return *rejected;
   run.sigma = std::get<Currency>(sigma).ToDouble() / 100;
   run.model = options.model;
-  if (!options.runs.empty()) {
-    const auto runs = ReadRuns(options.runs);
-    if (const Rejected* rejected = RefusalOf(runs)) return *rejected;
-    run.draws.runs = std::get<std::int32_t>(runs);
-  }
-  if (!options.seed.empty()) {
-    const auto seed = ReadSeed(options.seed);
-    if (const Rejected* rejected = RefusalOf(seed)) return *rejected;
-    run.draws.seed = std::get<std::uint64_t>(seed);
-  }
+  // An empty text stands for its row's default, read as a text given is.
+  const auto given = [](std::string_view text, Input input) {
+    return text.empty() ? QuantityOf(Calculation::Savings, input).byDefault : text;
+  };
+  const auto runs = ReadRuns(given(options.runs, Input::Runs));
+  if (const Rejected* rejected = RefusalOf(runs)) return *rejected;
+  run.draws.runs = std::get<std::int32_t>(runs);
+  const auto seed = ReadSeed(given(options.seed, Input::Seed));
+  if (const Rejected* rejected = RefusalOf(seed)) return *rejected;
+  run.draws.seed = std::get<std::uint64_t>(seed);
   run.draws.threads = options.threads > 0 ? options.threads : MachineThreads();
   return run;
 }

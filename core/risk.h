@@ -29,17 +29,16 @@
 
 namespace core {
 
-inline constexpr std::int32_t kDefaultRuns = 10'000;
+// What empty runs and seed stand for is their rows' (core/quantities.h).
 inline constexpr std::int32_t kMaxRuns = 100'000;
-inline constexpr std::uint64_t kDefaultSeed = 20'261'222;
 inline constexpr std::int32_t kMaxRiskPercent = 100;
 
 // As the options are given: texts read as the fields are read.
 struct RiskOptions {
   std::string_view expectedReturn;  // μ, percent a year, 0 ... 50, as the rate is read
   std::string_view risk;            // σ, percent a year, 0 ... 100
-  std::string_view runs;            // 1 ... 100,000; empty for 10,000
-  std::string_view seed;            // 0 ... 2^64 − 1; empty for the default
+  std::string_view runs;            // 1 ... 100,000; empty for its row's default
+  std::string_view seed;            // 0 ... 2^64 − 1; empty for its row's default
   ReturnModel model = ReturnModel::Lognormal;
   int threads = 0;  // 0: one a core
 };

@@ -78,6 +78,13 @@ TEST(ManPages, CommandLineStatesTheTablesLimits) {
                });
   const std::string page = Page("zarumina-calc.1");
   EXPECT_NE(page.find(std::string(core::kDefaultBonusMonths) + " by default"), std::string::npos);
+  const core::Quantity& runs = core::QuantityOf(C::Savings, I::Runs);
+  EXPECT_NE(page.find("How many paths, 1 to " + core::Grouped(runs.most) + " (" +
+                      core::Grouped(core::DefaultValue(runs).value_or(0)) + ")."),
+            std::string::npos);
+  const core::Quantity& seed = core::QuantityOf(C::Savings, I::Seed);
+  EXPECT_NE(page.find("0 to " + std::to_string(seed.most) + " (" + std::string(seed.byDefault) + ")"),
+            std::string::npos);
   EXPECT_NE(page.find("taxed at " + core::TaxPercentText(core::kTaxRate) + " %: " +
                       core::TaxPercentText(core::kNationalTaxRate) + " % national"),
             std::string::npos);
@@ -99,6 +106,9 @@ TEST(ManPages, WindowStatesTheTablesLimits) {
                    {C::Withdraw, I::Years, "of at most ", " years, the largest"},
                });
   EXPECT_NE(Page("zarumina.1").find("the " + core::TaxPercentText(core::kTaxRate) + " % withholding tax"),
+            std::string::npos);
+  const auto runs = core::DefaultValue(core::QuantityOf(C::Savings, I::Runs));
+  EXPECT_NE(Page("zarumina.1").find("試行回数 (" + core::Grouped(runs.value_or(0)) + " paths unless given)"),
             std::string::npos);
 }
 #endif

@@ -22,6 +22,9 @@ namespace {
 
 using test::PrintTo;
 
+// The seed the runs draw from when none is given.
+constexpr std::uint64_t kSeed = 20'261'222;
+
 // ---- The portable exp and log ----------------------------------------------
 
 double UlpsFrom(double got, long double exact) {
@@ -98,7 +101,7 @@ TEST(NormalDraws, EachPathDrawsItsOwn) {
 
 // The same on every machine: these are the draws this program makes.
 TEST(NormalDraws, AreTheSameEverywhere) {
-  NormalDraws draws(kDefaultSeed, 3);
+  NormalDraws draws(kSeed, 3);
   std::vector<double> got;
   for (int i = 0; i < 4; ++i) got.push_back(draws.Next());
   EXPECT_EQ(got, (std::vector<double>{-0x1.96cbc0aa6945p-4, -0x1.cf9dbd2e7138ep-8, -0x1.087b79ec94f81p-2, 0x1.0aa002932cf65p-2}));
@@ -325,7 +328,7 @@ TEST(Runs, EveryPathItsOwn) {
   const paths::Flows flows{1e8, std::vector<double>(12, 0.0), std::vector<double>(12, 0.0), false};
   const MonthlyReturns returns(ReturnModel::Lognormal, 1.004, std::log(1.004), 0.2);
   paths::Columns columns;
-  ASSERT_TRUE(paths::WalkAll(flows, returns, {5'000, kDefaultSeed, 4}, {}, {}, columns));
+  ASSERT_TRUE(paths::WalkAll(flows, returns, {5'000, kSeed, 4}, {}, {}, columns));
   const std::vector<Currency> ends = columns.Year(0);
   const std::set<Currency> distinct(ends.begin(), ends.end());
   EXPECT_EQ(distinct.size(), ends.size());

@@ -446,6 +446,10 @@ class PlannerTest : public QObject {
     QCOMPARE(planner.Find<QLineEdit>("txtInitial")->toolTip(), QStringLiteral("0〜100,000,000円"));
     QCOMPARE(planner.Find<QLineEdit>("txtMonthly")->toolTip(), QStringLiteral("0〜10,000,000円"));
     QCOMPARE(planner.Find<QLineEdit>("txtYears")->toolTip(), QStringLiteral("1〜50年"));
+    QCOMPARE(planner.Find<QLineEdit>("txtReturn")->toolTip(), QStringLiteral("一年の収益の期待値（0〜50％）。空欄なら年利率"));
+    QCOMPARE(planner.Find<QLineEdit>("txtDrawRisk")->toolTip(),
+             QStringLiteral("一年の収益の標準偏差（0〜100％）。空欄ならリスクを考えない"));
+    QCOMPARE(planner.Find<QLineEdit>("txtRuns")->toolTip(), QStringLiteral("引く経路の数（1〜100,000回）。空欄なら10,000回"));
     QVERIFY(planner.Find<QLabel>("lblSavings")->text().contains(QStringLiteral("毎月の積立額")));
 
     // Regrouped as typed; a refused paste is one beep and no change.

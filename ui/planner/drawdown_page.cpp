@@ -248,8 +248,7 @@ void DrawdownPage::ShowRanges(DrawdownAnswer& answer, const DrawdownInputs& in) 
     if (auto* refusal = std::get_if<core::Rejected>(&*ranges)) return RiskOutcome(*refusal);
     return RiskOutcome(std::move(std::get<core::DrawdownRange>(*ranges)));
   };
-  const int count = risk.runs.isEmpty() ? core::kDefaultRuns : QString(risk.runs).remove(QLatin1Char(',')).toInt();
-  const RiskShown* shown = riskRun_->For(parts.join(QChar(0x1F)), count, work);
+  const RiskShown* shown = riskRun_->For(parts.join(QChar(0x1F)), risk.runCount(), work);
   if (!shown) {
     rangeLine_->setText(QStringLiteral("幅を試算中…"));
     return;

@@ -21,9 +21,11 @@ PlanField::PlanField(const PlanQuantity& quantity, core::Calculation calculation
   unit_ = new QLabel(QString::fromUtf8(quantity.unit), page);
   // The caption without its key, which a screen reader says apart.
   const QString name = caption_->text().section(QStringLiteral("(&"), 0, 0);
-  const QString tip = quantity.tip
-                          ? QString::fromUtf8(quantity.tip)
-                          : InputRange(calculation, *quantity.input);
+  QString tip = quantity.tip ? QString::fromUtf8(quantity.tip) : QStringLiteral("%1");
+  if (quantity.input) {
+    tip.replace(QStringLiteral("%1"), InputRange(calculation, *quantity.input));
+    if (const auto byDefault = InputDefault(calculation, *quantity.input)) tip.replace(QStringLiteral("%2"), *byDefault);
+  }
   // As wide as the longest figure it takes, an answer as a total's.
   const int wide = QFontMetrics(page->font()).horizontalAdvance(
       QString(quantity.kind ? std::max(quantity.kind->longestText, 9) : kTotalField.longestText, QLatin1Char('0')) +

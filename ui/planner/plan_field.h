@@ -30,7 +30,9 @@ struct PlanQuantity {
   const char* unit;
   const FieldKind* kind;  // none: an answer only, under `name`
   std::optional<core::Input> input;  // none for an answer only
-  const char* tip = nullptr;  // a tooltip of its own instead of the input's range
+  // A tooltip of its own instead of the input's range, where %1 stands for
+  // the range and %2 for what the field left empty stands for.
+  const char* tip = nullptr;
 };
 
 // What an answer box says to a screen reader.

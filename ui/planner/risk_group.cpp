@@ -7,6 +7,7 @@
 #include "ui/planner/plan_field.h"
 #include "ui/planner/planner_state.h"
 #include "ui/widgets/entry_field.h"
+#include "ui/widgets/refusal_text.h"
 
 namespace ui {
 namespace {
@@ -15,10 +16,10 @@ namespace {
 constexpr FieldKind kRunsField{7, false, true, core::kPlanAmountPattern};
 
 constexpr std::array<PlanQuantity, 3> kSavingsFields{{
-    {"txtReturn", "想定リターン(&X)", "％", &kRateField, core::Input::Return, "一年の収益の期待値（0〜50％）。空欄なら年利率"},
+    {"txtReturn", "想定リターン(&X)", "％", &kRateField, core::Input::Return, "一年の収益の期待値（%1）。空欄なら年利率"},
     {"txtRisk", "リスク(標準偏差)(&W)", "％", &kRateField, core::Input::Risk,
-     "一年の収益の標準偏差（0〜100％）。空欄ならリスクを考えない"},
-    {"txtRuns", "試行回数(&Q)", "回", &kRunsField, core::Input::Runs, "引く経路の数（1〜100,000回）。空欄なら10,000回"},
+     "一年の収益の標準偏差（%1）。空欄ならリスクを考えない"},
+    {"txtRuns", "試行回数(&Q)", "回", &kRunsField, core::Input::Runs, "引く経路の数（%1）。空欄なら%2"},
 }};
 // The same on the drawdown page, under names of their own.
 constexpr std::array<PlanQuantity, 3> kDrawdownFields{{
@@ -52,6 +53,11 @@ RiskGroup::RiskGroup(core::Flow flow, const Beep& beep, QWidget* parent)
     body_->setVisible(open);
     emit changed();
   });
+}
+
+int RiskInputs::runCount() const {
+  if (runs.isEmpty()) return static_cast<int>(DefaultOf(core::Calculation::Savings, core::Input::Runs).value_or(0));
+  return QString(runs).remove(QLatin1Char(',')).toInt();
 }
 
 RiskInputs RiskGroup::inputs() const {

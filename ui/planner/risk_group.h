@@ -24,6 +24,8 @@ struct RiskInputs {
   QString runs;
 
   bool asked() const { return !risk.isEmpty(); }
+  // How many paths the runs draw: an empty field stands for its row's default.
+  int runCount() const;
   friend bool operator==(const RiskInputs&, const RiskInputs&) = default;
 };
 

@@ -47,12 +47,6 @@ constexpr std::array<Question, 4> kQuestions{{
     {"optRate", "利回り(&U)", SavingsQuestion::Rate, kRate},
 }};
 
-// How many paths the runs draw: 10,000 where none are given.
-int RunsOf(const RiskInputs& risk) {
-  if (risk.runs.isEmpty()) return core::kDefaultRuns;
-  return QString(risk.runs).remove(QLatin1Char(',')).toInt();
-}
-
 // The plan's ranges as the core gives them, from copies of the plan and of
 // every text, so that the work may outlive the inputs it was asked for.
 RiskWork RangesWork(const PlanShown& shown, const RiskInputs& risk, core::Taxation taxation) {
@@ -163,7 +157,7 @@ void SavingsPage::ShowRanges(SavingsAnswer& answer, core::Taxation taxation) {
                           risk.risk, risk.runs, Convention(plan.convention), taxation == core::Taxation::AfterTax
                                                                                   ? QStringLiteral("after")
                                                                                   : QStringLiteral("before")};
-  const RiskShown* shown = riskRun_->For(parts.join(QChar(0x1F)), RunsOf(risk), RangesWork(*answer.plan, risk, taxation));
+  const RiskShown* shown = riskRun_->For(parts.join(QChar(0x1F)), risk.runCount(), RangesWork(*answer.plan, risk, taxation));
   if (!shown) {
     rangeLine_->setText(QStringLiteral("幅を試算中…"));
     return;

@@ -28,6 +28,16 @@ QString InputRange(core::Calculation calculation, core::Input input) {
   return QStringLiteral("%1〜%2").arg(quantity.least).arg(InputLimit(calculation, input));
 }
 
+std::optional<std::uint64_t> DefaultOf(core::Calculation calculation, core::Input input) {
+  return core::DefaultValue(core::QuantityOf(calculation, input));
+}
+
+std::optional<QString> InputDefault(core::Calculation calculation, core::Input input) {
+  const auto value = DefaultOf(calculation, input);
+  if (!value) return std::nullopt;
+  return QString::fromStdString(core::ValueText(core::QuantityOf(calculation, input), *value, core::Language::Japanese));
+}
+
 QString InputTip(core::Calculation calculation, core::Input input) {
   const core::Quantity& quantity = core::QuantityOf(calculation, input);
   const QString most = quantity.mostInWords.empty() ? InputLimit(calculation, input)

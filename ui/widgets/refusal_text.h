@@ -6,6 +6,8 @@
 // bounded as the core's table of quantities has it.
 
 #include <QString>
+#include <cstdint>
+#include <optional>
 
 #include "core/quantities.h"
 #include "core/refusal.h"
@@ -18,6 +20,11 @@ QString InputLimit(core::Calculation calculation, core::Input input);
 
 // The values an input takes, as a tooltip says them: 0〜100,000,000円.
 QString InputRange(core::Calculation calculation, core::Input input);
+
+// What an input left empty stands for, where it is a number, with its
+// unit: 10,000回.
+std::optional<QString> InputDefault(core::Calculation calculation, core::Input input);
+std::optional<std::uint64_t> DefaultOf(core::Calculation calculation, core::Input input);
 
 // What a main-window field's tooltip says of it: 最長30年まで入力できます。
 QString InputTip(core::Calculation calculation, core::Input input);
