@@ -34,7 +34,7 @@ double RuleCarry(double balance, const Run* runs, std::size_t count, double i, s
     }
     return lastPower;
   };
-  const double g = std::pow(h, static_cast<double>(n));
+  const double g = GrowthOver(i, n);
   balance *= g;
   for (std::size_t r = 0; r < count; ++r) {
     const Run& run = runs[r];

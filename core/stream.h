@@ -44,6 +44,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -141,6 +142,14 @@ class Stream {
   Few<Piece, 2> pieces_;
   Few<Run, 6> runs_;
 };
+
+// What a balance grows to a unit of over n steps at the rate i with nothing
+// flowing in or out: h^n, by std::pow, as the rule grows the opening sum of
+// every piece (1 at no interest). A calculation that grows many sums alike
+// (the pages' schemes) takes it once.
+inline double GrowthOver(double i, std::int32_t n) {
+  return i == 0 ? 1.0 : std::pow(1.0 + i, static_cast<double>(n));
+}
 
 // The balance a piece's first n steps make of a balance, in doubles as
 // above: for generators whose next piece depends on the balance.

@@ -11,10 +11,10 @@
 #include <variant>
 
 #include "core/calc.h"
-#include "core/compounding.h"
 #include "core/convert.h"
 #include "core/converted.h"
 #include "core/format.h"
+#include "core/stream.h"
 
 namespace core::terms {
 
@@ -43,9 +43,18 @@ inline std::variant<double, Rejected> ReadRate(std::string_view rate) {
   return r;
 }
 
+// What one yen grows to under a compounded scheme over the term, by the
+// one balance equation (core/stream.h): a sum grown over the term's periods
+// at the rate of one, with nothing flowing in or out. The equation forms a
+// sum's balance as the sum times it, so a principal's total is the
+// principal times this, and a total's principal the total divided by it.
+inline double GrowthOfYen(std::int32_t years, double rate, const Scheme& scheme) {
+  return stream::GrowthOver(rate / scheme.periodsPerYear, years * scheme.periodsPerYear);
+}
+
 // The first page's total for any principal under one scheme, term and rate,
 // as shown: rounded to whole yen; Overflow beyond the amount range. The
-// growth over the term (core/compounding.h) is worked out once.
+// growth over the term is worked out once.
 class TotalOf {
  public:
   TotalOf(std::int32_t years, double rate, const Scheme& scheme);
@@ -76,7 +85,7 @@ void WritePrincipalYield(std::string& text, Currency total, std::int32_t years, 
 // row of every press.
 inline TotalOf::TotalOf(std::int32_t years, double rate, const Scheme& scheme)
     : years_(years), rate_(rate), compounded_(scheme.compounded()) {
-  if (compounded_) growth_ = Growth(rate / scheme.periodsPerYear, static_cast<double>(years * scheme.periodsPerYear));
+  if (compounded_) growth_ = GrowthOfYen(years, rate, scheme);
 }
 
 inline Converted<Currency> TotalOf::operator()(Currency principal) const {
@@ -97,8 +106,7 @@ inline Converted<Currency> Principal(Currency total, std::int32_t years, double 
   const double f = total.ToDouble();
   // Simple interest: one period whose rate is the whole term's interest.
   const Converted<Currency> principal =
-      scheme.compounded() ? ToCurrency(PresentValue(f, rate / scheme.periodsPerYear, static_cast<double>(years * scheme.periodsPerYear)))
-                          : ToCurrency(PresentValue(f, rate * years, 1));
+      ToCurrency(f / (scheme.compounded() ? GrowthOfYen(years, rate, scheme) : 1.0 + rate * years));
   if (!principal) return principal;
   return principal->RoundedToUnits();
 }
