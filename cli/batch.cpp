@@ -521,11 +521,13 @@ std::variant<std::monostate, Refusal> Answer(std::string_view line, long number,
     WritePageLine(out, c, std::get<core::Results>(outcome), columns);
     return {};
   }
-  const auto worked = Work(c);
+  const auto inputs = Read(c);
+  if (const auto* rejected = std::get_if<core::Rejected>(&inputs)) return refused(*rejected);
+  const auto worked = Work(c, std::get<Inputs>(inputs));
   if (const auto* rejected = std::get_if<core::Rejected>(&worked)) return refused(*rejected);
   std::optional<Ranges> ranges;
   if (c.risk) {
-    auto risk = WorkRisk(c);
+    auto risk = WorkRisk(c, std::get<Inputs>(inputs));
     if (const auto* rejected = std::get_if<core::Rejected>(&risk)) return refused(*rejected);
     ranges = std::move(std::get<Ranges>(risk));
   }

@@ -28,4 +28,41 @@ std::string_view Case::Text(core::Input input) const {
   return index < inputs.size() ? texts[index] : std::string_view();
 }
 
+namespace {
+
+template <typename Typed>
+std::variant<Inputs, core::Rejected> Of(std::variant<Typed, core::Rejected>&& read) {
+  if (const auto* rejected = std::get_if<core::Rejected>(&read)) return *rejected;
+  return Inputs(std::move(std::get<Typed>(read)));
+}
+
+}  // namespace
+
+std::variant<Inputs, core::Rejected> Read(const Case& c) {
+  using core::Input;
+  const auto text = [&c](Input input) { return c.Text(input); };
+  switch (c.command) {
+    case Command::Total:
+    case Command::Principal:
+      return Of(core::ReadPage(*PageOf(c.command), text(Input::Amount), text(Input::Years), text(Input::Rate)));
+    case Command::Savings:
+      if (c.Withdrawing()) break;
+      return Of(core::ReadSavings(text(Input::Initial), text(Input::Monthly), text(Input::Years), text(Input::Rate),
+                                  c.convention));
+    case Command::Deposit:
+      return Of(core::ReadDepositGoal(text(Input::Target), text(Input::Initial), text(Input::Years),
+                                      text(Input::Rate), c.convention));
+    case Command::Term:
+      return Of(core::ReadTermGoal(text(Input::Target), text(Input::Initial), text(Input::Monthly),
+                                   text(Input::Rate), c.convention));
+    case Command::Rate:
+      return Of(core::ReadRateGoal(text(Input::Target), text(Input::Initial), text(Input::Monthly),
+                                   text(Input::Years), c.convention));
+    case Command::Withdraw:
+    case Command::Fund:
+    case Command::WithdrawRate: break;
+  }
+  return Inputs{};
+}
+
 }  // namespace cli

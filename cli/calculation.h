@@ -11,12 +11,14 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <variant>
 
 #include "core/calc.h"
 #include "core/convention.h"
 #include "core/life_plan.h"
 #include "core/quantities.h"
 #include "core/risk.h"
+#include "core/savings.h"
 #include "core/spending.h"
 
 namespace cli {
@@ -74,5 +76,11 @@ struct Case {
   bool Withdrawing() const { return command == Command::Savings && !life.from.empty(); }
   long line = 0;  // in a batch, the input line it was read from
 };
+
+// A case's inputs once read, for the commands whose calculations take them
+// typed: a page's, a savings plan's, or a target's and the plan to reach it.
+// The withdrawals and a plan drawn down read their texts themselves.
+using Inputs = std::variant<std::monostate, core::PageInputs, core::SavingsPlan, core::SavingsGoal>;
+std::variant<Inputs, core::Rejected> Read(const Case& c);
 
 }  // namespace cli

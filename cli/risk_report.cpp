@@ -62,15 +62,19 @@ std::size_t LastYear(const Ranges& ranges) { return YearsOf(ranges).size() - 1; 
 
 }  // namespace
 
-std::variant<Ranges, core::Rejected> WorkRisk(const Case& c) {
+std::variant<Ranges, core::Rejected> WorkRisk(const Case& c, const Inputs& inputs) {
   core::RiskOptions options = c.risk->options;
-  if (Trimmed(options.expectedReturn).empty()) options.expectedReturn = c.Text(Input::Rate);
+  if (Trimmed(options.expectedReturn).empty()) options.expectedReturn = {};
   // Nothing stops a run of the command line: there is always an outcome.
   const auto done = [](auto&& risk) -> std::variant<Ranges, core::Rejected> {
     if (const auto* rejected = std::get_if<core::Rejected>(&*risk)) return *rejected;
     using Range = std::variant_alternative_t<0, std::decay_t<decltype(*risk)>>;
     return Ranges(std::move(std::get<Range>(*risk)));
   };
+  // Where the options give no expected return, it is the plan's rate.
+  if (const auto* plan = std::get_if<core::SavingsPlan>(&inputs))
+    return done(core::SavingsRanges(*plan, options, c.risk->target, c.taxation));
+  if (options.expectedReturn.empty()) options.expectedReturn = c.Text(Input::Rate);
   if (c.command == Command::Withdraw)
     return done(core::DrawdownRanges(c.Text(Input::StartBalance), {c.Text(Input::Withdrawal), c.Text(Input::Years)},
                                      c.convention, options));

@@ -20,8 +20,9 @@ namespace cli {
 
 using Ranges = std::variant<core::SavingsRange, core::DrawdownRange>;
 
-// The case's ranges (it has a risk request), or why they were refused.
-std::variant<Ranges, core::Rejected> WorkRisk(const Case& c);
+// The case's ranges (it has a risk request), of its inputs as Read read
+// them, or why they were refused.
+std::variant<Ranges, core::Rejected> WorkRisk(const Case& c, const Inputs& inputs);
 
 namespace risk_report {
 

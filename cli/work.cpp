@@ -23,26 +23,18 @@ core::WithdrawalGoal GoalOf(const Case& c) { return {c.Text(Input::Withdrawal), 
 
 }  // namespace
 
-std::variant<Worked, core::Rejected> Work(const Case& c) {
+std::variant<Worked, core::Rejected> Work(const Case& c, const Inputs& inputs) {
   const auto text = [&c](Input input) { return c.Text(input); };
   switch (c.command) {
     case Command::Total:
     case Command::Principal:
-      return From(core::Calculate(*PageOf(c.command), text(Input::Amount), text(Input::Years), text(Input::Rate),
-                                  c.taxation));
+      return From(core::Calculate(*PageOf(c.command), std::get<core::PageInputs>(inputs), c.taxation));
     case Command::Savings:
       if (c.Withdrawing()) return From(LifeOf(c));
-      return From(core::Savings(text(Input::Initial), text(Input::Monthly), text(Input::Years), text(Input::Rate),
-                                c.convention));
-    case Command::Deposit:
-      return From(core::DepositFor(text(Input::Target), text(Input::Initial), text(Input::Years), text(Input::Rate),
-                                   c.taxation, c.convention));
-    case Command::Term:
-      return From(core::TermFor(text(Input::Target), text(Input::Initial), text(Input::Monthly), text(Input::Rate),
-                                c.taxation, c.convention));
-    case Command::Rate:
-      return From(core::RateFor(text(Input::Target), text(Input::Initial), text(Input::Monthly), text(Input::Years),
-                                c.taxation, c.convention));
+      return From(core::Savings(std::get<core::SavingsPlan>(inputs)));
+    case Command::Deposit: return From(core::DepositFor(std::get<core::SavingsGoal>(inputs), c.taxation));
+    case Command::Term: return From(core::TermFor(std::get<core::SavingsGoal>(inputs), c.taxation));
+    case Command::Rate: return From(core::RateFor(std::get<core::SavingsGoal>(inputs), c.taxation));
     case Command::Withdraw:
       if (!core::Plain(c.drawdown))
         return From(core::Draw(text(Input::StartBalance), text(Input::Rate), GoalOf(c), c.convention, c.drawdown));
@@ -57,10 +49,10 @@ std::variant<Worked, core::Rejected> Work(const Case& c) {
   return core::Rejected{Input::Amount, core::Reason::NotANumber};
 }
 
-std::optional<core::Rejected> WorkByYear(std::ostream& out, const Case& c, Format format, const Ranges* ranges) {
+std::optional<core::Rejected> WorkByYear(std::ostream& out, const Case& c, const Inputs& inputs, Format format,
+                                         const Ranges* ranges) {
   if (const auto page = PageOf(c.command)) {
-    const core::Series series =
-        core::ByYear(*page, c.Text(Input::Amount), c.Text(Input::Years), c.Text(Input::Rate), c.taxation);
+    const core::Series series = core::ByYear(*page, std::get<core::PageInputs>(inputs), c.taxation);
     if (const auto* rejected = std::get_if<core::Rejected>(&series)) return *rejected;
     WriteByYear(out, c, std::get<std::vector<core::Results>>(series), format);
     return std::nullopt;
@@ -88,8 +80,7 @@ std::optional<core::Rejected> WorkByYear(std::ostream& out, const Case& c, Forma
                           std::get<std::vector<core::WithdrawalYear>>(years), format, ranges);
     return std::nullopt;
   }
-  const core::SavingsSchedule schedule = core::SavingsByYear(
-      c.Text(Input::Initial), c.Text(Input::Monthly), c.Text(Input::Years), c.Text(Input::Rate), c.convention);
+  const core::SavingsSchedule schedule = core::SavingsByYear(std::get<core::SavingsPlan>(inputs));
   if (const auto* rejected = std::get_if<core::Rejected>(&schedule)) return *rejected;
   WriteSavingsByYear(out, c, std::get<std::vector<core::SavingsFigures>>(schedule), format, ranges);
   return std::nullopt;

@@ -21,12 +21,13 @@ using Worked = std::variant<core::Results, core::SavingsFigures, core::DepositFi
                             core::RateFigures, core::WithdrawalFigures, core::DrawdownFigures,
                             core::FundFigures, core::WithdrawalRateFigures, core::LifePlanFigures>;
 
-// The case's figures at the end of its term, or why it was refused.
-std::variant<Worked, core::Rejected> Work(const Case& c);
+// The case's figures at the end of its term, of its inputs as Read read
+// them, or why it was refused.
+std::variant<Worked, core::Rejected> Work(const Case& c, const Inputs& inputs);
 
 // The same year by year (pages, savings and withdrawals), written with the
 // ranges --risk asked for; the refusal otherwise.
-std::optional<core::Rejected> WorkByYear(std::ostream& out, const Case& c, Format format,
+std::optional<core::Rejected> WorkByYear(std::ostream& out, const Case& c, const Inputs& inputs, Format format,
                                          const Ranges* ranges = nullptr);
 
 void Write(std::ostream& out, const Case& c, const Worked& worked, Format format, const Ranges* ranges = nullptr);

@@ -10,7 +10,7 @@
 
 namespace core::after_tax {
 
-std::optional<AfterTaxRow> OfTotal(const terms::PageInputs& in, const Scheme& scheme, Currency total) {
+std::optional<AfterTaxRow> OfTotal(const PageInputs& in, const Scheme& scheme, Currency total) {
   AfterTaxRow row;
   row.tax = TaxOn(total - in.amount);
   row.amount = total - row.tax;
@@ -29,7 +29,7 @@ std::optional<AfterTaxRow> OfTotal(const terms::PageInputs& in, const Scheme& sc
 // ceil(0.15315 (d - 1)) + ceil(0.05 (d - 1)) yen: nothing for d <= 1, 2 for
 // d = 2 and at most d - 1 beyond. So the total after tax grows by d less
 // that, never by less than nothing.
-std::optional<AfterTaxRow> ForTarget(const terms::PageInputs& in, const Scheme& scheme) {
+std::optional<AfterTaxRow> ForTarget(const PageInputs& in, const Scheme& scheme) {
   const terms::TotalOf totalOf(in.years, in.rate, scheme);
   const auto reaches = [&](std::int64_t yen) {
     const Currency principal = Currency::FromWhole(yen);

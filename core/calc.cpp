@@ -8,8 +8,6 @@
 namespace core {
 namespace {
 
-using terms::PageInputs;
-
 // Fills each row, each text in its place: its amount as shown and, for a
 // compounded row, its yield from that figure. A figure that rounds to
 // nothing shows as the empty text and has no yield. False when a figure
@@ -48,10 +46,16 @@ constexpr Rejected kBeyondRange{Input::Amount, Reason::OverLimit};
 
 // One outcome object returned on every path, so that the texts are built
 // where the caller receives them.
+Outcome Calculate(Page page, const PageInputs& inputs, Taxation taxation) {
+  Outcome outcome(std::in_place_type<Results>);
+  if (!Fill(page, std::get<Results>(outcome), inputs, taxation)) outcome = kBeyondRange;
+  return outcome;
+}
+
 Outcome Calculate(Page page, std::string_view amount, std::string_view years, std::string_view rate,
                   Taxation taxation) {
   Outcome outcome(std::in_place_type<Results>);
-  const auto read = terms::ReadPageInputs(page, amount, years, rate);
+  const auto read = ReadPage(page, amount, years, rate);
   if (const Rejected* rejected = std::get_if<Rejected>(&read)) {
     outcome = *rejected;
   } else if (!Fill(page, std::get<Results>(outcome), std::get<PageInputs>(read), taxation)) {
@@ -68,17 +72,21 @@ Outcome CalcGenzai(std::string_view total, std::string_view years, std::string_v
   return Calculate(Page::TotalToPrincipal, total, years, rate);
 }
 
-Series ByYear(Page page, std::string_view amount, std::string_view years, std::string_view rate,
-              Taxation taxation) {
-  const auto read = terms::ReadPageInputs(page, amount, years, rate);
-  if (const Rejected* rejected = std::get_if<Rejected>(&read)) return *rejected;
-  PageInputs terms = std::get<PageInputs>(read);
+Series ByYear(Page page, const PageInputs& inputs, Taxation taxation) {
+  PageInputs terms = inputs;
   std::vector<Results> series(static_cast<std::size_t>(terms.years));
   for (std::int32_t year = 1; year <= static_cast<std::int32_t>(series.size()); ++year) {
     terms.years = year;
     if (!Fill(page, series[static_cast<std::size_t>(year - 1)], terms, taxation)) return kBeyondRange;
   }
   return series;
+}
+
+Series ByYear(Page page, std::string_view amount, std::string_view years, std::string_view rate,
+              Taxation taxation) {
+  const auto read = ReadPage(page, amount, years, rate);
+  if (const Rejected* rejected = std::get_if<Rejected>(&read)) return *rejected;
+  return ByYear(page, std::get<PageInputs>(read), taxation);
 }
 
 }  // namespace core

@@ -89,6 +89,21 @@ constexpr Calculation CalculationOf(Page page) {
 // reaches the target.
 enum class Taxation { BeforeTax, AfterTax };
 
+// A page's three inputs once read, what its calculations take.
+struct PageInputs {
+  Currency amount;
+  std::int32_t years = 0;
+  double rate = 0;  // a fraction a year: 5 % is 0.05
+};
+
+// The texts read in the order a page takes them: any empty text first, then
+// the amount (1 yen up to the page's limit), the term and the rate.
+std::variant<PageInputs, Rejected> ReadPage(Page page, std::string_view amount, std::string_view years,
+                                            std::string_view rate);
+
+// The page's rows for inputs once read.
+Outcome Calculate(Page page, const PageInputs& inputs, Taxation taxation = Taxation::BeforeTax);
+
 Outcome CalcSiyourai(std::string_view principal, std::string_view years, std::string_view rate);
 Outcome CalcGenzai(std::string_view total, std::string_view years, std::string_view rate);
 Outcome Calculate(Page page, std::string_view amount, std::string_view years, std::string_view rate,
@@ -98,6 +113,7 @@ Outcome Calculate(Page page, std::string_view amount, std::string_view years, st
 // first: each year is the calculation over that shorter term, rounded as the
 // window rounds, so the last one is the page's own figures.
 using Series = std::variant<std::vector<Results>, Rejected>;
+Series ByYear(Page page, const PageInputs& inputs, Taxation taxation = Taxation::BeforeTax);
 Series ByYear(Page page, std::string_view amount, std::string_view years, std::string_view rate,
               Taxation taxation = Taxation::BeforeTax);
 

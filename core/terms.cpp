@@ -9,9 +9,16 @@ Reason ReasonFor(ConversionError error) {
   return error == ConversionError::Overflow ? Reason::OverLimit : Reason::NotANumber;
 }
 
+}  // namespace core::terms
+
+namespace core {
+
+using terms::ReadRate;
+using terms::ReasonFor;
+
 // Each amount is held to its limit as a count, exactly.
-std::variant<PageInputs, Rejected> ReadPageInputs(Page page, std::string_view amount, std::string_view years,
-                                                   std::string_view rate) {
+std::variant<PageInputs, Rejected> ReadPage(Page page, std::string_view amount, std::string_view years,
+                                            std::string_view rate) {
   if (amount.empty()) return Rejected{Input::Amount, Reason::Empty};
   if (years.empty()) return Rejected{Input::Years, Reason::Empty};
   if (rate.empty()) return Rejected{Input::Rate, Reason::Empty};
@@ -33,4 +40,4 @@ std::variant<PageInputs, Rejected> ReadPageInputs(Page page, std::string_view am
   return PageInputs{*a, *n, std::get<double>(r)};
 }
 
-}  // namespace core::terms
+}  // namespace core

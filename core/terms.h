@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// A page's three inputs once read and checked, and the figures each scheme
-// gives for them: the pieces the calculations, their after-tax forms and
-// their year-by-year series are built from. Internal to the core.
+// The figures each scheme gives for a page's inputs once read (core/calc.h),
+// and how its texts are read: the pieces the calculations, their after-tax
+// forms and their year-by-year series are built from. Internal to the core.
 
 #include <cstdint>
 #include <string>
@@ -17,17 +17,6 @@
 #include "core/stream.h"
 
 namespace core::terms {
-
-struct PageInputs {
-  Currency amount;
-  std::int32_t years;
-  double rate;  // a fraction a year: 5 % is 0.05
-};
-
-// The three texts read and checked in the order a page takes them: any
-// empty text first, then the amount, the term and the rate.
-std::variant<PageInputs, Rejected> ReadPageInputs(Page page, std::string_view amount, std::string_view years,
-                                                   std::string_view rate);
 
 // Why a text that did not convert is refused.
 Reason ReasonFor(ConversionError error);
