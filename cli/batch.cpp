@@ -426,7 +426,7 @@ void CellWriter::WriteFound(std::ostream& out, const Case& c, const Worked& work
     for (std::size_t i = 0; i < inputs.size(); ++i) inputColumns_[i] = columns_.of(inputs[i]);
     convention_.clear();
     conventionColumns_ = 0;
-    for (const report_parts::ConventionField& field : report_parts::ConventionFields(c)) {
+    for (const report_parts::ConventionField& field : report_parts::ConventionFields(c, report_parts::WithSchedule::No)) {
       if (conventionColumns_++ > 0) convention_ += ',';
       AppendField(convention_, field.value);
     }

@@ -38,6 +38,25 @@ std::optional<core::Page> PageOf(Command command);
 // Whether a command takes a plan's conventions (core/convention.h).
 inline bool TakesConvention(Command command) { return !core::OptionsOf(command).empty(); }
 
+// The options of deposits that change, each a text the core reads
+// (core/schedule.h), in the order it reads them.
+struct ScheduleOption {
+  std::string_view name;
+  std::string_view core::ScheduleTexts::*text;
+};
+inline constexpr std::array<ScheduleOption, 5> kScheduleOptions{{{"--raise", &core::ScheduleTexts::raise},
+                                                                {"--raise-yen", &core::ScheduleTexts::raiseYen},
+                                                                {"--change", &core::ScheduleTexts::changes},
+                                                                {"--deposit-years", &core::ScheduleTexts::depositYears},
+                                                                {"--lump", &core::ScheduleTexts::lumps}}};
+
+// The first of them given, by name.
+inline std::optional<std::string_view> ScheduleOptionGiven(const core::ScheduleTexts& texts) {
+  for (const ScheduleOption& option : kScheduleOptions)
+    if (!(texts.*option.text).empty()) return option.name;
+  return std::nullopt;
+}
+
 // The most inputs a command takes.
 inline constexpr std::size_t kMostInputs = 4;
 

@@ -157,6 +157,12 @@ std::optional<bool> PlanOption(core::Convention& convention, const Value& value,
       return true;
     }
   }
+  for (const cli::ScheduleOption& option : cli::kScheduleOptions) {
+    if (const auto text = value(option.name)) {
+      convention.schedule.*option.text = *text;
+      return true;
+    }
+  }
   for (const ChoiceOption& option : kChoiceOptions) {
     const auto word = value(option.name);
     if (!word) continue;

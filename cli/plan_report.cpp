@@ -174,14 +174,18 @@ void WriteSavingsByYear(std::ostream& out, const Case& c, const std::vector<core
   // in, and the months say where.
   const bool partYear = years.back().months % 12 != 0;
   const auto yearOf = [](const core::SavingsFigures& plan) { return (plan.months + 11) / 12; };
+  // Deposits that change show each year's.
+  const bool changing = ScheduleOptionGiven(c.convention.schedule).has_value();
   switch (format) {
     case Format::Table: {
       std::vector<std::string> heading{"年"};
+      if (changing) heading.push_back("積立額(円)");
       for (const PlanFigure& figure : PlanFiguresOf(c)) heading.push_back(NameOf(figure) + "(円)");
       AddRiskHeadings(heading, ranges);
       std::vector<std::vector<std::string>> rows;
       for (const core::SavingsFigures& plan : years) {
         rows.push_back({plan.months % 12 == 0 ? std::to_string(plan.years) : core::TermText(plan.months)});
+        if (changing) rows.back().push_back(core::PlanAmountText(plan.deposit));
         for (const PlanFigure& figure : PlanFiguresOf(c)) rows.back().push_back(core::PlanAmountText(plan.*figure.figure));
         AddRiskCells(rows.back(), c, ranges, rows.size() - 1);
       }
@@ -192,11 +196,12 @@ void WriteSavingsByYear(std::ostream& out, const Case& c, const std::vector<core
       break;
     }
     case Format::Csv:
-      out << (partYear ? "year,months," : "year,") << CsvPlanHeader(c) << CsvConventionHeader(c)
-          << RiskCsvHeader(ranges) << '\n';
+      out << (partYear ? "year,months," : "year,") << (changing ? "deposit," : "") << CsvPlanHeader(c)
+          << CsvConventionHeader(c) << RiskCsvHeader(ranges) << '\n';
       for (std::size_t i = 0; i < years.size(); ++i) {
         out << yearOf(years[i]) << ',';
         if (partYear) out << years[i].months << ',';
+        if (changing) out << Yen(years[i].deposit) << ',';
         out << CsvPlan(c, years[i]) << CsvConvention(c) << RiskCsv(c, ranges, i) << '\n';
       }
       break;
@@ -205,6 +210,7 @@ void WriteSavingsByYear(std::ostream& out, const Case& c, const std::vector<core
       for (std::size_t i = 0; i < years.size(); ++i) {
         out << (i > 0 ? "," : "") << "{\"year\":" << yearOf(years[i]);
         if (partYear) out << ",\"months\":" << years[i].months;
+        if (changing) out << ",\"deposit\":" << Yen(years[i].deposit);
         out << JsonPlanFigures(c, years[i]) << RiskJson(c, ranges, i) << '}';
       }
       out << "]}\n";
@@ -251,11 +257,18 @@ void WriteFound(std::ostream& out, const Case& c, const Found& found, const core
   }
 }
 
+// What the deposit search solves: with deposits that change, the first
+// plan year's, which the rest follow.
+std::string DepositName(const Case& c) {
+  const std::string name = TermsOf(c).yearly() ? "毎年の積立額" : "毎月の積立額";
+  return ScheduleOptionGiven(c.convention.schedule) ? "1年目の" + name : name;
+}
+
 }  // namespace
 
 void WriteDeposit(std::ostream& out, const Case& c, const core::DepositFigures& deposit, Format format) {
   WriteFound(out, c,
-             {"積立額", {TermsOf(c).yearly() ? "毎年の積立額" : "毎月の積立額", deposit.monthlyText, "円"}, "monthly",
+             {"積立額", {DepositName(c), deposit.monthlyText, "円"}, "monthly",
               Yen(deposit.monthly),
               ",\"monthly\":" + Yen(deposit.monthly) + ",\"monthly_text\":" + Quoted(deposit.monthlyText)},
              deposit.plan, format);

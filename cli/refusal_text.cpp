@@ -206,6 +206,12 @@ std::string RefusalSentence(const std::string& input, const std::string& limit, 
       case Reason::FeeOverRate: return "手数料が年利率を超えています";
       case Reason::MonthlyOnly: return input + "は毎月の積立にしか使えません";
       case Reason::WholeYears: return "毎年の積立・取り崩しの" + input + "は年単位です";
+      case Reason::RepeatedYear: return input + "に同じ計画年が二度あります";
+      case Reason::YearOutOfRange: return input + "の計画年は1〜" + std::to_string(core::kMaxSavingsYears) + "年です";
+      case Reason::FirstYear: return input + "は2年目からです。1年目は毎月の積立額です";
+      case Reason::PastDepositYears: return input + "が積立年数より後の年にあります";
+      case Reason::PastTerm: return input + "が期間より後の年にあります";
+      case Reason::TwoRaises: return "増額は率か金額の一方だけです";
       default: break;
     }
   }
@@ -217,6 +223,13 @@ std::string RefusalSentence(const std::string& input, const std::string& limit, 
     case Reason::FeeOverRate: return "the fee is over the rate";
     case Reason::MonthlyOnly: return input + " takes monthly deposits, not yearly ones";
     case Reason::WholeYears: return input + " of yearly deposits or withdrawals is whole years";
+    case Reason::RepeatedYear: return input + " is given twice for one plan year";
+    case Reason::YearOutOfRange:
+      return input + "'s plan year is outside 1 to " + std::to_string(core::kMaxSavingsYears);
+    case Reason::FirstYear: return input + " starts from plan year 2: year 1's deposit is the monthly deposit";
+    case Reason::PastDepositYears: return input + " falls after the deposit years";
+    case Reason::PastTerm: return input + " falls after the term";
+    case Reason::TwoRaises: return "a raise is by a percentage or by yen, not both";
     default: break;
   }
   return {};

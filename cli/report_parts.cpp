@@ -16,7 +16,7 @@ core::ConventionValues TermsOf(const Case& c) {
   return read ? *read : core::ConventionValues{};
 }
 
-std::vector<ConventionField> ConventionFields(const Case& c) {
+std::vector<ConventionField> ConventionFields(const Case& c, WithSchedule withSchedule) {
   if (!TakesConvention(c.command)) return {};
   const core::ConventionValues terms = TermsOf(c);
   std::vector<ConventionField> fields{
@@ -35,6 +35,14 @@ std::vector<ConventionField> ConventionFields(const Case& c) {
   fields.push_back({"bonus_months", months, true});
   fields.push_back({"inflation", core::PercentText(terms.inflation), false});
   fields.push_back({"account", terms.nisa() ? "nisa" : "taxable", true});
+  // A schedule's, where one is given.
+  if (withSchedule == WithSchedule::No || !ScheduleOptionGiven(c.convention.schedule)) return fields;
+  const core::DepositSchedule& schedule = terms.schedule;
+  fields.push_back({"raise", core::PercentText(schedule.raisePercent), false});
+  fields.push_back({"raise_yen", Yen(schedule.raiseYen), false});
+  fields.push_back({"change", core::YearSumsText(schedule.changes), true});
+  fields.push_back({"deposit_years", schedule.depositYears > 0 ? std::to_string(schedule.depositYears) : "", false});
+  fields.push_back({"lump", core::YearSumsText(schedule.lumps), true});
   return fields;
 }
 

@@ -32,7 +32,10 @@ struct ConventionField {
   std::string value;
   bool word;  // a JSON string rather than a number
 };
-std::vector<ConventionField> ConventionFields(const Case& c);
+// A batch's lines have a column for each but a schedule's: the options
+// give one schedule to every line.
+enum class WithSchedule { No, Yes };
+std::vector<ConventionField> ConventionFields(const Case& c, WithSchedule schedule = WithSchedule::Yes);
 
 // The same as JSON keys, each after a comma.
 std::string JsonConvention(const Case& c);

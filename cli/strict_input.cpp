@@ -77,6 +77,20 @@ std::optional<Fault> TermFault(std::string_view text) {
   return months.empty() ? std::nullopt : YearsFault(months);
 }
 
+std::optional<Fault> YearSumsFault(std::string_view text) {
+  text = Trimmed(text);
+  for (std::size_t from = 0; from <= text.size();) {
+    const std::size_t comma = std::min(text.find(',', from), text.size());
+    const std::string_view entry = text.substr(from, comma - from);
+    from = comma + 1;
+    const std::size_t colon = entry.find(':');
+    if (colon == std::string_view::npos) return YearsFault(entry).value_or(Fault::NotANumber);
+    for (const std::string_view part : {entry.substr(0, colon), entry.substr(colon + 1)})
+      if (const auto fault = YearsFault(part)) return fault;
+  }
+  return std::nullopt;
+}
+
 std::optional<Fault> RateFault(std::string_view text) {
   text = Trimmed(text);
   if (const auto fault = OtherThanDigits(text, true, false)) return fault;
@@ -92,7 +106,11 @@ std::optional<InputFault> FirstFault(const Case& c) {
       case core::Input::Years: return page ? YearsFault(text) : TermFault(text);
       case core::Input::Rate:
       case core::Input::Fee:
-      case core::Input::Inflation: return RateFault(text);
+      case core::Input::Inflation:
+      case core::Input::Raise: return RateFault(text);
+      case core::Input::DepositYears: return YearsFault(text);
+      case core::Input::Change:
+      case core::Input::Lump: return YearSumsFault(text);
       default: return AmountFault(text);
     }
   };
@@ -104,9 +122,15 @@ std::optional<InputFault> FirstFault(const Case& c) {
   }
   if (!TakesConvention(c.command)) return std::nullopt;
   // The bonus months are read by their own grammar (core/bonus_months.h).
+  const core::ScheduleTexts& schedule = c.convention.schedule;
   const std::pair<core::Input, std::string_view> options[] = {{core::Input::Bonus, c.convention.bonus},
                                                               {core::Input::Fee, c.convention.fee},
-                                                              {core::Input::Inflation, c.convention.inflation}};
+                                                              {core::Input::Inflation, c.convention.inflation},
+                                                              {core::Input::Raise, schedule.raise},
+                                                              {core::Input::RaiseYen, schedule.raiseYen},
+                                                              {core::Input::Change, schedule.changes},
+                                                              {core::Input::DepositYears, schedule.depositYears},
+                                                              {core::Input::Lump, schedule.lumps}};
   for (const auto& [input, text] : options) {
     if (Trimmed(text).empty()) continue;
     if (const std::optional<Fault> fault = faultOf(input, text)) return InputFault{input, *fault};

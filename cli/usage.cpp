@@ -79,6 +79,8 @@ std::string English(const Usage& u) {
     case Misuse::YearlyBonus: return "--bonus takes monthly deposits: yearly ones have no bonus months";
     case Misuse::YearlyRanges: return "--risk takes monthly deposits";
     case Misuse::YearlyWithdraw: return "withdraw takes monthly withdrawals: leave out --frequency=yearly";
+    case Misuse::TwoRaises: return "--raise and --raise-yen are two ways of one raise: give one of them";
+    case Misuse::ScheduleRanges: return "--risk takes deposits that do not change";
   }
   return {};
 }
@@ -137,6 +139,8 @@ std::string Japanese(const Usage& u) {
     case Misuse::YearlyBonus: return "--bonus は毎月の積立に使います。毎年の積立にボーナス月はありません";
     case Misuse::YearlyRanges: return "--risk は毎月の積立に使います";
     case Misuse::YearlyWithdraw: return "withdraw は毎月の取り崩しです。--frequency=yearly は外してください";
+    case Misuse::TwoRaises: return "--raise と --raise-yen はどちらか一方を指定します";
+    case Misuse::ScheduleRanges: return "--risk は積立額が変わらない計画に使います";
   }
   return {};
 }
@@ -304,6 +308,21 @@ std::string EnglishHelp() {
          "                   compounded once a year at RATE less the fee: savings\n"
          "                   0 D N R --frequency=yearly is D times 年金終価係数; no\n"
          "                   bonus, no --rate-basis=effective\n"
+         "\n"
+         "Deposits that change, for savings, deposit, term and rate (Y a plan year):\n"
+         "  --raise=PERCENT  each plan year's deposit raised PERCENT a year (at most " + Most(C::Savings, I::Raise) + "):\n"
+         "                   D x (1 + g)^(y - 1), rounded down to the yen\n"
+         "  --raise-yen=YEN  each plan year's deposit YEN more: D + (y - 1) x YEN\n"
+         "  --change=Y:YEN[,Y:YEN]  from plan year Y (2 or later) the deposit is YEN; 0\n"
+         "                   pauses it\n"
+         "  --deposit-years=N  deposits for the first N years only, the balance then\n"
+         "                   held to the term\n"
+         "  --lump=Y:YEN[,Y:YEN]  a lump sum at the start of plan year Y, before that\n"
+         "                   month's interest (at most " + Most(C::Savings, I::Lump) + " each)\n"
+         "                   deposit finds the first year's deposit, the raise following\n"
+         "                   it; term and rate search over the whole schedule; changes\n"
+         "                   and lump sums stay as given; NISA counts every flow, the\n"
+         "                   lump sums against the growth limits\n"
          "  --monthly=YEN, --years=N  withdraw's question\n"
          "\n"
          "Ranges of outcomes, for savings and withdraw: many paths of returns, each\n"
@@ -435,6 +454,18 @@ std::string JapaneseHelp() {
          "                   引いた年利率で年に一度の複利：savings 0 D N R\n"
          "                   --frequency=yearly は D×年金終価係数。ボーナスと\n"
          "                   --rate-basis=effective は使えません\n"
+         "\n"
+         "積立額の変更、savings・deposit・term・rate に（Y は計画年）：\n"
+         "  --raise=PERCENT  毎年の積立額を年 PERCENT（" + Most(C::Savings, I::Raise) + "まで）増額：\n"
+         "                   D×(1+g)^(y−1)、円未満切り捨て\n"
+         "  --raise-yen=YEN  毎年の積立額を YEN 増額：D＋(y−1)×YEN\n"
+         "  --change=Y:YEN[,Y:YEN]  計画年 Y（2年目以降）から積立額を YEN に。0 は休止\n"
+         "  --deposit-years=N  最初の N 年だけ積み立て、後は期間末まで据え置き\n"
+         "  --lump=Y:YEN[,Y:YEN]  計画年 Y の初め、その月の利息の前に一括積立\n"
+         "                   （一回" + Most(C::Savings, I::Lump) + "円まで）\n"
+         "                   deposit は1年目の積立額を求め、増額はそれに従います。\n"
+         "                   term と rate は変更を含めた計画全体で求め、変更と一括は\n"
+         "                   指定どおり。NISA はすべての積立に、一括は成長投資枠に数えます\n"
          "  --monthly=YEN, --years=N  withdraw の問い\n"
          "\n"
          "結果の幅、savings と withdraw に：各月の収益をモデルから引く多くの経路に、\n"
@@ -469,6 +500,8 @@ std::string JapaneseHelp() {
 std::optional<Usage> DrawdownConventionMisuse(const Case& c) {
   // A drawdown deposits nothing; only an indexed one follows inflation.
   if (Given(c.convention.bonus)) return Usage{Misuse::WithdrawPlanOption, "--bonus", {}, {}};
+  if (const auto option = ScheduleOptionGiven(c.convention.schedule))
+    return Usage{Misuse::WithdrawPlanOption, std::string(*option), {}, {}};
   const bool indexed = c.drawdown.way == core::WithdrawalWay::Indexed;
   if (indexed && !Given(c.convention.inflation)) return Usage{Misuse::IndexedWithoutInflation, {}, {}, {}};
   if (!indexed && Given(c.convention.inflation)) return Usage{Misuse::WithdrawPlanOption, "--inflation", {}, {}};
@@ -507,6 +540,10 @@ std::string_view TryHelp(Language language) {
 
 std::optional<Usage> CaseMisuse(const Case& c, bool batchLine) {
   const bool afterTax = c.taxation == core::Taxation::AfterTax;
+  const core::ScheduleTexts& schedule = c.convention.schedule;
+  if (Given(schedule.raise) && Given(schedule.raiseYen)) return Usage{Misuse::TwoRaises, {}, {}, {}};
+  // The paths of returns follow steady deposits.
+  if (c.risk && ScheduleOptionGiven(schedule)) return Usage{Misuse::ScheduleRanges, {}, {}, {}};
   // One deposit a plan year has no month to take a 12th root for, and no
   // bonus month.
   if (c.convention.frequency == core::Frequency::Yearly) {

@@ -61,6 +61,8 @@ enum class Misuse {
   YearlyBonus,           // --bonus with yearly deposits
   YearlyRanges,          // --risk with yearly deposits
   YearlyWithdraw,        // withdraw with --frequency=yearly
+  TwoRaises,             // --raise with --raise-yen
+  ScheduleRanges,        // --risk with deposits that change
 };
 
 // The most threads --threads takes.

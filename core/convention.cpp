@@ -57,6 +57,9 @@ std::variant<ConventionValues, Rejected> ReadConvention(const Convention& conven
   });
   if (const Rejected* rejected = std::get_if<Rejected>(&inflation)) return *rejected;
   terms.inflation = std::get<Currency>(inflation);
+  auto schedule = ReadSchedule(convention.schedule);
+  if (const Rejected* rejected = std::get_if<Rejected>(&schedule)) return *rejected;
+  terms.schedule = std::move(std::get<DepositSchedule>(schedule));
   return terms;
 }
 
@@ -94,6 +97,12 @@ double MonthlyRateBeyond(Currency ratePercent, const ConventionValues& terms, do
   return static_cast<double>(i - static_cast<Quad>(rate));
 }
 
+double StepRateBeyond(Currency ratePercent, const ConventionValues& terms, double rate) {
+  if (!terms.yearly()) return MonthlyRateBeyond(ratePercent, terms, rate);
+  __extension__ using Quad = __float128;
+  return static_cast<double>(static_cast<Quad>((ratePercent - terms.fee).count()) / 1'000'000 - static_cast<Quad>(rate));
+}
+
 std::string ConventionText(const ConventionValues& terms, Flow flow) {
   const bool saving = flow == Flow::Saving;
   const char* period = terms.yearly() ? "毎年" : "毎月";
@@ -105,6 +114,7 @@ std::string ConventionText(const ConventionValues& terms, Flow flow) {
   if (saving && terms.bonus != Currency{}) {
     text += "、ボーナス月" + BonusMonthsText(terms.bonusMonths) + "に" + FormatPattern(terms.bonus, kAmountPattern) + "円";
   }
+  if (saving) text += ScheduleText(terms.schedule, terms.yearly());
   if (terms.fee != Currency{}) text += "、手数料年" + PercentText(terms.fee) + "％";
   if (saving && terms.inflation != Currency{}) text += "、インフレ率年" + PercentText(terms.inflation) + "％";
   if (!saving) return text + "、税引前";

@@ -22,6 +22,7 @@
 #include "core/bonus_months.h"
 #include "core/calc.h"
 #include "core/currency.h"
+#include "core/schedule.h"
 
 namespace core {
 
@@ -61,6 +62,8 @@ struct Convention {
   // start timing, at its start, and interest compounded yearly at the rate
   // less the fee; the rate basis does not apply, and a bonus is refused.
   Frequency frequency = Frequency::Monthly;
+  // How the deposits change over the plan's years; none by default.
+  ScheduleTexts schedule{};
 };
 
 // A convention once read.
@@ -73,6 +76,7 @@ struct ConventionValues {
   Currency inflation;  // percent
   Account account = Account::Taxable;
   Frequency frequency = Frequency::Monthly;
+  DepositSchedule schedule;
 
   bool atStart() const { return timing == Timing::Start; }
   bool nisa() const { return account == Account::Nisa; }
@@ -97,6 +101,8 @@ std::variant<double, Rejected> StepRate(Currency ratePercent, const ConventionVa
 // r / 12, and to a double's digits of what the effective rate's double
 // lacks, for the figures worked out exactly. The fee is at most the rate.
 double MonthlyRateBeyond(Currency ratePercent, const ConventionValues& terms, double rate);
+// The same for a step's rate as StepRate gives it.
+double StepRateBeyond(Currency ratePercent, const ConventionValues& terms, double rate);
 
 // What a plan's figures follow, in one line: 毎月末に積立、月利＝年利÷12、税率20.315％
 // or 毎月初に積立、月利＝年利の12乗根、手数料年0.5％、NISA. Withdrawals say

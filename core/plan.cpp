@@ -2,9 +2,12 @@
 #include "core/plan.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 
 #include "core/convert.h"
+#include "core/savings.h"
 #include "core/search.h"
 
 namespace core::plan {
@@ -25,11 +28,48 @@ std::int32_t DepositCount(const Plan& plan, std::int32_t k) {
   return plan.terms.atStart() ? (k + 11) / 12 : k / 12;
 }
 
+// Each plan year's deposit, worked out once for a call: plan year y's is
+// [y − 1].
+class YearDeposits {
+ public:
+  explicit YearDeposits(const Plan& plan) : steady_(plan.terms.schedule.steady()), first_(plan.monthly) {
+    if (!steady_) plan.terms.schedule.Deposits(plan.monthly, years_);
+  }
+  Currency operator[](std::int32_t year) const {
+    return steady_ ? first_ : years_[static_cast<std::size_t>(std::min(year, kMaxSavingsYears) - 1)];
+  }
+
+ private:
+  bool steady_;
+  Currency first_;
+  std::array<Currency, kMaxSavingsYears> years_{};
+};
+
+// The regular deposits made by the end of month k.
+Currency RegularThrough(const Plan& plan, const YearDeposits& deposits, std::int32_t k) {
+  if (plan.terms.schedule.steady()) return plan.monthly * DepositCount(plan, k);
+  Currency sum;
+  for (std::int32_t year = 1; 12 * (year - 1) < k; ++year) {
+    const std::int32_t count = DepositCount(plan, std::min(k, 12 * year)) - DepositCount(plan, 12 * (year - 1));
+    sum = sum + deposits[year] * count;
+  }
+  return sum;
+}
+
+// The lump sums paid by the end of month k, each in its plan year's first.
+Currency LumpsThrough(const Plan& plan, std::int32_t k) {
+  Currency sum;
+  for (const YearSum& lump : plan.terms.schedule.lumps)
+    if (12 * (lump.year - 1) + 1 <= k) sum = sum + lump.amount;
+  return sum;
+}
+
 // What is put in by the end of month k, before any stop: the initial sum,
-// the deposits and the bonuses. Within the amount range: at most
-// 100,000,000 + 600 × (10,000,000 + 2 × 10,000,000 / 12) yen.
-Currency DepositsThrough(const Plan& plan, std::int32_t k) {
-  return plan.initial + plan.monthly * DepositCount(plan, k) + plan.terms.bonus * BonusesWithin(plan, k);
+// the deposits, the bonuses and the lump sums. Within the amount range: a
+// raise of 20 % from 10,000,000 a month comes to some 10^14 yen in 50 years.
+Currency DepositsThrough(const Plan& plan, const YearDeposits& deposits, std::int32_t k) {
+  return plan.initial + RegularThrough(plan, deposits, k) + plan.terms.bonus * BonusesWithin(plan, k) +
+         LumpsThrough(plan, k);
 }
 
 bool IsBonusMonth(const Plan& plan, std::int32_t k) {
@@ -39,7 +79,26 @@ bool IsBonusMonth(const Plan& plan, std::int32_t k) {
              plan.terms.bonusMonths.end();
 }
 
+// What the stop's month did not put in, by kind. Within the month the lump
+// sum comes first (at its start), then the deposit, then the bonus, so the
+// cut falls on the bonus first and on the lump sum last.
+struct Cut {
+  Currency bonus, regular, lump;
+};
+
+Cut CutOf(const Plan& plan, const YearDeposits& deposits, const Stop& stop) {
+  Cut cut;
+  if (stop.month == 0) return cut;
+  cut.bonus = IsBonusMonth(plan, stop.month) ? std::min(stop.cut, plan.terms.bonus) : Currency{};
+  const Currency made = RegularThrough(plan, deposits, stop.month) - RegularThrough(plan, deposits, stop.month - 1);
+  cut.regular = std::min(stop.cut - cut.bonus, made);
+  cut.lump = stop.cut - cut.bonus - cut.regular;
+  return cut;
+}
+
 }  // namespace
+
+Currency DepositIn(const Plan& plan, std::int32_t year) { return plan.terms.schedule.DepositOf(plan.monthly, year); }
 
 std::int32_t BonusCount(std::int32_t bonusMonth, std::int32_t months) {
   if (bonusMonth == 0 || months < bonusMonth) return 0;
@@ -48,60 +107,62 @@ std::int32_t BonusCount(std::int32_t bonusMonth, std::int32_t months) {
 
 std::optional<Stop> NisaStop(const Plan& plan, std::int32_t months) {
   if (!plan.terms.nisa()) return std::nullopt;
+  const YearDeposits deposits(plan);
   const Currency limit = Yen(kNisaLifetimeYen);
-  if (DepositsThrough(plan, months) < limit) return std::nullopt;
+  if (DepositsThrough(plan, deposits, months) < limit) return std::nullopt;
   // What is put in only grows month by month, every deposit being 0 or more.
-  // It grows by the monthly deposit and the bonuses' twelfth a month, near
-  // enough for a first guess a few months off.
+  // A steady plan's grows by the monthly deposit and the bonuses' twelfth a
+  // month, near enough for a first guess a few months off.
   const double perMonth = plan.monthly.ToDouble() + plan.terms.bonus.ToDouble() * BonusesWithin(plan, 12) / 12;
   const double shortOf = (limit - plan.initial).ToDouble();
-  const std::optional<std::int64_t> guess =
-      perMonth > 0 && shortOf / perMonth < months ? std::optional(static_cast<std::int64_t>(shortOf / perMonth)) : std::nullopt;
+  const std::optional<std::int64_t> guess = plan.terms.schedule.steady() && perMonth > 0 && shortOf / perMonth < months
+                                                ? std::optional(static_cast<std::int64_t>(shortOf / perMonth))
+                                                : std::nullopt;
   const auto month = static_cast<std::int32_t>(search::Smallest(
-      0, months, [&](std::int64_t k) { return DepositsThrough(plan, static_cast<std::int32_t>(k)) >= limit; }, guess));
-  return Stop{month, DepositsThrough(plan, month) - limit};
+      0, months,
+      [&](std::int64_t k) { return DepositsThrough(plan, deposits, static_cast<std::int32_t>(k)) >= limit; }, guess));
+  return Stop{month, DepositsThrough(plan, deposits, month) - limit};
 }
 
 Currency Deposited(const Plan& plan, std::int32_t months, const std::optional<Stop>& stop) {
   if (stop) return Yen(kNisaLifetimeYen);
-  return DepositsThrough(plan, months);
+  return DepositsThrough(plan, YearDeposits(plan), months);
 }
 
 std::optional<Rejected> NisaRefusal(const Plan& plan, std::int32_t months, const std::optional<Stop>& stop) {
   if (!plan.terms.nisa()) return std::nullopt;
+  const YearDeposits deposits(plan);
   const std::int32_t lastMonth = stop ? stop->month : months;
-  // Within the month of the stop the monthly deposit comes first, so the cut
-  // falls on the bonus first.
-  Currency bonusCut, monthlyCut;
-  if (stop && stop->month > 0) {
-    bonusCut = IsBonusMonth(plan, stop->month) ? std::min(stop->cut, plan.terms.bonus) : Currency{};
-    monthlyCut = stop->cut - bonusCut;
-  }
-  // What plan year y deposits: monthly, and as lump sums.
+  const Cut cut = stop ? CutOf(plan, deposits, *stop) : Cut{};
+  // What plan year y deposits: as its deposits, and as lump sums (the
+  // initial sum, the bonuses and the schedule's lump sums).
   const auto sums = [&](std::int32_t year) {
     const std::int32_t first = 12 * (year - 1) + 1;
     const std::int32_t last = std::min(12 * year, lastMonth);
     std::pair<Currency, Currency> made{Currency{}, year == 1 ? plan.initial : Currency{}};
     if (first > last) return made;
-    made.first = plan.monthly * (DepositCount(plan, last) - DepositCount(plan, first - 1));
-    made.second = made.second + plan.terms.bonus * (BonusesWithin(plan, last) - BonusesWithin(plan, first - 1));
+    made.first = RegularThrough(plan, deposits, last) - RegularThrough(plan, deposits, first - 1);
+    made.second = made.second + plan.terms.bonus * (BonusesWithin(plan, last) - BonusesWithin(plan, first - 1)) +
+                  LumpsThrough(plan, last) - LumpsThrough(plan, first - 1);
     if (stop && last == stop->month) {
-      made.first = made.first - monthlyCut;
-      made.second = made.second - bonusCut;
+      made.first = made.first - cut.regular;
+      made.second = made.second - cut.bonus - cut.lump;
     }
     return made;
   };
-  // Every plan year after the first, whole and before the stop's, deposits
-  // alike: such a run of years is judged by its first, and its lump sums
-  // counted toward the lifetime limit by multiplication.
+  // Every plan year after the first, whole and before the stop's, of a
+  // steady plan deposits alike: such a run of years is judged by its first,
+  // and its lump sums counted toward the lifetime limit by multiplication.
   const std::int32_t years = std::min((months + 11) / 12, std::max(1, (lastMonth + 11) / 12));
-  const std::int32_t lastAlike = std::min(lastMonth / 12 - (stop && stop->month % 12 == 0 ? 1 : 0), years);
+  const std::int32_t lastAlike = plan.terms.schedule.steady()
+                                     ? std::min(lastMonth / 12 - (stop && stop->month % 12 == 0 ? 1 : 0), years)
+                                     : 0;
   const Currency lifetime = Yen(kNisaGrowthLifetimeYen);
   Currency growthSoFar;
   for (std::int32_t year = 1; year <= years;) {
-    const auto [monthly, lump] = sums(year);
-    if (monthly + lump > Yen(kNisaYearYen)) return Rejected::Together(Reason::NisaYearLimit, year);
-    const Currency growth = lump + std::max(Currency{}, monthly - Yen(kNisaMonthlyAllowanceYen));
+    const auto [regular, lump] = sums(year);
+    if (regular + lump > Yen(kNisaYearYen)) return Rejected::Together(Reason::NisaYearLimit, year);
+    const Currency growth = lump + std::max(Currency{}, regular - Yen(kNisaMonthlyAllowanceYen));
     if (growth > Yen(kNisaGrowthYearYen)) return Rejected::Together(Reason::NisaGrowthYearLimit, year);
     const std::int32_t run = year > 1 && year <= lastAlike ? lastAlike - year + 1 : 1;
     if (growth != Currency{} && growthSoFar + growth * run > lifetime) {
@@ -117,6 +178,7 @@ std::optional<Rejected> NisaRefusal(const Plan& plan, std::int32_t months, const
 
 void Flows(const Plan& plan, std::int32_t months, const std::optional<Stop>& stop, stream::Stream& flows) {
   const bool atStart = plan.terms.atStart();
+  const bool steady = plan.terms.schedule.steady();
   const auto add = [&](stream::Run run) {
     if (run.amount != Currency{} && run.count > 0) flows.AddRun(run);
   };
@@ -124,23 +186,42 @@ void Flows(const Plan& plan, std::int32_t months, const std::optional<Stop>& sto
   // whole years; bonuses are monthly plans' alone.
   const std::int32_t step = plan.terms.monthsAStep();
   const std::int32_t steps = months / step;
+  const stream::Arithmetic arithmetic = steady ? stream::Arithmetic::Rule : stream::Arithmetic::Exact;
+  const double iLow = steady ? 0 : plan.iLow;
   if (stop && stop->month == 0) {
     // The initial sum alone reaches the limit: the rest of it stays out.
-    flows.Clear(plan.initial - stop->cut);
-    flows.AddPiece(steps, plan.i);
+    flows.Clear(plan.initial - stop->cut, arithmetic);
+    flows.AddPiece(steps, plan.i, iLow);
     return;
   }
   // The step of the stop's deposit.
   const std::int32_t through = stop ? (stop->month + step - 1) / step : steps;
-  flows.Clear(plan.initial);
-  flows.AddPiece(through, plan.i);
-  add({plan.monthly, 1, 1, through, atStart});
+  flows.Clear(plan.initial, arithmetic);
+  flows.AddPiece(through, plan.i, iLow);
+  const YearDeposits deposits(plan);
+  if (steady) {
+    add({plan.monthly, 1, 1, through, atStart});
+  } else {
+    // A run for each stretch of plan years whose deposits are alike.
+    const std::int32_t stepsAYear = 12 / step;
+    for (std::int32_t year = 1; stepsAYear * (year - 1) < through;) {
+      std::int32_t last = year;
+      while (stepsAYear * last < through && deposits[last + 1] == deposits[year]) ++last;
+      const std::int32_t first = stepsAYear * (year - 1) + 1;
+      add({deposits[year], first, 1, std::min(stepsAYear * last, through) - first + 1, atStart});
+      year = last + 1;
+    }
+    for (const YearSum& lump : plan.terms.schedule.lumps)
+      if (const std::int32_t at = stepsAYear * (lump.year - 1) + 1; at <= through) add({lump.amount, at, 1, 1, true});
+  }
   for (const std::int32_t month : plan.terms.bonusMonths)
     if (month != 0) add({plan.terms.bonus, month, 12, BonusCount(month, through), atStart});
   if (!stop) return;
-  // What the stop's deposit did not put in, and the interest alone after.
-  add({Currency{} - stop->cut, through, 1, 1, atStart});
-  flows.AddPiece(steps - through, plan.i);
+  // What the stop's month did not put in, and the interest alone after.
+  const Cut cut = CutOf(plan, deposits, *stop);
+  add({Currency{} - cut.bonus - cut.regular, through, 1, 1, atStart});
+  add({Currency{} - cut.lump, through, 1, 1, true});
+  flows.AddPiece(steps - through, plan.i, iLow);
 }
 
 Converted<Currency> Balance(const Plan& plan, std::int32_t months, const std::optional<Stop>& stop) {

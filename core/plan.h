@@ -17,6 +17,12 @@
 // the flows end there with −c at month s, and a second piece of interest
 // alone follows: (balance(s) − c × a) × h^(m − s). Taken to four decimals by
 // ToCurrency, then to whole yen, halves away from zero.
+//
+// Deposits that change (core/schedule.h) make a run of each plan year's
+// deposit, or of years alike, and a flow of each lump sum at its plan
+// year's first step, at the step's start; their balance is the formula's
+// exact value rounded as shown (stream::Arithmetic::Exact), the rate's
+// exact value beyond the double counted. A steady plan keeps the rule above.
 
 #include <cstdint>
 #include <optional>
@@ -32,10 +38,14 @@ namespace core::plan {
 
 struct Plan {
   Currency initial;
-  Currency monthly;
+  Currency monthly;  // the first plan year's, which the schedule's follow
   double i = 0;  // the rate of a step: a month, or a year for yearly deposits
   ConventionValues terms;
+  double iLow = 0;  // the exact rate beyond i (StepRateBeyond), for changing deposits
 };
+
+// The deposit of plan year y (monthly, or the year's one).
+Currency DepositIn(const Plan& plan, std::int32_t year);
 
 // Where NISA's lifetime limit stops the deposits: in month `month`, `cut`
 // yen less than the month's deposits are made, and none after.

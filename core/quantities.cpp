@@ -77,6 +77,15 @@ constexpr std::array kRows{
     QuantityRow{kPlans, {Input::Fee, "fee", "fee", "手数料", "the fee", Unit::Percent, 0, kMaxFeePercent, 4, {}}},
     QuantityRow{kSavings,
         {Input::Inflation, "inflation", "inflation", "インフレ率", "the inflation", Unit::Percent, 0, kMaxInflationPercent, 4, {}}},
+    // Deposits that change over the plan's years (core/schedule.h).
+    QuantityRow{kSavings, {Input::Raise, "raise", "raise", "増額率", "the raise", Unit::Percent, 0, kMaxRaisePercent, 4, {}}},
+    QuantityRow{kSavings,
+        {Input::RaiseYen, "raise_yen", "raise_yen", "増額", "the raise in yen", Unit::Yen, 0, kMaxRaiseYen, 0, {}}},
+    QuantityRow{kSavings,
+        {Input::Change, "change", "change", "積立額の変更", "a change", Unit::Yen, 0, kMaxMonthlyYen, 0, {}}},
+    QuantityRow{kSavings, {Input::DepositYears, "deposit_years", "deposit_years", "積立年数", "the number of deposit years",
+                           Unit::Years, 1, kMaxSavingsYears, 0, {}}},
+    QuantityRow{kSavings, {Input::Lump, "lump", "lump", "一括積立", "a lump sum", Unit::Yen, 0, kMaxLumpYen, 0, {}}},
     // How sure a plan is, over paths of returns (core/risk.h).
     QuantityRow{kPlans, {Input::Return, "return", "return", "想定リターン", "the expected return", Unit::Percent, 0,
                          kMaxRatePercent, 4, {}}},
@@ -98,7 +107,8 @@ constexpr std::array kRateInputs{Input::Target, Input::Initial, Input::Monthly, 
 constexpr std::array kWithdrawInputs{Input::StartBalance, Input::Rate, Input::Withdrawal, Input::Years};
 constexpr std::array kFundInputs{Input::Withdrawal, Input::Years, Input::Rate};
 constexpr std::array kWithdrawRateInputs{Input::StartBalance, Input::Withdrawal, Input::Years};
-constexpr std::array kConventionInputs{Input::Bonus, Input::BonusMonths, Input::Fee, Input::Inflation};
+constexpr std::array kConventionInputs{Input::Bonus,    Input::BonusMonths,  Input::Fee,  Input::Inflation, Input::Raise,
+                                       Input::RaiseYen, Input::Change, Input::DepositYears, Input::Lump};
 // A drawdown has no deposits to add to, nor a balance to show in today's yen.
 constexpr std::array kDrawdownConventionInputs{Input::Fee};
 

@@ -29,6 +29,12 @@ enum class Input {
   Cost,               // what of a balance was paid in, for the tax on its sales
   WithdrawFrom,       // the plan year a savings plan's withdrawals start (core/life_plan.h)
   Age,                // the saver's at a plan's start
+  // Deposits that change over the plan's years (core/schedule.h).
+  Raise,         // a yearly raise by a percentage
+  RaiseYen,      // a yearly raise by a sum
+  Change,        // new deposits from given plan years
+  DepositYears,  // the years of deposits before the balance is held
+  Lump,          // lump sums at given plan years' start
   // Ranges of outcomes (core/risk.h).
   Return,  // the expected return
   Risk,    // its standard deviation
@@ -52,6 +58,13 @@ enum class Reason {
   MonthOutOfRange,  // 0, or over 12
   RepeatedMonth,    // the same month twice
   TooManyMonths,    // more than two
+  // Of the plan years a change or a lump sum names.
+  RepeatedYear,      // the same plan year twice
+  YearOutOfRange,    // a plan year of 0, or past the longest plan
+  FirstYear,         // a change in plan year 1, whose deposit is the monthly deposit
+  PastDepositYears,  // a change after the years of deposits
+  PastTerm,          // a plan year after the term
+  TwoRaises,         // a raise by a percentage and by a sum at once
   // Of the inputs together: each within its limit, what they come to is not.
   BalanceBeyondRange,   // a plan's balance beyond any amount
   // NISA's limits (core/plan.h), with the plan year over them.

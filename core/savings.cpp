@@ -23,7 +23,10 @@ constexpr Rejected kBalanceBeyondRange = Rejected::Together(Reason::BalanceBeyon
 std::variant<plan::Plan, Rejected> PlanAt(const SavingsPlan& in, Currency ratePercent) {
   const auto i = StepRate(ratePercent, in.terms);
   if (const Rejected* rejected = RefusalOf(i)) return *rejected;
-  return plan::Plan{in.initial, in.monthly, std::get<double>(i), in.terms};
+  const double step = std::get<double>(i);
+  // Changing deposits are worked out exactly, the rate's exact value counted.
+  const double beyond = in.terms.schedule.steady() ? 0 : StepRateBeyond(ratePercent, in.terms, step);
+  return plan::Plan{in.initial, in.monthly, step, in.terms, beyond};
 }
 
 Currency TaxFor(const plan::Plan& plan, Currency interest) {
@@ -39,6 +42,9 @@ std::variant<SavingsFigures, Rejected> FiguresOf(const plan::Plan& plan, std::in
   figures.years = months / 12;
   figures.months = months;
   figures.deposited = plan::Deposited(plan, months, stop);
+  // The last plan year's deposit, none where NISA's stop came before it.
+  const std::int32_t lastYear = (months + 11) / 12;
+  if (!stop || stop->month > 12 * (lastYear - 1)) figures.deposit = plan::DepositIn(plan, lastYear);
   figures.balance = *balance;
   // Both of one sign: no difference here leaves the range.
   figures.interest = figures.balance - figures.deposited;
@@ -148,6 +154,12 @@ std::optional<Rejected> ReadMonthly(SavingsPlan& plan, std::string_view monthly)
 std::optional<Rejected> ReadMonths(SavingsPlan& plan, std::string_view years) {
   if (auto refused = Into(plan.months, ReadTerm(years, kMaxSavingsYears))) return refused;
   if (plan.terms.yearly() && plan.months % 12 != 0) return Rejected{Input::Years, Reason::WholeYears};
+  // A change or a lump sum after the term would be passed over unseen.
+  const DepositSchedule& schedule = plan.terms.schedule;
+  if (schedule.LastYearNamed() > (plan.months + 11) / 12) {
+    const bool change = !schedule.changes.empty() && schedule.changes.back().year == schedule.LastYearNamed();
+    return Rejected{change ? Input::Change : Input::Lump, Reason::PastTerm};
+  }
   return std::nullopt;
 }
 
@@ -258,7 +270,9 @@ DepositOutcome DepositFor(const SavingsGoal& goal, Taxation taxation) {
   // year, and a term under a year fewer than 12, too few for the argument
   // after tax: there the first deposit that reaches is found as the first
   // term is.
-  deposit.monthly = Currency::FromWhole(base.terms.yearly() || months < 12
+  // Changing deposits grow by a yen or more a year for a yen more in the
+  // first year's, too: their first is found so as well.
+  deposit.monthly = Currency::FromWhole(base.terms.yearly() || months < 12 || !base.terms.schedule.steady()
                                             ? FirstStep(0, kMaxMonthlyYen, wanted, taxation, withDeposit)
                                             : search::Smallest(0, kMaxMonthlyYen, reaches));
   FormatPatternInto(deposit.monthlyText, deposit.monthly, kPlanAmountPattern);

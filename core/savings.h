@@ -41,6 +41,7 @@ struct SavingsFigures {
   std::int32_t years = 0;   // whole years of the term
   std::int32_t months = 0;  // the term
   Currency deposited;  // the initial sum and every deposit
+  Currency deposit;    // the deposit of the term's last plan year (core/schedule.h)
   Currency balance;
   Currency interest;   // the balance less what was deposited
   Currency tax;        // withheld on that interest; none in NISA

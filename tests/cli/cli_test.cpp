@@ -926,6 +926,59 @@ INSTANTIATE_TEST_SUITE_P(Months, CliTest, testing::Values(
             "zarumina-calc: the term is not a number\n", 1}),
     test::RowName());
 
+INSTANTIATE_TEST_SUITE_P(Schedules, CliTest, testing::Values(
+    CliCase{"raise_shows_each_years_deposit", {"savings", "0", "30000", "3", "3", "--raise=2", "--by-year"}, "", kC,
+            "毎月末に積立、月利＝年利÷12、年2％増額、税率20.315％\n"
+            "年  積立額(円)  払込額(円)   残高(円)  利息(円)  税額(円)  税引後残高(円)\n"
+            "1       30,000     360,000    364,991     4,991     1,013         363,978\n"
+            "2       30,600     727,200    748,384    21,184     4,303         744,081\n"
+            "3       31,212   1,101,744  1,150,884    49,140     9,982       1,140,902\n",
+            "", 0},
+    CliCase{"deposit_search_solves_the_first_year", {"deposit", "10000000", "0", "20", "3", "--raise=2"}, "", kC,
+            "毎月末に積立、月利＝年利÷12、年2％増額、税率20.315％、税引前で目標額に届く積立額\n"
+            "1年目の毎月の積立額      25,572  円\n"
+            "払込額                7,455,876  円\n"
+            "残高                 10,000,366  円\n"
+            "税引後残高            9,483,454  円\n",
+            "", 0},
+    CliCase{"pause_and_lump_by_year", {"savings", "0", "30000", "3", "3", "--change=2:0", "--lump=3:100000",
+            "--by-year", "--format=csv"}, "", kC,
+            "year,deposit,deposited,balance,interest,tax,after_tax_balance,rate_basis,timing,frequency,fee,bonus,"
+            "bonus_months,inflation,account,raise,raise_yen,change,deposit_years,lump\n"
+            "1,30000,360000,364991,4991,1013,363978,nominal,end,monthly,0,0,,0,taxable,0,0,2:0,,3:100000\n"
+            "2,0,360000,376093,16093,3268,372825,nominal,end,monthly,0,0,,0,taxable,0,0,2:0,,3:100000\n"
+            "3,0,460000,490574,30574,6210,484364,nominal,end,monthly,0,0,,0,taxable,0,0,2:0,,3:100000\n",
+            "", 0},
+    CliCase{"deposits_then_held_in_json", {"savings", "0", "30000", "2", "3", "--deposit-years=1", "--format=json"}, "",
+            kC,
+            "{\"calculation\":\"savings\",\"initial\":\"0\",\"monthly\":\"30000\",\"years\":\"2\",\"rate\":\"3\","
+            "\"deposited\":360000,\"balance\":376093,\"interest\":16093,\"tax\":3268,\"after_tax_balance\":372825,"
+            "\"balance_text\":\"376,093\",\"after_tax_balance_text\":\"372,825\",\"rate_basis\":\"nominal\","
+            "\"timing\":\"end\",\"frequency\":\"monthly\",\"fee\":0,\"bonus\":0,\"bonus_months\":null,\"inflation\":0,"
+            "\"account\":\"taxable\",\"raise\":0,\"raise_yen\":0,\"change\":null,\"deposit_years\":1,\"lump\":null,"
+            "\"nisa_stop_month\":null}\n",
+            "", 0},
+    CliCase{"batch_lines_take_the_schedule", {"--raise-yen=1000", "-"}, "savings,0,30000,20,3\n", kC,
+            kBatchHeader + BatchLine({{"line", "1"}, {"calculation", "savings"}, {"years", "20"}, {"rate", "3"},
+                                      {"initial", "0"}, {"monthly_deposit", "30000"}, {"deposited", "9480000"},
+                                      {"balance", "12642802"}, {"interest", "3162802"}, {"tax", "642523"},
+                                      {"after_tax_balance", "12000279"}},
+                                     PlanTerms()),
+            "", 0},
+    CliCase{"two_raises", {"savings", "0", "1", "1", "1", "--raise=1", "--raise-yen=1"}, "", kC, "",
+            "zarumina-calc: --raise and --raise-yen are two ways of one raise: give one of them\n" + kTryHelp, 2},
+    CliCase{"ranges_take_steady_deposits", {"savings", "0", "1", "1", "1", "--lump=1:1", "--risk=10"}, "", kC, "",
+            "zarumina-calc: --risk takes deposits that do not change\n" + kTryHelp, 2},
+    CliCase{"a_withdrawal_deposits_nothing", {"withdraw", "1000", "1", "--years=3", "--deposit-years=1"}, "", kC, "",
+            "zarumina-calc: withdraw has no use for --deposit-years: leave it out\n" + kTryHelp, 2},
+    CliCase{"change_in_the_first_year", {"savings", "0", "30000", "20", "3", "--change=1:5"}, "", kJapanese, "",
+            "zarumina-calc: 積立額の変更は2年目からです。1年目は毎月の積立額です\n", 1},
+    CliCase{"lump_after_the_term", {"savings", "0", "30000", "20", "3", "--lump=21:5"}, "", kC, "",
+            "zarumina-calc: a lump sum falls after the term\n", 1},
+    CliCase{"grouped_yen_in_a_list", {"savings", "0", "30000", "20", "3", "--lump=5:1,000,000"}, "", kC, "",
+            "zarumina-calc: a lump sum is not a number\n", 1}),
+    test::RowName());
+
 // A failed write or read is said in one line and ends the program with 3; a
 // reader gone away (SIGPIPE ignored) ends it at once and quietly.
 TEST(CliOutput, FailuresEndWithStatusThree) {

@@ -89,6 +89,13 @@ QString RefusalText(core::Rejected refusal, core::Calculation calculation) {
     case core::Reason::BalanceBeyondRange: return QStringLiteral("残高が計算できる範囲を超えます。");
     case core::Reason::FeeOverRate: return QStringLiteral("手数料が年利率を超えています。");
     case core::Reason::MonthlyOnly: return name + QStringLiteral("は毎月の積立にしか使えません。");
+    case core::Reason::RepeatedYear: return name + QStringLiteral("に同じ計画年が二度あります。");
+    case core::Reason::YearOutOfRange:
+      return name + QStringLiteral("の計画年は1〜%1年です。").arg(core::kMaxSavingsYears);
+    case core::Reason::FirstYear: return name + QStringLiteral("は2年目からです。1年目は毎月の積立額です。");
+    case core::Reason::PastDepositYears: return name + QStringLiteral("が積立年数より後の年にあります。");
+    case core::Reason::PastTerm: return name + QStringLiteral("が期間より後の年にあります。");
+    case core::Reason::TwoRaises: return QStringLiteral("増額は率か金額の一方だけです。");
     case core::Reason::WholeYears: return QStringLiteral("毎年の積立・取り崩しの") + name + QStringLiteral("は年単位です。");
     case core::Reason::NisaYearLimit:
       return QStringLiteral("%1年目のNISAの積立が年%2を超えます。").arg(refusal.planYear).arg(Yen(core::kNisaYearYen));
