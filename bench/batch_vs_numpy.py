@@ -6,15 +6,17 @@ by side with numpy's vectorised balance formula over the same plans.
     batch_vs_numpy.py ZARUMINA_CALC [LINES]
 
 The plans are drawn from a fixed seed: initial sums up to 1,000,000 yen,
-monthly deposits of 1,000 to 100,000 yen, 1 to 50 years, 0.01 to 10 %. numpy
-is timed three ways: the formula alone over arrays already in memory; the
-plans read from the same CSV with loadtxt, then the formula; and that with
-its figures written out as CSV, as the batch writes its own. Each is the
-best of three runs. The balances are counted against the batch's, which
-rounds through four decimals as the program states, numpy's straight to
-whole yen.
+monthly deposits of 1,000 to 100,000 yen, 1 to 50 years, 0.01 to 10 %. The
+batch is timed on one thread and on the machine's cores (its default), with
+the processor time its threads took together; numpy, on one thread, three
+ways: the formula alone over arrays already in memory; the plans read from
+the same CSV with loadtxt, then the formula; and that with its figures
+written out as CSV, as the batch writes its own. Each is the best of three
+runs. The balances are counted against the batch's, which rounds through
+four decimals as the program states, numpy's straight to whole yen.
 """
 import os
+import resource
 import subprocess
 import sys
 import tempfile
@@ -24,12 +26,20 @@ import numpy as np
 
 
 def best_of(runs, work):
-    best = float("inf")
+    """The shortest time of the runs, and what that run gave."""
+    best, kept = float("inf"), None
     for _ in range(runs):
         start = time.perf_counter()
         result = work()
-        best = min(best, time.perf_counter() - start)
-    return best, result
+        took = time.perf_counter() - start
+        if took < best:
+            best, kept = took, result
+    return best, kept
+
+
+def children_cpu():
+    used = resource.getrusage(resource.RUSAGE_CHILDREN)
+    return used.ru_utime + used.ru_stime
 
 
 def balances(initial, monthly, years, rate):
@@ -56,11 +66,15 @@ def main():
                          for a, m, y, r in zip(initial, monthly, years, rate_hundredths))
         answers = os.path.join(folder, "answers.csv")
 
-        def batch():
+        def batch(*options):
+            # The processor time of the run, all its threads together.
+            before = children_cpu()
             with open(plans, "rb") as given, open(answers, "wb") as taken:
-                subprocess.run([calc, "-"], stdin=given, stdout=taken, check=True)
+                subprocess.run([calc, "-", *options], stdin=given, stdout=taken, check=True)
+            return children_cpu() - before
 
-        batch_time, _ = best_of(3, batch)
+        one_time, one_cpu = best_of(3, lambda: batch("--threads=1"))
+        batch_time, batch_cpu = best_of(3, batch)
 
         formula_time, _ = best_of(3, lambda: balances(initial, monthly, years, rate))
 
@@ -88,7 +102,10 @@ def main():
 
     per_line = 1e9 / lines
     print(f"{lines:,} savings lines, best of 3 runs each")
-    print(f"  zarumina-calc -, read, worked out and written  {batch_time:6.3f} s  {batch_time * per_line:5.0f} ns a line")
+    print(f"  zarumina-calc - --threads=1, one thread        {one_time:6.3f} s  {one_time * per_line:5.0f} ns a line"
+          f"  ({one_cpu:.3f} s of processor time)")
+    print(f"  zarumina-calc -, on {os.cpu_count()} cores                  {batch_time:6.3f} s  "
+          f"{batch_time * per_line:5.0f} ns a line  ({batch_cpu:.3f} s of processor time)")
     print(f"  numpy: the formula over arrays in memory        {formula_time:6.3f} s  {formula_time * per_line:5.0f} ns a line")
     print(f"  numpy: loadtxt, then the formula                {read_time:6.3f} s  {read_time * per_line:5.0f} ns a line")
     print(f"  numpy: loadtxt, the formula, savetxt            {write_time:6.3f} s  {write_time * per_line:5.0f} ns a line")

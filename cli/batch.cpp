@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -668,47 +670,84 @@ int RunOnOneThread(LineReader& input, std::ostream& out, std::ostream& err, Form
   return status;
 }
 
-// On several: a round of blocks, one a thread, is worked out while the next
-// round is read, then written in order. Each line's answer depends on the
-// line alone, so what is written is the same as on one thread.
+// On several: the calling thread reads blocks in turn into a ring of them,
+// the workers take each as it comes, and the calling thread writes each, in
+// order, once it is worked out. No thread waits for another but for a block
+// not yet read or not yet worked out. Each line's answer depends on the line
+// alone, so what is written is the same as on one thread.
 int RunOnThreads(LineReader& input, std::ostream& out, std::ostream& err, Format format, const Columns& columns,
                  const BatchOptions& options, Language language, int threads) {
-  const auto round = [&] {
-    std::vector<Block> blocks;
-    blocks.reserve(static_cast<std::size_t>(threads));
-    for (int i = 0; i < threads; ++i) blocks.emplace_back(columns, options);
-    return blocks;
+  struct Slot {
+    Slot(const Columns& columns, const BatchOptions& options) : block(columns, options) {}
+    Block block;
+    std::atomic<bool> worked{false};
   };
-  std::vector<Block> current = round(), next = round();
+  // Three blocks a thread: one worked out, one read ahead, one being written.
+  const auto slots = static_cast<std::int64_t>(3 * threads);
+  std::vector<std::unique_ptr<Slot>> ring;
+  for (std::int64_t i = 0; i < slots; ++i) ring.push_back(std::make_unique<Slot>(columns, options));
+  const auto slotOf = [&](std::int64_t block) -> Slot& { return *ring[static_cast<std::size_t>(block % slots)]; };
+
+  // How many blocks have been read, with kEnded once there are no more:
+  // one value, so that a worker waiting for a block wakes to either.
+  constexpr std::int64_t kEnded = std::int64_t{1} << 62;
+  std::atomic<std::int64_t> published{0};
+  std::atomic<std::int64_t> nextToWork{0};
+  std::vector<std::jthread> workers;
+  workers.reserve(static_cast<std::size_t>(threads));
+  for (int t = 0; t < threads; ++t) {
+    workers.emplace_back([&] {
+      for (;;) {
+        const std::int64_t block = nextToWork.fetch_add(1, std::memory_order_relaxed);
+        std::int64_t seen = published.load(std::memory_order_acquire);
+        while (block >= (seen & ~kEnded)) {
+          if ((seen & kEnded) != 0) return;
+          published.wait(seen, std::memory_order_acquire);
+          seen = published.load(std::memory_order_acquire);
+        }
+        Slot& slot = slotOf(block);
+        WorkBlock(slot.block, format, columns, options, language);
+        slot.worked.store(true, std::memory_order_release);
+        slot.worked.notify_one();
+      }
+    });
+  }
+
   long number = 1;
   std::string line;
   LineReader::Read last = LineReader::Read::Line;
-  const auto readRound = [&](std::vector<Block>& blocks) {
-    std::size_t filled = 0;
-    while (filled < blocks.size() && last != LineReader::Read::End && last != LineReader::Read::Failed &&
-           ReadBlock(input, number, line, last, blocks[filled]))
-      ++filled;
-    return filled;
-  };
+  std::int64_t read = 0, written = 0;
+  bool ended = false;
   int status = 0;
-  for (std::size_t filled = readRound(current); filled > 0;) {
-    std::size_t nextFilled = 0;
-    {
-      std::vector<std::jthread> workers;
-      workers.reserve(filled);
-      for (std::size_t b = 0; b < filled; ++b)
-        workers.emplace_back([&, b] { WorkBlock(current[b], format, columns, options, language); });
-      nextFilled = readRound(next);
+  for (;;) {
+    // Read ahead as far as the ring has room.
+    while (!ended && read - written < slots) {
+      Slot& slot = slotOf(read);
+      slot.worked.store(false, std::memory_order_relaxed);
+      if (!ReadBlock(input, number, line, last, slot.block)) {
+        ended = true;
+        break;
+      }
+      ++read;
+      ended = last == LineReader::Read::End || last == LineReader::Read::Failed;
+      published.store(read | (ended ? kEnded : 0), std::memory_order_release);
+      published.notify_all();
     }
-    for (std::size_t b = 0; b < filled; ++b) {
-      const Block& block = current[b];
-      out.write(block.out.text.data(), static_cast<std::streamsize>(block.out.text.size()));
-      err << block.err.text;
-      status |= block.status;
+    if (ended && (published.load(std::memory_order_relaxed) & kEnded) == 0) {
+      published.store(read | kEnded, std::memory_order_release);
+      published.notify_all();
     }
-    std::swap(current, next);
-    filled = nextFilled;
+    if (written == read) break;
+    // Then the oldest block, once it is worked out.
+    Slot& slot = slotOf(written);
+    while (!slot.worked.load(std::memory_order_acquire)) slot.worked.wait(false, std::memory_order_acquire);
+    const Block& block = slot.block;
+    out.write(block.out.text.data(), static_cast<std::streamsize>(block.out.text.size()));
+    err << block.err.text;
+    status |= block.status;
+    ++written;
   }
+  workers.clear();
   if (last == LineReader::Read::Failed) return CannotRead(err, input);
   return status;
 }
