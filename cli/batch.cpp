@@ -693,25 +693,24 @@ int RunOnThreads(LineReader& input, std::ostream& out, std::ostream& err, Format
   constexpr std::int64_t kEnded = std::int64_t{1} << 62;
   std::atomic<std::int64_t> published{0};
   std::atomic<std::int64_t> nextToWork{0};
+  const auto work = [&] {
+    for (;;) {
+      const std::int64_t block = nextToWork.fetch_add(1, std::memory_order_relaxed);
+      std::int64_t seen = published.load(std::memory_order_acquire);
+      while (block >= (seen & ~kEnded)) {
+        if ((seen & kEnded) != 0) return;
+        published.wait(seen, std::memory_order_acquire);
+        seen = published.load(std::memory_order_acquire);
+      }
+      Slot& slot = slotOf(block);
+      WorkBlock(slot.block, format, columns, options, language);
+      slot.worked.store(true, std::memory_order_release);
+      slot.worked.notify_one();
+    }
+  };
+  // A thread for each block read, up to their number: a short batch starts few.
   std::vector<std::jthread> workers;
   workers.reserve(static_cast<std::size_t>(threads));
-  for (int t = 0; t < threads; ++t) {
-    workers.emplace_back([&] {
-      for (;;) {
-        const std::int64_t block = nextToWork.fetch_add(1, std::memory_order_relaxed);
-        std::int64_t seen = published.load(std::memory_order_acquire);
-        while (block >= (seen & ~kEnded)) {
-          if ((seen & kEnded) != 0) return;
-          published.wait(seen, std::memory_order_acquire);
-          seen = published.load(std::memory_order_acquire);
-        }
-        Slot& slot = slotOf(block);
-        WorkBlock(slot.block, format, columns, options, language);
-        slot.worked.store(true, std::memory_order_release);
-        slot.worked.notify_one();
-      }
-    });
-  }
 
   long number = 1;
   std::string line;
@@ -732,6 +731,7 @@ int RunOnThreads(LineReader& input, std::ostream& out, std::ostream& err, Format
       ended = last == LineReader::Read::End || last == LineReader::Read::Failed;
       published.store(read | (ended ? kEnded : 0), std::memory_order_release);
       published.notify_all();
+      if (workers.size() < static_cast<std::size_t>(threads)) workers.emplace_back(work);
     }
     if (ended && (published.load(std::memory_order_relaxed) & kEnded) == 0) {
       published.store(read | kEnded, std::memory_order_release);
