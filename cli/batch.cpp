@@ -619,14 +619,13 @@ constexpr std::size_t kBlockLines = 4096;
 
 // Up to kBlockLines lines into the block; false when the input ended or
 // failed before any more were read.
-bool ReadBlock(LineReader& input, long& number, std::string& line, LineReader::Read& last, Block& block) {
+bool ReadBlock(LineReader& input, long& number, LineReader::Read& last, Block& block) {
   block.first = number;
   block.text.clear();
   block.lines.clear();
   while (block.lines.size() < kBlockLines) {
-    last = input.Next(line);
+    last = input.Append(block.text);
     if (last == LineReader::Read::End || last == LineReader::Read::Failed) break;
-    block.text += line;
     block.lines.push_back({block.text.size(), last == LineReader::Read::TooLong});
     ++number;
   }
@@ -713,7 +712,6 @@ int RunOnThreads(LineReader& input, std::ostream& out, std::ostream& err, Format
   workers.reserve(static_cast<std::size_t>(threads));
 
   long number = 1;
-  std::string line;
   LineReader::Read last = LineReader::Read::Line;
   std::int64_t read = 0, written = 0;
   bool ended = false;
@@ -723,7 +721,7 @@ int RunOnThreads(LineReader& input, std::ostream& out, std::ostream& err, Format
     while (!ended && read - written < slots) {
       Slot& slot = slotOf(read);
       slot.worked.store(false, std::memory_order_relaxed);
-      if (!ReadBlock(input, number, line, last, slot.block)) {
+      if (!ReadBlock(input, number, last, slot.block)) {
         ended = true;
         break;
       }

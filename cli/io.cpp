@@ -29,14 +29,27 @@ int OutputBuffer::sync() {
   return 0;
 }
 
+std::streamsize OutputBuffer::xsputn(const char* text, std::streamsize size) {
+  // A text as long as the buffer goes out straight after what is held,
+  // without a copy: a batch on threads writes blocks of hundreds of KiB.
+  if (size < static_cast<std::streamsize>(buffer_.size())) return std::streambuf::xsputn(text, size);
+  Drain();
+  WriteAll(text, static_cast<std::size_t>(size));
+  return size;
+}
+
 void OutputBuffer::Drain() {
-  for (const char* next = pbase(); next < pptr();) {
-    const ssize_t written = write(fd_, next, static_cast<std::size_t>(pptr() - next));
+  WriteAll(pbase(), static_cast<std::size_t>(pptr() - pbase()));
+  setp(buffer_.data(), buffer_.data() + buffer_.size());
+}
+
+void OutputBuffer::WriteAll(const char* text, std::size_t size) {
+  for (const char* const end = text + size; text < end;) {
+    const ssize_t written = write(fd_, text, static_cast<std::size_t>(end - text));
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) EndOnFailure("write the output", written < 0 ? errno : EIO);
-    next += written;
+    text += written;
   }
-  setp(buffer_.data(), buffer_.data() + buffer_.size());
 }
 
 bool LineReader::Fill() {
@@ -62,6 +75,12 @@ bool LineReader::Fill() {
 
 LineReader::Read LineReader::Next(std::string& line) {
   line.clear();
+  return Append(line);
+}
+
+LineReader::Read LineReader::Append(std::string& text) {
+  const std::size_t start = text.size();
+  const auto length = [&] { return text.size() - start; };
   if (!started_) {
     started_ = true;
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -75,11 +94,11 @@ LineReader::Read LineReader::Next(std::string& line) {
     const std::string_view held(buffer_.data() + start_, end_ - start_);
     const std::size_t feed = held.find('\n');
     const std::string_view part = held.substr(0, feed);
-    if (!tooLong && line.size() + part.size() <= longest_ + 1) {
-      line.append(part);  // one byte over the limit may be a carriage return
+    if (!tooLong && length() + part.size() <= longest_ + 1) {
+      text.append(part);  // one byte over the limit may be a carriage return
     } else {
       tooLong = true;
-      line.clear();
+      text.resize(start);
     }
     if (feed != std::string_view::npos) {
       start_ += feed + 1;
@@ -87,14 +106,17 @@ LineReader::Read LineReader::Next(std::string& line) {
     }
     start_ = end_;
     if (!Fill()) {
-      if (error_ != 0) return Read::Failed;
-      if (line.empty() && !tooLong) return Read::End;
+      if (error_ != 0) {
+        text.resize(start);
+        return Read::Failed;
+      }
+      if (length() == 0 && !tooLong) return Read::End;
       break;
     }
   }
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  if (tooLong || line.size() > longest_) {
-    line.clear();
+  if (length() > 0 && text.back() == '\r') text.pop_back();
+  if (tooLong || length() > longest_) {
+    text.resize(start);
     return Read::TooLong;
   }
   return Read::Line;

@@ -28,10 +28,12 @@ class OutputBuffer : public std::streambuf {
 
  protected:
   int_type overflow(int_type c) override;
+  std::streamsize xsputn(const char* text, std::streamsize size) override;
   int sync() override;
 
  private:
   void Drain();
+  void WriteAll(const char* text, std::size_t size);
 
   int fd_;
   std::array<char, 1 << 16> buffer_;
@@ -49,6 +51,9 @@ class LineReader {
   // UTF-8 text is no part of the first line. Failed when the input cannot be
   // read, with the reason in error().
   Read Next(std::string& line);
+  // The same line appended to `text` (nothing of it when TooLong): a batch
+  // holds its lines end to end.
+  Read Append(std::string& text);
   int error() const { return error_; }
 
  private:
