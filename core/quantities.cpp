@@ -54,7 +54,7 @@ constexpr std::array kRows{
     QuantityRow{kSavings,
         {Input::Initial, "initial", "initial", "初期元本", "the initial sum", Unit::Yen, 0, kMaxInitialYen, 0, {}}},
     QuantityRow{kSavings, {Input::Monthly, "monthly", "monthly_deposit", "毎月の積立額", "the monthly deposit", Unit::Yen, 0,
-                   kMaxMonthlyYen, 0, {}}},
+                   kMaxMonthlyYen, 0, {}, false, {}, "毎年の積立額", "the yearly deposit"}},
     QuantityRow{kSavings,
         {Input::Target, "target", "target", "目標額", "the target", Unit::Yen, 0, kAmountRangeEnd, 0, {}, true}},
     QuantityRow{kDrawdowns, {Input::StartBalance, "balance", "start_balance", "取り崩し開始額",

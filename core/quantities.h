@@ -56,6 +56,12 @@ struct Quantity {
   // amount range, which an amount past it is beyond.
   bool rangeEnd = false;
   std::string_view mostInWords = {};  // the limit as the main window's tooltip words it: 一億円
+  // Where one deposit a year stands for the twelve of a month: 毎年の積立額.
+  std::string_view yearlyCaption = {};
+  std::string_view yearlyName = {};
+
+  std::string_view CaptionFor(bool yearly) const { return yearly && !yearlyCaption.empty() ? yearlyCaption : caption; }
+  std::string_view NameFor(bool yearly) const { return yearly && !yearlyName.empty() ? yearlyName : name; }
 };
 
 // "total", "principal", "savings", "deposit", "term", "rate", "withdraw", "fund",

@@ -290,9 +290,10 @@ class PlannerTest : public QObject {
     };
     const Remembered conventions[] = {
         {"cmbRateBasis", "rateBasis", "1"}, {"cmbTiming", "timing", "1"},   {"cmbAccount", "account", "1"},
-        {"cmbFrequency", "frequency", "1"},
         {"txtBonus", "bonus", "100,000"},   {"txtBonusMonths", "bonusMonths", "7"},
-        {"txtFee", "fee", "0.25"},          {"txtInflation", "inflation", "1.5"}};
+        {"txtFee", "fee", "0.25"},          {"txtInflation", "inflation", "1.5"},
+        // Last: yearly deposits dim the bonus, which is then typed no more.
+        {"cmbFrequency", "frequency", "1"}};
     {
       test::Window window;
       const Planner planner = Open(window);
@@ -648,6 +649,65 @@ class PlannerTest : public QObject {
     }
     QCOMPARE(planner.Row("savingsTable", 19)[1], balance);
     QCOMPARE(planner.Find<QLabel>("lblConvention")->text(), convention);
+    planner.Close();
+  }
+
+  // One deposit a year: the deposit and its question are named so, in the
+  // figures' heading, the answer's sentence and a refusal too; the monthly
+  // rate and the bonus, which it has no use for, are dimmed and say why, and
+  // the timing is the plan year's. Monthly again, all is as it was, and the
+  // drawdown, which has no 頻度, keeps its monthly rate.
+  void yearly_deposits_are_named_so_and_dim_what_they_do_not_use() {
+    test::Window window;
+    const Planner planner = Open(window);
+    auto* tabs = planner.Find("PlannerTabs")->findChild<QTabBar*>();
+    tabs->setCurrentIndex(1);
+    planner.Plan("0", "", "20", "5");
+    planner.Enter("txtBonus", "100000");
+    auto* frequency = planner.Find<QComboBox>("cmbFrequency");
+    auto* basis = planner.Find<QComboBox>("cmbRateBasis");
+    auto* monthly = planner.Find<QLineEdit>("txtMonthly");
+    const auto caption = [&planner](const QWidget* buddy) {
+      for (const QLabel* label : planner.window->findChildren<QLabel*>())
+        if (label->buddy() == buddy) return label->text();
+      return QString();
+    };
+    const auto deposit = [&](bool yearly) {
+      const QString name = yearly ? QStringLiteral("毎年の積立額") : QStringLiteral("毎月の積立額");
+      QCOMPARE(caption(monthly), name + QStringLiteral("(&M)"));
+      QCOMPARE(monthly->accessibleName(), name);
+      QCOMPARE(planner.Find<QAbstractButton>("optMonthly")->text(), name + QStringLiteral("(&D)"));
+      QCOMPARE(basis->isEnabled(), !yearly);
+      QCOMPARE(planner.Find("txtBonus")->isEnabled(), !yearly);
+      QCOMPARE(planner.Find("txtBonusMonths")->isEnabled(), !yearly);
+      QCOMPARE(planner.Find<QComboBox>("cmbTiming")->itemText(1), yearly ? QStringLiteral("年初") : QStringLiteral("月初"));
+    };
+    frequency->setCurrentIndex(1);
+    deposit(true);
+    QCOMPARE(planner.Find<QLabel>("lblSavings")->text(), QStringLiteral("毎年の積立額を入力してください。"));
+    QCOMPARE(basis->accessibleDescription(), QStringLiteral("毎年の積立は年利率で年に一度複利になり、月利を使いません"));
+    QCOMPARE(basis->toolTip(), basis->accessibleDescription());
+    // The bonus typed is kept for monthly deposits, and not taken here.
+    planner.Enter("txtMonthly", "30000");
+    QCOMPARE(planner.Row("savingsTable", 19)[1], QStringLiteral("991,979"));
+    QVERIFY(planner.Find<QLabel>("lblSavings")->text().startsWith(
+        QStringLiteral("初期元本 0円、毎年の積立額 30,000円、期間 20年")));
+    planner.Alt('D');
+    planner.Enter("txtTarget", "999999999999");
+    QCOMPARE(planner.Find<QLabel>("lblSavings")->text(),
+             QStringLiteral("毎年10,000,000円を積み立てても目標額に届きません。"));
+    planner.Enter("txtTarget", "991979");
+    QVERIFY2(planner.Find<QLabel>("lblDeposit")->text().contains(QStringLiteral("毎年の積立額：30,000円")),
+             qPrintable(planner.Find<QLabel>("lblDeposit")->text()));
+    tabs->setCurrentIndex(2);
+    QVERIFY(basis->isEnabled());
+    QCOMPARE(basis->accessibleDescription(), QString());
+    tabs->setCurrentIndex(1);
+    planner.Alt('E');
+    frequency->setCurrentIndex(0);
+    deposit(false);
+    QCOMPARE(basis->accessibleDescription(), QString());
+    QCOMPARE(planner.Find<QLineEdit>("txtBonus")->text(), QStringLiteral("100,000"));
     planner.Close();
   }
 

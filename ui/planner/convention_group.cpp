@@ -53,6 +53,10 @@ struct ConventionControl {
   QString ConventionInputs::*text = nullptr;
   core::Input input = core::Input::Bonus;  // whose range its tooltip gives
   bool savingsOnly = false;                // what a drawdown has no use for, not shown there
+  // What one deposit a year has no use for, dimmed then, and why.
+  const char* monthlyOnly = nullptr;
+  // A choice's items as one deposit a year reads them.
+  QStringList yearlyItems{};
 };
 
 // In the order the controls are placed and Tab takes them, two to a row.
@@ -61,7 +65,8 @@ const std::array<ConventionControl, 8> kControls{{
      .name = "cmbRateBasis",
      .caption = QStringLiteral("月利(&B)"),
      .items = {QStringLiteral("年利÷12"), QStringLiteral("年利の12乗根")},
-     .choice = Chosen<&ConventionInputs::basis>()},
+     .choice = Chosen<&ConventionInputs::basis>(),
+     .monthlyOnly = "毎年の積立は年利率で年に一度複利になり、月利を使いません"},
     // One deposit a plan year, compounded yearly: what the tables' 年金終価係数
     // assume. Beside the rate's basis, which a drawdown, without it, keeps.
     {.key = "frequency",
@@ -74,7 +79,8 @@ const std::array<ConventionControl, 8> kControls{{
      .name = "cmbTiming",
      .caption = QStringLiteral("タイミング(&T)"),
      .items = {QStringLiteral("月末"), QStringLiteral("月初")},
-     .choice = Chosen<&ConventionInputs::timing>()},
+     .choice = Chosen<&ConventionInputs::timing>(),
+     .yearlyItems = {QStringLiteral("年末"), QStringLiteral("年初")}},
     {.key = "account",
      .name = "cmbAccount",
      .caption = QStringLiteral("口座(&C)"),
@@ -87,7 +93,8 @@ const std::array<ConventionControl, 8> kControls{{
      .unit = "円",
      .text = &ConventionInputs::bonus,
      .input = core::Input::Bonus,
-     .savingsOnly = true},
+     .savingsOnly = true,
+     .monthlyOnly = "毎年の積立にボーナス月はありません"},
     {.key = "bonusMonths",
      .name = "txtBonusMonths",
      .caption = QStringLiteral("ボーナス月(&O)"),
@@ -95,7 +102,8 @@ const std::array<ConventionControl, 8> kControls{{
      .unit = "月",
      .text = &ConventionInputs::bonusMonths,
      .input = core::Input::BonusMonths,
-     .savingsOnly = true},
+     .savingsOnly = true,
+     .monthlyOnly = "毎年の積立にボーナス月はありません"},
     {.key = "fee",
      .name = "txtFee",
      .caption = QStringLiteral("手数料(&F)"),
@@ -171,9 +179,11 @@ ConventionGroup::ConventionGroup(const Beep& beep, QWidget* parent)
     controls_.push_back(widget);
     labels_.push_back(label);
     units_.push_back(unit);
+    tips_.push_back(widget->toolTip());
   }
   grid->setColumnStretch(1, 1);
   grid->setColumnStretch(4, 1);
+  connect(this, &ConventionGroup::changed, this, &ConventionGroup::Follow);
 }
 
 QStringList ConventionGroup::Keys() {
@@ -186,10 +196,13 @@ ConventionInputs ConventionGroup::inputs() const {
   ConventionInputs in;
   for (std::size_t i = 0; i < kControls.size(); ++i) {
     const ConventionControl& control = kControls[i];
-    if (control.text)
+    if (!control.text) control.choice.set(in, static_cast<const QComboBox*>(controls_[i])->currentIndex());
+  }
+  // A bonus dimmed for yearly deposits stands as typed, for monthly ones again.
+  for (std::size_t i = 0; i < kControls.size(); ++i) {
+    const ConventionControl& control = kControls[i];
+    if (control.text && !(in.frequency == core::Frequency::Yearly && control.monthlyOnly))
       in.*control.text = static_cast<const QLineEdit*>(controls_[i])->text();
-    else
-      control.choice.set(in, static_cast<const QComboBox*>(controls_[i])->currentIndex());
   }
   return in;
 }
@@ -222,6 +235,7 @@ void ConventionGroup::Restore(const ConventionValues& values) {
 }
 
 void ConventionGroup::SetFlow(core::Flow flow) {
+  flow_ = flow;
   const bool saving = flow == core::Flow::Saving;
   for (std::size_t i = 0; i < kControls.size(); ++i) {
     controls_[i]->setEnabled(true);
@@ -229,6 +243,28 @@ void ConventionGroup::SetFlow(core::Flow flow) {
       controls_[i]->setVisible(saving);
       labels_[i]->setVisible(saving);
       if (units_[i]) units_[i]->setVisible(saving);
+    }
+  }
+  Follow();
+}
+
+void ConventionGroup::Follow() {
+  const bool yearly = flow_ == core::Flow::Saving && inputs().frequency == core::Frequency::Yearly;
+  for (std::size_t i = 0; i < kControls.size(); ++i) {
+    const ConventionControl& control = kControls[i];
+    if (control.monthlyOnly) {
+      const bool unused = yearly;
+      controls_[i]->setEnabled(!unused);
+      labels_[i]->setEnabled(!unused);
+      // Why it is dimmed, in its tooltip and for a screen reader.
+      const QString why = unused ? QString::fromUtf8(control.monthlyOnly) : QString();
+      controls_[i]->setAccessibleDescription(why);
+      controls_[i]->setToolTip(unused ? why : tips_[i]);
+    }
+    if (!control.yearlyItems.isEmpty()) {
+      auto* box = static_cast<QComboBox*>(controls_[i]);
+      const QStringList& items = yearly ? control.yearlyItems : control.items;
+      for (int item = 0; item < box->count(); ++item) box->setItemText(item, items.value(item));
     }
   }
 }

@@ -37,7 +37,8 @@ class ConventionGroup : public QGroupBox {
   void Restore(const ConventionValues& values);
 
   // For savings every control; a drawdown, which has no bonus and no
-  // yearly withdrawals, goes without those.
+  // yearly withdrawals, goes without those. Deposits once a year dim the
+  // monthly rate and the bonus, saying why, and time by the plan year.
   void SetFlow(core::Flow flow);
   // The inflation dimmed while a drawdown has no use for it: only 物価連動 has.
   void SetInflationUsed(bool used);
@@ -49,6 +50,10 @@ class ConventionGroup : public QGroupBox {
   std::vector<QWidget*> controls_;  // one for each row, in the table's order
   std::vector<QLabel*> labels_;     // their captions
   std::vector<QLabel*> units_;      // and units, where they have one
+  std::vector<QString> tips_;       // and their tooltips
+  core::Flow flow_ = core::Flow::Saving;
+
+  void Follow();
 };
 
 }  // namespace ui

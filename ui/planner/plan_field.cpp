@@ -65,6 +65,14 @@ PlanField::PlanField(const PlanQuantity& quantity, core::Calculation calculation
   grid->addWidget(unit_, row, column + 2);
 }
 
+void PlanField::Rename(const QString& label) {
+  if (caption_->text() == label) return;
+  caption_->setText(label);
+  const QString name = label.section(QStringLiteral("(&"), 0, 0);
+  if (entry_) entry_->setAccessibleName(name);
+  if (answer_) answer_->setAccessibleName(name);
+}
+
 QString PlanField::text() const { return entry_ ? entry_->text() : QString(); }
 
 void PlanField::SetSolved(bool solved) {

@@ -51,6 +51,8 @@ class PlanField : public QObject {
   ResultBox* answer() const { return answer_; }
   // What is typed; empty for an answer only.
   QString text() const;
+  // A new caption, with its Alt key, said by the entry and the answer too.
+  void Rename(const QString& label);
   // The answer box in the entry's place, or the entry back.
   void SetSolved(bool solved);
   bool solved() const { return solved_; }

@@ -33,8 +33,8 @@ QString GrowthHeading(const PageInputs& inputs, core::Taxation taxation) {
 QString SavingsHeading(const SavingsInputs& inputs, const QString& term) {
   // An initial sum left out is none.
   const QString initial = inputs.initial.isEmpty() ? QStringLiteral("0") : inputs.initial;
-  return QStringLiteral("初期元本 %1円、毎月の積立額 %2円、期間 %3、年利率 %4％")
-      .arg(initial, inputs.monthly, term, inputs.rate);
+  return QStringLiteral("初期元本 %1円、%2 %3円、期間 %4、年利率 %5％")
+      .arg(initial, DepositName(inputs.convention.frequency), inputs.monthly, term, inputs.rate);
 }
 
 }  // namespace
@@ -68,8 +68,13 @@ QStringList ColumnLines(const QString& column) {
   return QString(column).replace(kWordBreak, QLatin1Char(' ')).split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
-NoFigures PlanRefusal(core::Rejected refusal, core::Calculation calculation) {
-  return {RefusalText(refusal, calculation)};
+NoFigures PlanRefusal(core::Rejected refusal, core::Calculation calculation, core::Frequency frequency) {
+  return {RefusalText(refusal, calculation, frequency == core::Frequency::Yearly)};
+}
+
+QString DepositName(core::Frequency frequency) {
+  return Utf8(core::QuantityOf(core::Calculation::Savings, core::Input::Monthly)
+                  .CaptionFor(frequency == core::Frequency::Yearly));
 }
 
 QString PartYearTerm(std::int32_t months) {
@@ -157,7 +162,7 @@ PlanOutcome GrowthView(const PageInputs& inputs, core::Taxation taxation) {
 PlanOutcome SavingsView(const SavingsInputs& inputs, core::Taxation taxation) {
   const SavingsTexts texts(inputs);
   const auto plan = texts.Plan();
-  if (const auto* refusal = std::get_if<core::Rejected>(&plan)) return PlanRefusal(*refusal, core::Calculation::Savings);
+  if (const auto* refusal = std::get_if<core::Rejected>(&plan)) return PlanRefusal(*refusal, core::Calculation::Savings, inputs.convention.frequency);
   return SavingsView(inputs, std::get<core::SavingsPlan>(plan), texts.Target(), taxation);
 }
 
@@ -170,7 +175,8 @@ PlanOutcome SavingsView(const SavingsInputs& inputs, const core::SavingsPlan& pl
     core::SavingsPlan whole = plan;
     if (partYear) whole.months = 12 * partYear->years;
     const core::SavingsSchedule schedule = core::SavingsByYear(whole);
-    if (const auto* refusal = std::get_if<core::Rejected>(&schedule)) return PlanRefusal(*refusal, core::Calculation::Savings);
+    if (const auto* refusal = std::get_if<core::Rejected>(&schedule))
+      return PlanRefusal(*refusal, core::Calculation::Savings, inputs.convention.frequency);
     years = std::get<std::vector<core::SavingsFigures>>(schedule);
   }
   if (partYear && partYear->months % 12 != 0) years.push_back(*partYear);

@@ -127,8 +127,14 @@ PlanOutcome SavingsView(const SavingsInputs& texts, const core::SavingsPlan& pla
 // The same of the page's texts, read as the plan reads them.
 PlanOutcome SavingsView(const SavingsInputs& inputs, core::Taxation taxation);
 
-// Why a plan's inputs give no figures, as the planner's pages say it.
-NoFigures PlanRefusal(core::Rejected refusal, core::Calculation calculation);
+// Why a plan's inputs give no figures, as the planner's pages say it, the
+// deposit named as `frequency` has it.
+NoFigures PlanRefusal(core::Rejected refusal, core::Calculation calculation,
+                      core::Frequency frequency = core::Frequency::Monthly);
+
+// The deposit as the table of quantities names it: 毎月の積立額, or with one
+// deposit a year 毎年の積立額.
+QString DepositName(core::Frequency frequency);
 
 // A column's heading takes a line per word on screen and on paper, never
 // breaking inside one: its words are parted by a space, which is kept in

@@ -200,6 +200,10 @@ void PlannerPage::OfferQuestion(int question, bool offered) {
   if (QAbstractButton* option = questions_->button(question)) option->setEnabled(offered);
 }
 
+void PlannerPage::RenameQuestion(int question, const QString& caption) {
+  if (QAbstractButton* option = questions_->button(question)) option->setText(caption);
+}
+
 void PlannerPage::AddQuestions(const char* name, const std::vector<std::pair<const char*, QString>>& options,
                                const std::function<void()>& ask) {
   auto* asked = new QGroupBox(QStringLiteral("求めるもの"), this);

@@ -76,6 +76,8 @@ class PlannerPage : public QWidget {
   void Choose(int question);
   // A question offered or dimmed, while the other inputs allow it or not.
   void OfferQuestion(int question, bool offered);
+  // A question's caption, with its Alt key, as the inputs now name it.
+  void RenameQuestion(int question, const QString& caption);
   // The shared 計算条件 in their place, for `flow`, and Tab through the
   // page: the questions, `controls`, the conventions, the figures.
   void PlaceConventions(ConventionGroup* conventions, core::Flow flow, const QList<QWidget*>& controls);

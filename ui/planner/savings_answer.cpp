@@ -21,8 +21,8 @@ core::Calculation Answering(SavingsQuestion question) {
 }
 
 // Why a question has no answer.
-SavingsAnswer None(core::Rejected refusal, SavingsQuestion question) {
-  return {{}, {}, {}, PlanRefusal(refusal, Answering(question)), std::nullopt};
+SavingsAnswer None(core::Rejected refusal, SavingsQuestion question, const SavingsInputs& inputs) {
+  return {{}, {}, {}, PlanRefusal(refusal, Answering(question), inputs.convention.frequency), std::nullopt};
 }
 
 SavingsAnswer WithPlan(QString answer, QString line, const PlanOutcome& figures) {
@@ -37,8 +37,8 @@ QString Reaching(const SavingsInputs& inputs, core::Taxation taxation) {
 
 QString DepositSentence(const SavingsInputs& inputs, const core::DepositFigures& found, core::Taxation taxation) {
   return Reaching(inputs, taxation) +
-         QStringLiteral("毎月の積立額：%1円（%2年後の%3 %4円）")
-             .arg(CoreText(found.monthlyText), inputs.years,
+         QStringLiteral("%1：%2円（%3年後の%4 %5円）")
+             .arg(DepositName(inputs.convention.frequency), CoreText(found.monthlyText), inputs.years,
                   FigureName(taxation == core::Taxation::AfterTax ? &core::SavingsFigures::afterTax
                                                                    : &core::SavingsFigures::balance),
                   Shown(found.plan, taxation));
@@ -55,7 +55,7 @@ QString DepositLine(const SavingsInputs& inputs, const SavingsTexts& texts, core
                                            ? core::DepositOutcome(std::get<core::Rejected>(goal))
                                            : core::DepositFor(std::get<core::SavingsGoal>(goal), taxation);
   if (const auto* refusal = std::get_if<core::Rejected>(&deposit)) {
-    const QString reason = PlanRefusal(*refusal, core::Calculation::Deposit).reason;
+    const QString reason = PlanRefusal(*refusal, core::Calculation::Deposit, inputs.convention.frequency).reason;
     if (planRefused && planRefused->reason == reason) return {};
     return QStringLiteral("目標額 %1円：%2").arg(inputs.target, reason);
   }
@@ -70,7 +70,7 @@ SavingsAnswer Answer(const SavingsInputs& inputs, SavingsQuestion question, core
     const auto read = texts.Plan();
     const PlanOutcome figures =
         std::holds_alternative<core::Rejected>(read)
-            ? PlanOutcome(PlanRefusal(std::get<core::Rejected>(read), core::Calculation::Savings))
+            ? PlanOutcome(PlanRefusal(std::get<core::Rejected>(read), core::Calculation::Savings, inputs.convention.frequency))
             : SavingsView(inputs, std::get<core::SavingsPlan>(read), texts.Target(), taxation);
     const auto* refused = std::get_if<NoFigures>(&figures);
     SavingsAnswer answer = WithPlan({}, DepositLine(inputs, texts, taxation, refused), figures);
@@ -79,7 +79,7 @@ SavingsAnswer Answer(const SavingsInputs& inputs, SavingsQuestion question, core
     return answer;
   }
   const auto read = texts.Goal(Answering(question));
-  if (const auto* refusal = std::get_if<core::Rejected>(&read)) return None(*refusal, question);
+  if (const auto* refusal = std::get_if<core::Rejected>(&read)) return None(*refusal, question, inputs);
   const core::SavingsGoal& goal = std::get<core::SavingsGoal>(read);
   // The plan with the answer in the place of the input sought; its heading
   // says the answer as it is shown.
@@ -88,7 +88,7 @@ SavingsAnswer Answer(const SavingsInputs& inputs, SavingsQuestion question, core
     case SavingsQuestion::Balance: break;
     case SavingsQuestion::Monthly: {
       const auto found = core::DepositFor(goal, taxation);
-      if (const auto* refusal = std::get_if<core::Rejected>(&found)) return None(*refusal, question);
+      if (const auto* refusal = std::get_if<core::Rejected>(&found)) return None(*refusal, question, inputs);
       const auto& deposit = std::get<core::DepositFigures>(found);
       shown.texts.monthly = CoreText(deposit.monthlyText);
       shown.plan.monthly = deposit.monthly;
@@ -99,7 +99,7 @@ SavingsAnswer Answer(const SavingsInputs& inputs, SavingsQuestion question, core
     }
     case SavingsQuestion::Term: {
       const auto found = core::TermFor(goal, taxation);
-      if (const auto* refusal = std::get_if<core::Rejected>(&found)) return None(*refusal, question);
+      if (const auto* refusal = std::get_if<core::Rejected>(&found)) return None(*refusal, question, inputs);
       const auto& term = std::get<core::TermFigures>(found);
       const QString text = CoreText(term.termText);
       return WithPlan(text,
@@ -109,7 +109,7 @@ SavingsAnswer Answer(const SavingsInputs& inputs, SavingsQuestion question, core
     }
     case SavingsQuestion::Rate: {
       const auto found = core::RateFor(goal, taxation);
-      if (const auto* refusal = std::get_if<core::Rejected>(&found)) return None(*refusal, question);
+      if (const auto* refusal = std::get_if<core::Rejected>(&found)) return None(*refusal, question, inputs);
       const auto& rate = std::get<core::RateFigures>(found);
       shown.texts.rate = CoreText(rate.rateText);
       shown.plan.rate = rate.rate;
@@ -122,7 +122,7 @@ SavingsAnswer Answer(const SavingsInputs& inputs, SavingsQuestion question, core
       return answer;
     }
   }
-  return None({core::Input::Target, core::Reason::Empty}, question);
+  return None({core::Input::Target, core::Reason::Empty}, question, inputs);
 }
 
 }  // namespace ui

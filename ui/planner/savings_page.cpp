@@ -63,6 +63,12 @@ RiskWork RangesWork(const PlanShown& shown, const RiskInputs& risk, core::Taxati
   };
 }
 
+// A caption's words replaced, its Alt key kept: 毎年の積立額(&M).
+QString Renamed(const char* label, const QString& name) {
+  const QString caption = QString::fromUtf8(label);
+  return name + caption.mid(caption.indexOf(QStringLiteral("(&")));
+}
+
 }  // namespace
 
 SavingsPage::SavingsPage(QWidget* page, int stripHeight, const Beep& beep, const SavingsStart& start,
@@ -126,6 +132,7 @@ SavingsInputs SavingsPage::inputs() const {
 void SavingsPage::Refresh(core::Taxation taxation) {
   const SavingsInputs in = inputs();
   const Question& asked = kQuestions[static_cast<std::size_t>(question())];
+  NameDeposit(in.convention.frequency);
   convention_->setText(Convention(in.convention));
   SavingsAnswer answer = Answer(in, asked.question, taxation);
   ShowRanges(answer, taxation);
@@ -134,6 +141,13 @@ void SavingsPage::Refresh(core::Taxation taxation) {
   fields_[kFinal]->ShowAnswer(answer.finalBalance, asked.field == kFinal);
   answerLine_->setText(answer.line);
   answerLine_->setVisible(!answer.line.isEmpty());
+}
+
+void SavingsPage::NameDeposit(core::Frequency frequency) {
+  const QString name = DepositName(frequency);
+  fields_[kMonthly]->Rename(Renamed(kFields[kMonthly].label, name));
+  for (std::size_t q = 0; q < kQuestions.size(); ++q)
+    if (kQuestions[q].field == kMonthly) RenameQuestion(static_cast<int>(q), Renamed(kQuestions[q].caption, name));
 }
 
 QStringList SavingsPage::Notes() const {
@@ -153,6 +167,11 @@ void SavingsPage::ShowRanges(SavingsAnswer& answer, core::Taxation taxation) {
     return;
   }
   const SavingsInputs& plan = answer.plan->texts;
+  // The paths of returns are drawn a month at a time.
+  if (plan.convention.frequency == core::Frequency::Yearly) {
+    rangeLine_->setText(QStringLiteral("幅は毎月の積立に示します"));
+    return;
+  }
   const QStringList parts{plan.initial, plan.monthly, plan.years, plan.rate, plan.target, risk.expectedReturn,
                           risk.risk, risk.runs, Convention(plan.convention), taxation == core::Taxation::AfterTax
                                                                                   ? QStringLiteral("after")
@@ -163,7 +182,7 @@ void SavingsPage::ShowRanges(SavingsAnswer& answer, core::Taxation taxation) {
     return;
   }
   if (const auto* refusal = std::get_if<core::Rejected>(&shown->outcome)) {
-    rangeLine_->setText(PlanRefusal(*refusal, core::Calculation::Savings).reason);
+    rangeLine_->setText(PlanRefusal(*refusal, core::Calculation::Savings, plan.convention.frequency).reason);
     return;
   }
   const auto& range = std::get<core::SavingsRange>(shown->outcome);

@@ -57,6 +57,8 @@ class SavingsPage : public PlannerPage {
  private:
   SavingsInputs inputs() const;
   void Ask();
+  // The deposit's field and question named as often as it is made.
+  void NameDeposit(core::Frequency frequency);
   // The ranges of the plan shown, where a risk is given, onto its figures.
   void ShowRanges(SavingsAnswer& answer, core::Taxation taxation);
 

@@ -11,8 +11,8 @@ QString Yen(std::int64_t yen) {
   return QString::fromStdString(core::PlanAmountText(core::Currency::FromWhole(yen))) + QStringLiteral("円");
 }
 
-QString Named(core::Calculation calculation, core::Input input) {
-  return QString::fromUtf8(core::QuantityOf(calculation, input).caption);
+QString Named(core::Calculation calculation, core::Input input, bool yearly) {
+  return QString::fromUtf8(core::QuantityOf(calculation, input).CaptionFor(yearly));
 }
 
 }  // namespace
@@ -47,8 +47,8 @@ QString InputTip(core::Calculation calculation, core::Input input) {
       .arg(most);
 }
 
-QString RefusalText(core::Rejected refusal, core::Calculation calculation) {
-  const QString name = refusal.input ? Named(calculation, *refusal.input) : QString();
+QString RefusalText(core::Rejected refusal, core::Calculation calculation, bool yearly) {
+  const QString name = refusal.input ? Named(calculation, *refusal.input, yearly) : QString();
   switch (refusal.reason) {
     case core::Reason::Empty: return name + QStringLiteral("を入力してください。");
     case core::Reason::NotANumber: return name + QStringLiteral("が数として読めません。");
@@ -74,7 +74,8 @@ QString RefusalText(core::Rejected refusal, core::Calculation calculation) {
           return QStringLiteral("年利率%1でも毎月の取り崩し額に足りません。").arg(InputLimit(calculation, core::Input::Rate));
         default: break;
       }
-      return QStringLiteral("毎月%1を積み立てても目標額に届きません。").arg(InputLimit(calculation, core::Input::Monthly));
+      return QStringLiteral("%1%2を積み立てても目標額に届きません。")
+          .arg(yearly ? QStringLiteral("毎年") : QStringLiteral("毎月"), InputLimit(calculation, core::Input::Monthly));
     case core::Reason::NisaUnreachable:
       return QStringLiteral("NISAの上限（年%1、生涯%2）まで積み立てても目標額に届きません。")
           .arg(Yen(core::kNisaYearYen), Yen(core::kNisaLifetimeYen));

@@ -29,6 +29,7 @@ std::optional<std::uint64_t> DefaultOf(core::Calculation calculation, core::Inpu
 // What a main-window field's tooltip says of it: 最長30年まで入力できます。
 QString InputTip(core::Calculation calculation, core::Input input);
 
-QString RefusalText(core::Rejected refusal, core::Calculation calculation);
+// `yearly`: a plan of one deposit a year, whose deposit is named so.
+QString RefusalText(core::Rejected refusal, core::Calculation calculation, bool yearly = false);
 
 }  // namespace ui
