@@ -1554,6 +1554,153 @@ class PlannerTest : public QObject {
              qPrintable(chartPage.left(300)));
   }
 
+  // 係数表: each factor over the rates and years asked, four decimals with
+  // halves up, as FP tables print them (2 % over 10 years and 3 % over 20
+  // in the default table of 1 to 10 % over 30 years); the cell chosen says
+  // what it means, and so does each cell to a screen reader.
+  void each_factor_is_printed_as_the_tables_print_it_data() {
+    QTest::addColumn<int>("factor");
+    QTest::addColumn<QString>("twoPercentTenYears");
+    QTest::addColumn<QString>("threePercentTwentyYears");
+    QTest::addColumn<QString>("meaning");  // of 2 % over 10 years
+    QTest::newRow("終価係数") << 0 << "1.2190" << "1.8061" << "いまの1円は10年後に1.2190円になる";
+    QTest::newRow("現価係数") << 1 << "0.8203" << "0.5537" << "10年後に1円にするには、いま0.8203円あればよい";
+    QTest::newRow("年金終価係数") << 2 << "10.9497" << "26.8704" << "毎年末に1円ずつ10年積み立てると10.9497円";
+    QTest::newRow("減債基金係数") << 3 << "0.0913" << "0.0372"
+                            << "10年後に1円をためるには、毎年末に0.0913円ずつ積み立てる";
+    QTest::newRow("年金現価係数") << 4 << "8.9826" << "14.8775"
+                            << "毎年末に1円ずつ10年受け取るには、いま8.9826円あればよい";
+    QTest::newRow("資本回収係数") << 5 << "0.1113" << "0.0672"
+                            << "いまの1円を10年で取り崩すと、毎年末に0.1113円ずつ受け取れる";
+  }
+  void each_factor_is_printed_as_the_tables_print_it() {
+    QFETCH(int, factor);
+    QFETCH(QString, twoPercentTenYears);
+    QFETCH(QString, threePercentTwentyYears);
+    QFETCH(QString, meaning);
+    test::Window window;
+    const Planner planner = Open(window);
+    planner.Find("PlannerTabs")->findChild<QTabBar*>()->setCurrentIndex(3);
+    planner.Find<QComboBox>("cmbFactor")->setCurrentIndex(factor);
+    QCOMPARE(planner.Rows("factorsTable"), 30);
+    const QAbstractItemModel* model = planner.Find<QTableView>("factorsTable")->model();
+    QCOMPARE(model->columnCount(), 10);
+    QCOMPARE(planner.Heading("factorsTable", 1), QStringLiteral("2％"));
+    QCOMPARE(model->headerData(9, Qt::Vertical).toString(), QStringLiteral("10年"));
+    QCOMPARE(planner.Row("factorsTable", 9)[1], twoPercentTenYears);
+    QCOMPARE(planner.Row("factorsTable", 19)[2], threePercentTwentyYears);
+    const QString caption = planner.Find<QComboBox>("cmbFactor")->currentText();
+    const QString sentence = QStringLiteral("%1 %2（年2％、10年）：%3").arg(caption, twoPercentTenYears, meaning);
+    QCOMPARE(planner.Find<QLabel>("lblFactorMeaning")->text(), sentence);
+    QCOMPARE(model->index(9, 1).data(Qt::AccessibleDescriptionRole).toString(), sentence);
+    QVERIFY(planner.Find<QLabel>("lblFactors")->text().startsWith(caption + QStringLiteral("（小数点以下第5位を四捨五入）")));
+    // A table alone: no chart is made for it.
+    QVERIFY(!planner.window->findChild<QChartView*>(QStringLiteral("factorsChart")));
+    planner.Close();
+  }
+
+  // The amount times the printed factor, as an exam answer works it, beside
+  // the amount times the factor unrounded; the arrow keys choose the cell,
+  // and the sentence and the amount follow it.
+  void the_amount_follows_the_cell_the_keys_choose() {
+    test::Window window;
+    const Planner planner = Open(window);
+    planner.Find("PlannerTabs")->findChild<QTabBar*>()->setCurrentIndex(3);
+    planner.Find<QComboBox>("cmbFactor")->setCurrentIndex(3);
+    planner.Enter("txtFactorAmount", "10000000");
+    auto* amount = planner.Find<QLabel>("lblFactorAmount");
+    QCOMPARE(amount->text(), QStringLiteral("金額 10,000,000円 × 0.0913 ＝ 913,000円：10年後に10,000,000円をためるには、"
+                                            "毎年末に913,000円ずつ積み立てる（丸めない係数では 913,265円）"));
+    auto* table = planner.Find<QTableView>("factorsTable");
+    planner.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(planner.window));
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_Down);
+    QTest::keyClick(table, Qt::Key_Right);
+    // 3 % over 11 years.
+    QVERIFY2(planner.Find<QLabel>("lblFactorMeaning")->text().startsWith(QStringLiteral("減債基金係数 0.0781（年3％、11年）")),
+             qPrintable(planner.Find<QLabel>("lblFactorMeaning")->text()));
+    QVERIFY(amount->text().startsWith(QStringLiteral("金額 10,000,000円 × 0.0781 ＝ 781,000円")));
+    // A smaller table keeps the nearest cell.
+    planner.Enter("txtFactorYears", "5");
+    QVERIFY(planner.Find<QLabel>("lblFactorMeaning")->text().contains(QStringLiteral("（年3％、5年）")));
+    planner.Enter("txtFactorAmount", "");
+    QVERIFY(amount->text().isEmpty() && !amount->isVisibleTo(planner.window));
+    planner.Close();
+  }
+
+  // The rates either way round, one column without a last rate; what a
+  // table cannot be made of, said.
+  void a_factor_table_reads_its_rates_and_years_data() {
+    QTest::addColumn<QStringList>("typed");  // first rate, last rate, step, years, amount
+    QTest::addColumn<QString>("said");       // the heading, or why there is none
+    QTest::newRow("as a textbook prints it") << QStringList{"1", "10", "1", "30", ""}
+                                             << "終価係数（小数点以下第5位を四捨五入）：年利1％〜10％（1％刻み）、1〜30年";
+    QTest::newRow("either way round") << QStringList{"5", "0.5", "0.5", "50", ""}
+                                      << "終価係数（小数点以下第5位を四捨五入）：年利0.5％〜5％（0.5％刻み）、1〜50年";
+    QTest::newRow("one rate") << QStringList{"2.25", "", "", "1", ""}
+                              << "終価係数（小数点以下第5位を四捨五入）：年利2.25％、1〜1年";
+    QTest::newRow("no rate") << QStringList{"", "10", "1", "30", ""} << "年利率を入力してください。";
+    QTest::newRow("a rate over 50 %") << QStringList{"1", "51", "1", "30", ""} << "年利率は50％までです。";
+    QTest::newRow("no step") << QStringList{"1", "10", "0", "30", ""} << "刻みは0より大きい値です。";
+    QTest::newRow("too many columns") << QStringList{"1", "10", "0.1", "30", ""}
+                                      << "年利率の列は20までです。刻みを大きくしてください。";
+    QTest::newRow("no years") << QStringList{"1", "10", "1", "", ""} << "年数を入力してください。";
+    QTest::newRow("over 50 years") << QStringList{"1", "10", "1", "51", ""} << "年数は50年までです。";
+    QTest::newRow("an amount over its limit") << QStringList{"1", "10", "1", "30", "100000001"}
+                                              << "金額は100,000,000円までです。";
+  }
+  void a_factor_table_reads_its_rates_and_years() {
+    QFETCH(QStringList, typed);
+    QFETCH(QString, said);
+    const std::array<const char*, 5> fields{"txtFactorRateFrom", "txtFactorRateTo", "txtFactorRateStep",
+                                            "txtFactorYears", "txtFactorAmount"};
+    test::Window window;
+    const Planner planner = Open(window);
+    planner.Find("PlannerTabs")->findChild<QTabBar*>()->setCurrentIndex(3);
+    for (std::size_t i = 0; i < fields.size(); ++i) planner.Enter(fields[i], typed[static_cast<qsizetype>(i)]);
+    QCOMPARE(planner.Find<QLabel>("lblFactors")->text(), said);
+    const bool refused = !said.contains(QStringLiteral("係数"));
+    QCOMPARE(planner.Rows("factorsTable") == 0, refused);
+    QCOMPARE(planner.Find<QLabel>("lblFactorMeaning")->isVisibleTo(planner.window), !refused);
+    planner.Close();
+  }
+
+  // The factor, the texts and the cell chosen, for the next run; copied and
+  // saved under the sentence of the cell.
+  void the_factor_table_is_remembered_and_copied() {
+    {
+      test::Window window;
+      const Planner planner = Open(window);
+      planner.Find("PlannerTabs")->findChild<QTabBar*>()->setCurrentIndex(3);
+      planner.Find<QComboBox>("cmbFactor")->setCurrentIndex(2);
+      planner.Enter("txtFactorRateTo", "3");
+      planner.Enter("txtFactorYears", "12");
+      planner.Enter("txtFactorAmount", "50000");
+      auto* table = planner.Find<QTableView>("factorsTable");
+      table->setCurrentIndex(table->model()->index(11, 2));
+      planner.window->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(planner.window));
+      table->setFocus();
+      QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+      const QString copied = QApplication::clipboard()->text();
+      QVERIFY2(copied.startsWith(QStringLiteral("年\t1％\t2％\t3％\n1\t1.0000\t1.0000\t1.0000\n")), qPrintable(copied));
+      QVERIFY(copied.endsWith(QStringLiteral("12\t12.6825\t13.4121\t14.1920\n")));
+      const QString html = QApplication::clipboard()->mimeData()->html();
+      QVERIFY2(html.contains(QStringLiteral("年金終価係数 14.1920（年3％、12年）：毎年末に1円ずつ12年積み立てると14.1920円")),
+               qPrintable(html));
+      QVERIFY(html.contains(QStringLiteral("金額 50,000円 × 14.1920 ＝ 709,600円")));
+      planner.Close();
+    }
+    test::Window window;
+    const Planner planner = Open(window);
+    QCOMPARE(planner.Find<QComboBox>("cmbFactor")->currentIndex(), 2);
+    QCOMPARE(planner.Find<QLineEdit>("txtFactorRateTo")->text(), QStringLiteral("3"));
+    QCOMPARE(planner.Find<QLineEdit>("txtFactorAmount")->text(), QStringLiteral("50,000"));
+    QVERIFY(planner.Find<QLabel>("lblFactorMeaning")->text().startsWith(QStringLiteral("年金終価係数 14.1920（年3％、12年）")));
+    planner.Close();
+  }
+
   // Ctrl+P as the user presses it, the print dialog told to print to a PDF:
   // what comes out states the page's inputs and convention as the window
   // shows them.
@@ -1566,6 +1713,10 @@ class PlannerTest : public QObject {
     QTest::newRow("取り崩し") << 2
                           << QStringList{"毎月末に取り崩し、月利＝年利÷12、手数料年0.5％、定額、税引前", ui::kBeforeTax,
                                          "53年11ヶ月"};
+    // The table alone, under its factor, its rates and the cell chosen.
+    QTest::newRow("係数表") << 3
+                         << QStringList{"終価係数（小数点以下第5位を四捨五入）", "いまの1円は10年後に1.2190円になる",
+                                        "10％", "30年", "1.3478", "17.4494"};
   }
   void the_window_prints_what_its_page_states() {
     QFETCH(int, page);
@@ -1625,6 +1776,10 @@ class PlannerTest : public QObject {
                                          "cmbRateBasis", "cmbTiming", "cmbAccount", "txtFee", "drawdownChart",
                                          "drawdownTable"} +
                                  buttons;
+    QTest::newRow("係数表") << 3
+                         << QStringList{"cmbFactor", "txtFactorRateFrom", "txtFactorRateTo", "txtFactorRateStep",
+                                        "txtFactorYears", "txtFactorAmount", "factorsTable"} +
+                                buttons;
   }
   void tab_runs_through_the_page_then_the_buttons() {
     QFETCH(int, turns);
@@ -1706,8 +1861,8 @@ class PlannerTest : public QObject {
     planner.Enter("txtWithdrawal", "150000");
     QVERIFY2(area.contains(planner.window->frameGeometry()),
              qPrintable(QStringLiteral("%1 on %2").arg(Rect(planner.window->frameGeometry()), Rect(area))));
-    for (const char* name : {"growth", "savings", "drawdown"}) {
-      tabs->setCurrentIndex(QStringList{"growth", "savings", "drawdown"}.indexOf(QLatin1String(name)));
+    for (const char* name : {"growth", "savings", "drawdown", "factors"}) {
+      tabs->setCurrentIndex(QStringList{"growth", "savings", "drawdown", "factors"}.indexOf(QLatin1String(name)));
       // The shared 計算条件 come over, then the panel and the columns lay out anew.
       for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
       const QString prefix = QString::fromLatin1(name);
@@ -1740,6 +1895,8 @@ class PlannerTest : public QObject {
                      width >= table->horizontalHeader()->sectionSizeHint(c),
                  qPrintable(QStringLiteral("%1 column %2: %3").arg(prefix).arg(c).arg(width)));
       }
+      // The 係数表 is a table alone.
+      if (!chart) continue;
       const QWidget* chartBox = chart->parentWidget();
       QVERIFY2(chartBox->height() >= 0.4 * results->height(),
                qPrintable(QStringLiteral("%1: chart %2 over table %3").arg(prefix).arg(chartBox->height()).arg(results->height())));

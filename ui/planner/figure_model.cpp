@@ -17,6 +17,7 @@ void FigureModel::Show(const PlanView& view) {
   }
   columns_ = view.columns;
   rows_ = view.rows;
+  meanings_ = view.meanings;
   reachedRow_ = view.reachedRow;
   markedRow_ = view.markedRow;
   markedNote_ = view.markedNote;
@@ -30,6 +31,7 @@ void FigureModel::Clear() {
   columns_.clear();
   shown_.clear();
   rows_.clear();
+  meanings_.clear();
   reachedRow_ = -1;
   markedRow_ = -1;
   endResetModel();
@@ -60,6 +62,8 @@ QVariant FigureModel::data(const QModelIndex& index, int role) const {
     case Qt::AccessibleDescriptionRole:
     case Qt::ToolTipRole: {
       QStringList notes;
+      if (const QString meaning = meanings_.value(index.row()).value(index.column()); !meaning.isEmpty())
+        notes << meaning;
       if (index.row() == reachedRow_) notes << kReachesTarget;
       if (index.row() == markedRow_) notes << markedNote_;
       return notes.isEmpty() ? QVariant() : notes.join(QStringLiteral("、"));
@@ -76,7 +80,10 @@ namespace {
 int HeaderWidth(const QString& text, const QHeaderView* header, const QFont& font) {
   QStyleOptionHeader option;
   option.initFrom(header);
-  option.fontMetrics = QFontMetrics(font);
+  // In bold, as the header measures a section's text (QHeaderView::sectionSizeFromContents).
+  QFont bold = font;
+  bold.setBold(true);
+  option.fontMetrics = QFontMetrics(bold);
   option.text = text;
   return header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header).width();
 }

@@ -35,6 +35,7 @@ class FigureModel : public QAbstractTableModel {
   QStringList columns_;
   QStringList shown_;  // each heading as shown, in lines
   QList<FigureRow> rows_;
+  QList<QStringList> meanings_;
   int reachedRow_ = -1;
   int markedRow_ = -1;
   QString markedNote_;

@@ -21,8 +21,8 @@
 
 namespace ui {
 
-FigurePane::FigurePane(const QString& name, QLabel* heading, QWidget* parent)
-    : QSplitter(Qt::Vertical, parent), heading_(heading) {
+FigurePane::FigurePane(const QString& name, QLabel* heading, QWidget* parent, bool charted)
+    : QSplitter(Qt::Vertical, parent), heading_(heading), charted_(charted) {
   setObjectName(name + QStringLiteral("Splitter"));
   chartBox_ = new QWidget(this);
   chartBox_->setAutoFillBackground(true);
@@ -65,6 +65,8 @@ FigurePane::FigurePane(const QString& name, QLabel* heading, QWidget* parent)
   setChildrenCollapsible(false);
   setStretchFactor(0, 1);
   setStretchFactor(1, 1);
+  // Its handle goes with it.
+  if (!charted_) chartBox_->hide();
   connect(this, &QSplitter::splitterMoved, this, [this] {
     const QList<int> parts = sizes();
     const int whole = parts.value(0) + parts.value(1);
@@ -99,13 +101,13 @@ void FigurePane::ShowChart() const {
   chartView_->setAccessibleDescription(view_ ? ChartDescription(*view_) : QStringLiteral("グラフはありません。"));
 }
 
-QChartView* FigurePane::chartView() const { return Chart(); }
+QChartView* FigurePane::chartView() const { return charted_ ? Chart() : nullptr; }
 
 PlanChart* FigurePane::chart() const { return Chart()->planChart(); }
 
 void FigurePane::showEvent(QShowEvent* event) {
   QSplitter::showEvent(event);
-  Chart();
+  if (charted_) Chart();
 }
 
 void FigurePane::SetHighContrast(bool on) {
@@ -128,6 +130,7 @@ void FigurePane::resizeEvent(QResizeEvent* event) {
 }
 
 void FigurePane::Share() {
+  if (!charted_) return;
   const int room = height() - handleWidth();
   if (room <= 0) return;
   // Of the results' height, the answer and its lines included.

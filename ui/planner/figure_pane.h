@@ -27,13 +27,15 @@ class FigurePane : public QSplitter {
   Q_OBJECT
 
  public:
-  // `name` prefixes the table's and the chart's object names.
-  FigurePane(const QString& name, QLabel* heading, QWidget* parent);
+  // `name` prefixes the table's and the chart's object names; without
+  // `charted` the table stands alone.
+  FigurePane(const QString& name, QLabel* heading, QWidget* parent, bool charted = true);
 
   // The figures, or why there are none, said in the heading.
   void Show(const PlanOutcome& outcome);
   const std::optional<PlanView>& view() const { return view_; }
   QTableView* table() const { return table_; }
+  // None where the table stands alone.
   QChartView* chartView() const;
   PlanChart* chart() const;
   void SetHighContrast(bool on);
@@ -75,6 +77,7 @@ class FigurePane : public QSplitter {
   QString name_;
   QSize chartLeast_;
   bool highContrast_ = false;
+  bool charted_ = true;
   std::optional<PlanView> view_;
   double chartShare_ = kOpeningChartShare;  // as the user left it
 };

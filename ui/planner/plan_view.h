@@ -43,7 +43,8 @@ struct ChartSeries {
   LineLook look = LineLook::Target;  // of a line over the figures
 };
 
-enum class ChartKind { Lines, StackedBands };
+// None: a table alone, as a 係数表 is printed.
+enum class ChartKind { Lines, StackedBands, None };
 
 // A month marked across the chart by a dashed upright line: where NISA
 // stops the deposits, where a drawdown runs out.
@@ -75,6 +76,9 @@ struct PlanView {
   int reachedRow = -1;          // the first row whose balance reaches the target
   int markedRow = -1;           // the row of the first mark, said in `markedNote`
   QString markedNote;
+  // What each cell means in a sentence, by row and column, where the figure
+  // alone does not say it; none for most tables.
+  QList<QStringList> meanings;
   // The rows and the chart's points by the saver's age, not by plan year:
   // the points then stand at ages (35 at the start), the rows say 35歳.
   bool byAge = false;

@@ -175,9 +175,9 @@ QGridLayout* PlannerPage::AddAnswers() {
   return grid;
 }
 
-void PlannerPage::AddFigures(const char* heading, const QString& name) {
+void PlannerPage::AddFigures(const char* heading, const QString& name, bool charted) {
   PhraseLabel* label = AddLine(heading);
-  pane_ = new FigurePane(name, label, this);
+  pane_ = new FigurePane(name, label, this, charted);
   resultsLayout_->addWidget(pane_, 1);
 }
 

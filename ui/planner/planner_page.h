@@ -69,8 +69,9 @@ class PlannerPage : public QWidget {
   QGridLayout* AddAnswers();
   // A line of text the page says over its figures, wrapped between phrases.
   PhraseLabel* AddLine(const char* name);
-  // The heading `name` and the figures under it, last in the results.
-  void AddFigures(const char* heading, const QString& name);
+  // The heading `name` and the figures under it, last in the results: the
+  // chart over the table, or without `charted` the table alone.
+  void AddFigures(const char* heading, const QString& name, bool charted = true);
 
   // A question remembered; one that is no longer there leaves the choice.
   void Choose(int question);

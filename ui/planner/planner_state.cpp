@@ -15,7 +15,10 @@ constexpr std::array<const char*, 5> kSavingsKeys{"initial", "monthly", "years",
 constexpr std::array<const char*, 3> kRiskKeys{"expectedReturn", "risk", "runs"};
 constexpr std::array<const char*, 3> kDrawdownRiskKeys{"drawdownExpectedReturn", "drawdownRisk", "drawdownRuns"};
 constexpr std::array<const char*, 4> kDrawdownKeys{"drawdownStart", "drawdownRate", "drawdownMonthly", "drawdownYears"};
-constexpr std::array<const char*, 3> kSplitterKeys{"growthSplitter", "savingsSplitter", "drawdownSplitter"};
+constexpr std::array<const char*, 4> kSplitterKeys{"growthSplitter", "savingsSplitter", "drawdownSplitter",
+                                                   "factorsSplitter"};
+constexpr std::array<const char*, 5> kFactorKeys{"factorRateFrom", "factorRateTo", "factorRateStep", "factorYears",
+                                                 "factorAmount"};
 
 }  // namespace
 
@@ -51,6 +54,11 @@ std::optional<PlannerState> LoadPlannerState() {
                                ? choice("drawdownQuestion")
                                : (text("termGiven") == QLatin1String("true") ? 1 : 0);
   state.drawdownCost = text("drawdownCost");
+  // Remembered before there was a 係数表: its starting inputs.
+  state.factors.remembered = settings.contains(QStringLiteral("factor"));
+  state.factors.factor = choice("factor");
+  for (std::size_t i = 0; i < kFactorKeys.size(); ++i) state.factors.texts[i] = text(kFactorKeys[i]);
+  state.factors.cell = {choice("factorColumn"), choice("factorRow")};
   state.drawdownChoices = {choice("drawdownWay"), text("drawdownPercent"), text("drawdownAge"),
                            text("drawdownContinues") == QLatin1String("true")};
   state.geometry = settings.value(QStringLiteral("geometry")).toByteArray();
@@ -76,6 +84,11 @@ void SavePlannerState(const PlannerState& state, QWidget* window) {
   settings.setValue(QStringLiteral("question"), QString::number(state.question));
   settings.setValue(QStringLiteral("drawdownQuestion"), QString::number(state.drawdownQuestion));
   settings.setValue(QStringLiteral("drawdownCost"), state.drawdownCost);
+  settings.setValue(QStringLiteral("factor"), QString::number(state.factors.factor));
+  for (std::size_t i = 0; i < kFactorKeys.size(); ++i)
+    settings.setValue(QLatin1String(kFactorKeys[i]), state.factors.texts[i]);
+  settings.setValue(QStringLiteral("factorColumn"), QString::number(state.factors.cell.x()));
+  settings.setValue(QStringLiteral("factorRow"), QString::number(state.factors.cell.y()));
   settings.setValue(QStringLiteral("drawdownWay"), QString::number(state.drawdownChoices.way));
   settings.setValue(QStringLiteral("drawdownPercent"), state.drawdownChoices.percent);
   settings.setValue(QStringLiteral("drawdownAge"), state.drawdownChoices.age);

@@ -13,6 +13,8 @@
 #include <array>
 #include <optional>
 
+#include "ui/planner/factor_page.h"
+
 class QLineEdit;
 
 class QWidget;
@@ -46,7 +48,8 @@ struct PlannerState {
   bool afterTax = false;
   int page = 0;
   QByteArray geometry;
-  std::array<QByteArray, 3> splitters;
+  FactorState factors;              // the 係数表 page's factor, texts and cell
+  std::array<QByteArray, 4> splitters;
 };
 
 std::optional<PlannerState> LoadPlannerState();

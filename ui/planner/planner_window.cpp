@@ -16,6 +16,7 @@
 #include "ui/planner/drawdown_page.h"
 #include "ui/planner/export.h"
 #include "ui/planner/export_actions.h"
+#include "ui/planner/factor_page.h"
 #include "ui/planner/figure_pane.h"
 #include "ui/planner/phrase_label.h"
 #include "ui/planner/planner_state.h"
@@ -37,7 +38,7 @@ class GrowthPage : public PlannerPage {
 namespace {
 
 constexpr double kPoints = 10;
-enum Page { kGrowth, kSavings, kDrawdown };
+enum Page { kGrowth, kSavings, kDrawdown, kFactors };
 
 QPushButton* Button(const QString& text, QAction* action, QWidget* parent) {
   auto* button = new QPushButton(text, parent);
@@ -67,8 +68,8 @@ PlannerWindow::PlannerWindow(Beep beep, const SavingsStart& start, const QWidget
   tabs_ = new TabControl(QFontMetrics(font()).height() + 12, this);
   tabs_->setObjectName(QStringLiteral("PlannerTabs"));
   tabs_->tabBar()->setFont(font());
-  std::array<QWidget*, 3> tabPages{tabs_->AddPage(QStringLiteral("推移")), tabs_->AddPage(QStringLiteral("積立")),
-                                   tabs_->AddPage(QStringLiteral("取り崩し"))};
+  std::array<QWidget*, 4> tabPages{tabs_->AddPage(QStringLiteral("推移")), tabs_->AddPage(QStringLiteral("積立")),
+                                   tabs_->AddPage(QStringLiteral("取り崩し")), tabs_->AddPage(QStringLiteral("係数表"))};
   // Measured with its captions in it.
   const int strip = tabs_->tabBar()->sizeHint().height();
   conventions_ = new ConventionGroup(beep_, this);
@@ -76,10 +77,12 @@ PlannerWindow::PlannerWindow(Beep beep, const SavingsStart& start, const QWidget
   savings_ = new SavingsPage(tabPages[kSavings], strip, beep_, start, conventions_);
   drawdown_ = new DrawdownPage(tabPages[kDrawdown], strip, beep_, conventions_,
                                [this] { return savings_->PlanShown(); });
-  pages_ = {growth_, savings_, drawdown_};
+  factors_ = new FactorPage(tabPages[kFactors], strip, beep_);
+  pages_ = {growth_, savings_, drawdown_, factors_};
   tabPages[kGrowth]->setFocusProxy(growth_->pane()->table());
   tabPages[kSavings]->setFocusProxy(savings_->firstControl());
   tabPages[kDrawdown]->setFocusProxy(drawdown_->firstControl());
+  tabPages[kFactors]->setFocusProxy(factors_->first());
   savings_->TakeConventions();
   // The conventions are both pages'.
   connect(conventions_, &ConventionGroup::changed, this, &PlannerWindow::RefreshSavings);
@@ -90,6 +93,7 @@ PlannerWindow::PlannerWindow(Beep beep, const SavingsStart& start, const QWidget
     if (drawdown_->continues()) RefreshDrawdown();
   });
   connect(drawdown_, &DrawdownPage::changed, this, &PlannerWindow::RefreshDrawdown);
+  connect(factors_, &FactorPage::changed, this, &PlannerWindow::RefreshFactors);
   connect(tabs_->tabBar(), &QTabBar::currentChanged, this, &PlannerWindow::Turned);
 
   afterTax_ = new QCheckBox(
@@ -163,6 +167,7 @@ void PlannerWindow::Restore() {
   drawdown_->RestoreCost(state->drawdownCost);
   drawdown_->RestoreChoices(state->drawdownChoices);
   drawdown_->RestoreRisk(state->drawdownRiskOpen, state->drawdownRisk);
+  factors_->Restore(state->factors);
   conventions_->Restore(state->conventions);
   afterTax_->setChecked(state->afterTax);
   tabs_->tabBar()->setCurrentIndex(state->page);
@@ -190,6 +195,7 @@ void PlannerWindow::Remember() {
   state.drawdownChoices = drawdown_->choices();
   state.drawdownRiskOpen = drawdown_->riskOpen();
   state.drawdownRisk = drawdown_->riskTexts();
+  state.factors = factors_->state();
   state.conventions = conventions_->values();
   state.afterTax = afterTax_->isChecked();
   state.page = tabs_->tabBar()->currentIndex();
@@ -318,6 +324,13 @@ void PlannerWindow::Refresh() {
   RefreshGrowth();
   RefreshSavings();
   RefreshDrawdown();
+  RefreshFactors();
+}
+
+void PlannerWindow::RefreshFactors() {
+  if (restoring_) return;
+  factors_->Refresh();
+  FitFigures();
 }
 
 void PlannerWindow::RefreshGrowth() {

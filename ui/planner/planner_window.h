@@ -21,6 +21,7 @@ namespace ui {
 
 class ConventionGroup;
 class DrawdownPage;
+class FactorPage;
 class GrowthPage;
 class PlannerPage;
 struct PlanView;
@@ -54,6 +55,7 @@ class PlannerWindow : public QWidget, public Planner {
   void RefreshGrowth();
   void RefreshSavings();
   void RefreshDrawdown();
+  void RefreshFactors();
   void FitFigures();
   void FitTables();
   void KeepInRoom();
@@ -78,7 +80,8 @@ class PlannerWindow : public QWidget, public Planner {
   GrowthPage* growth_ = nullptr;
   SavingsPage* savings_ = nullptr;
   DrawdownPage* drawdown_ = nullptr;
-  std::array<PlannerPage*, 3> pages_{};
+  FactorPage* factors_ = nullptr;
+  std::array<PlannerPage*, 4> pages_{};
   ConventionGroup* conventions_ = nullptr;  // 計算条件, on the savings or the drawdown page
   int ownWidth_ = 0;     // as the user left it: what a wide table grows from and shrinks back to
   bool fitting_ = false;  // a resize of the window's own, not the user's

@@ -203,6 +203,7 @@ void Heading(Page& page, const PlanView& view, const QStringList& notes, QPaintD
 void Compose(Page& page, QPainter& painter, const PlanView& view, const QStringList& notes) {
   Heading(page, view, notes, painter.device());
   DrawTable(page, painter, view);
+  if (view.chart == ChartKind::None) return;
   const int gap = QFontMetrics(PrintFont(10), painter.device()).height();
   // Under the table where it fits, else on a page that says again what it is of.
   if (gap + ChartHeight(page) > page.roomLeft()) {
