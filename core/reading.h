@@ -64,6 +64,9 @@ template <typename T>
 const Rejected* RefusalOf(const std::variant<T, Rejected>& read) {
   return std::get_if<Rejected>(&read);
 }
+// A temporary's refusal would dangle past the statement that asked for it.
+template <typename T>
+const Rejected* RefusalOf(const std::variant<T, Rejected>&& read) = delete;
 
 // A calculation of what a reader read, or the reader's refusal: how a
 // calculation's text form is its reader and its typed form.

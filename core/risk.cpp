@@ -101,7 +101,8 @@ bool Summarise(paths::Columns& columns, int threads, std::stop_token stop, std::
 std::variant<SavingsRead, Rejected> ReadSavingsRun(SavingsPlan plan, Currency expectedReturn,
                                                    const RiskOptions& options, std::string_view target) {
   plan.rate = expectedReturn;
-  if (const Rejected* rejected = RefusalOf(Savings(plan))) return *rejected;
+  const auto atExpected = Savings(plan);
+  if (const Rejected* rejected = RefusalOf(atExpected)) return *rejected;
   SavingsRead read;
   read.months = plan.months;
   read.plan.initial = plan.initial;
