@@ -1283,6 +1283,12 @@ class PlannerTest : public QObject {
     planner.Plan("0", "30000", "20", "5");
     tabs->setCurrentIndex(2);
     QCOMPARE(planner.Rows("drawdownTable"), 33);
+    // A term the savings find in months ends in a part year.
+    tabs->setCurrentIndex(1);
+    planner.Enter("txtTarget", "12000000");
+    planner.Alt(Qt::Key_P);
+    tabs->setCurrentIndex(2);
+    QCOMPARE(planner.Find<QLabel>("lblDrawdown")->text(), QStringLiteral("積立：積立の期間が年で決まる計画から続けられます。"));
     planner.Close();
   }
 

@@ -49,7 +49,7 @@ constexpr PlanQuantity kPercentField{"txtDrawPercent", "割合(&E)", "年％", &
                                      core::Input::WithdrawalPercent,
                                      "定率で毎年取り崩す残高の割合（0〜100％）。毎月はその12分の1"};
 constexpr PlanQuantity kAgeQuantity{"txtAge", "年齢(&G)", "歳", &kAgeField, core::Input::Age,
-                                    "取り崩しを始めるときの年齢（0〜120歳）。表と横軸を年齢で示します"};
+                                    "表の最初の年の年齢（0〜120歳）。積立から続けるときは積立を始めるときの年齢。表と横軸を年齢で示します"};
 
 // In the order of core::WithdrawalWay.
 const std::array<QString, 4> kWays{QStringLiteral("定額"), QStringLiteral("定率"), QStringLiteral("物価連動"),
