@@ -115,6 +115,9 @@ std::string CsvConvention(const Case& c) {
   return line;
 }
 
+// A fixed withdrawal's name: a month's, or a year's when yearly.
+std::string_view WithdrawalName(const Case& c) { return TermsOf(c).yearly() ? "毎年の取り崩し額" : "毎月の取り崩し額"; }
+
 // A term with its months beside it, 32年9ヶ月（393ヶ月）; a term under a
 // year is its months already.
 std::string TermWithMonths(std::string_view termText, std::int32_t months) {
@@ -313,7 +316,7 @@ void WriteWithdrawal(std::ostream& out, const Case& c, const core::WithdrawalFig
     case Format::Table:
       out << ConventionLine(c) << '\n';
       WriteColumns(out, {},
-                   {{"毎月の取り崩し額", figures.monthlyText, "円"},
+                   {{std::string(WithdrawalName(c)), figures.monthlyText, "円"},
                     {"期間", WithdrawalTerm(figures), ""},
                     {"取り崩し累計", core::PlanAmountText(figures.withdrawn), "円"},
                     {"残り", core::PlanAmountText(figures.remainder), "円"}});
@@ -341,7 +344,7 @@ void WriteWithdrawalByYear(std::ostream& out, const Case& c, const core::Withdra
                         core::PlanAmountText(year.balance)});
         AddRiskCells(rows.back(), c, ranges, rows.size() - 1);
       }
-      out << ConventionLine(c) << '\n' << "毎月の取り崩し額 " << figures.monthlyText << "円、期間 "
+      out << ConventionLine(c) << '\n' << WithdrawalName(c) << ' ' << figures.monthlyText << "円、期間 "
           << WithdrawalTerm(figures) << '\n';
       if (ranges) out << risk_report::ModelLine(c, *ranges) << '\n';
       WriteColumns(out, heading, rows);
@@ -397,9 +400,15 @@ std::string JsonDrawdown(const Case& c, const core::DrawdownFigures& f) {
 // The first withdrawal names what it is: the month's sum, what must arrive,
 // or the first of sums that change.
 std::string_view FirstSumName(const core::DrawdownFigures& f) {
-  if (f.net) return "毎月の受取額";
-  const bool fixed = f.rule.way == core::WithdrawalWay::Fixed;
-  return fixed ? "毎月の取り崩し額" : "初回の取り崩し額";
+  const bool yearly = f.rule.perYear == 1;
+  if (f.net) return yearly ? "毎年の受取額" : "毎月の受取額";
+  if (f.rule.way != core::WithdrawalWay::Fixed) return "初回の取り崩し額";
+  return yearly ? "毎年の取り崩し額" : "毎月の取り崩し額";
+}
+
+// The months a year's withdrawals last, as the by-year rows count them.
+std::int32_t MonthsPaid(const core::DrawdownFigures& f, const core::DrawdownYear& year) {
+  return year.paid * core::PeriodMonths(f.rule);
 }
 
 }  // namespace
@@ -452,14 +461,14 @@ void WriteDrawdownByYear(std::ostream& out, const Case& c, const core::DrawdownF
     case Format::Csv:
       out << "year,months,sold,tax,received,balance," << kCsvWayHeader << CsvConventionHeader(c) << '\n';
       for (const core::DrawdownYear& year : f.years)
-        out << year.year << ',' << year.paid << ',' << year.sold << ',' << year.tax << ',' << year.received << ','
-            << year.balance << ',' << CsvWay(f) << CsvConvention(c) << '\n';
+        out << year.year << ',' << MonthsPaid(f, year) << ',' << year.sold << ',' << year.tax << ',' << year.received
+            << ',' << year.balance << ',' << CsvWay(f) << CsvConvention(c) << '\n';
       break;
     case Format::Json:
       out << JsonDrawdown(c, f) << ",\"by_year\":[";
       for (std::size_t i = 0; i < f.years.size(); ++i) {
         const core::DrawdownYear& year = f.years[i];
-        out << (i > 0 ? "," : "") << "{\"year\":" << year.year << ",\"months\":" << year.paid
+        out << (i > 0 ? "," : "") << "{\"year\":" << year.year << ",\"months\":" << MonthsPaid(f, year)
             << JsonSales(year.sold, year.tax, year.received) << ",\"balance\":" << year.balance << '}';
       }
       out << "]}\n";
@@ -487,7 +496,7 @@ void WriteFoundDrawdown(std::ostream& out, const Case& c, const FoundDrawdown& f
       out << core::DrawdownText(TermsOf(c), way) << '\n';
       WriteColumns(out, {},
                    {found.row,
-                    {"毎月の取り崩し額", drawdown.monthlyText, "円"},
+                    {std::string(WithdrawalName(c)), drawdown.monthlyText, "円"},
                     {"期間", WithdrawalTerm(drawdown), ""},
                     {"取り崩し累計", core::PlanAmountText(drawdown.withdrawn), "円"},
                     {"残り", core::PlanAmountText(drawdown.remainder), "円"}});
@@ -528,6 +537,15 @@ namespace {
 
 std::string OptionalJson(std::optional<std::int32_t> value) { return value ? std::to_string(*value) : "null"; }
 
+std::string_view PhaseKey(core::Phase phase) {
+  switch (phase) {
+    case core::Phase::Saving: return "saving";
+    case core::Phase::Holding: return "holding";
+    case core::Phase::Drawing: return "withdrawing";
+  }
+  return {};
+}
+
 // The plan month the money runs out, with its plan year and the age then:
 // 365ヶ月目（31年目、65歳）.
 std::string RunsOutText(const core::LifePlanFigures& f) {
@@ -538,13 +556,19 @@ std::string RunsOutText(const core::LifePlanFigures& f) {
   return text + "）";
 }
 
+// The drawdown's line, then its phases: …、21年目から, or with a hold
+// …、積立10年、据え置き10年、21年目から.
 std::string LifeLine(const Case& c, const core::LifePlanFigures& f) {
-  return core::DrawdownText(TermsOf(c), f.drawdown) + "、" + std::to_string(f.fromYear) + "年目から";
+  std::string text = core::DrawdownText(TermsOf(c), f.drawdown);
+  const std::int32_t held = f.fromYear - 1 - f.depositYears;
+  if (held > 0) text += "、積立" + std::to_string(f.depositYears) + "年、据え置き" + std::to_string(held) + "年";
+  return text + "、" + std::to_string(f.fromYear) + "年目から";
 }
 
 std::string JsonLife(const Case& c, const core::LifePlanFigures& f) {
   const core::DrawdownFigures& d = f.drawdown;
   return JsonInputs(c) + JsonPlan(c, f.saved) + ",\"withdraw_from\":" + std::to_string(f.fromYear) +
+         ",\"deposit_years\":" + std::to_string(f.depositYears) +
          ",\"age\":" + OptionalJson(f.age) + ",\"runs_out_month\":" + OptionalJson(f.runsOutMonth) +
          ",\"withdrawal\":{\"way\":" + Quoted(WayKey(d.rule.way)) + ",\"taxed\":" + (d.taxed ? "true" : "false") +
          ",\"cost\":" + std::to_string(d.startCost) + ",\"monthly\":" + Yen(d.withdrawal.monthly) +
@@ -594,9 +618,10 @@ void WriteLifePlanByYear(std::ostream& out, const Case& c, const core::LifePlanF
     case Format::Table: {
       std::vector<std::vector<std::string>> rows;
       for (const core::LifePlanYear& year : f.byYear) {
-        const std::string mark = year.year == outYear          ? "尽きる"
-                                 : year.year == f.fromYear ? "取り崩し開始"
-                                                           : "";
+        const std::string mark = year.year == outYear                                         ? "尽きる"
+                                 : year.year == f.fromYear                                ? "取り崩し開始"
+                                 : year.phase == core::Phase::Holding && year.year == f.depositYears + 1 ? "据え置き"
+                                                                                          : "";
         rows.push_back({year.age ? std::to_string(*year.age) + "歳" : std::to_string(year.year),
                         core::PlanAmountText(year.deposited), core::PlanAmountText(year.balance), yen(year.sold),
                         yen(year.tax), yen(year.received), mark});
@@ -609,16 +634,15 @@ void WriteLifePlanByYear(std::ostream& out, const Case& c, const core::LifePlanF
       out << "year,age,phase,deposited,balance,sold,tax,received," << kCsvWayHeader << CsvConventionHeader(c) << '\n';
       for (const core::LifePlanYear& year : f.byYear)
         out << year.year << ',' << (year.age ? std::to_string(*year.age) : "") << ','
-            << (year.drawing ? "withdrawing" : "saving") << ',' << Yen(year.deposited) << ',' << Yen(year.balance)
-            << ',' << year.sold << ',' << year.tax << ',' << year.received << ',' << CsvWay(f.drawdown)
-            << CsvConvention(c) << '\n';
+            << PhaseKey(year.phase) << ',' << Yen(year.deposited) << ',' << Yen(year.balance) << ',' << year.sold
+            << ',' << year.tax << ',' << year.received << ',' << CsvWay(f.drawdown) << CsvConvention(c) << '\n';
       break;
     case Format::Json:
       out << JsonLife(c, f) << ",\"by_year\":[";
       for (std::size_t i = 0; i < f.byYear.size(); ++i) {
         const core::LifePlanYear& year = f.byYear[i];
         out << (i > 0 ? "," : "") << "{\"year\":" << year.year << ",\"age\":" << OptionalJson(year.age)
-            << ",\"phase\":" << (year.drawing ? "\"withdrawing\"" : "\"saving\"") << ",\"deposited\":"
+            << ",\"phase\":" << Quoted(PhaseKey(year.phase)) << ",\"deposited\":"
             << Yen(year.deposited) << ",\"balance\":" << Yen(year.balance)
             << JsonSales(year.sold, year.tax, year.received) << '}';
       }

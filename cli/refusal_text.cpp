@@ -183,6 +183,8 @@ std::string RefusalText(Command command, core::Rejected refusal, Language langua
         return ja ? input + "が計画の年数を超えるか、" + std::to_string(core::kMaxSavingsYears) + "年を超えて積み立てています"
                   : input + " is past the plan's years, or after more than " +
                         std::to_string(core::kMaxSavingsYears) + " years of saving";
+      if (refusal.input == Input::DepositYears)
+        return ja ? input + "が取り崩しの前の年数を超えています" : input + " is past the years before the withdrawals start";
       break;
     // Months are many.
     case Reason::Empty:

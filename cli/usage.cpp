@@ -78,7 +78,6 @@ std::string English(const Usage& u) {
       return "--rate-basis=effective takes monthly deposits: yearly ones compound once a year at RATE";
     case Misuse::YearlyBonus: return "--bonus takes monthly deposits: yearly ones have no bonus months";
     case Misuse::YearlyRanges: return "--risk takes monthly deposits";
-    case Misuse::YearlyWithdraw: return "withdraw takes monthly withdrawals: leave out --frequency=yearly";
     case Misuse::TwoRaises: return "--raise and --raise-yen are two ways of one raise: give one of them";
     case Misuse::ScheduleRanges: return "--risk takes deposits that do not change";
   }
@@ -138,7 +137,6 @@ std::string Japanese(const Usage& u) {
       return "--rate-basis=effective は毎月の積立に使います。毎年の積立は年利率で年に一度の複利です";
     case Misuse::YearlyBonus: return "--bonus は毎月の積立に使います。毎年の積立にボーナス月はありません";
     case Misuse::YearlyRanges: return "--risk は毎月の積立に使います";
-    case Misuse::YearlyWithdraw: return "withdraw は毎月の取り崩しです。--frequency=yearly は外してください";
     case Misuse::TwoRaises: return "--raise と --raise-yen はどちらか一方を指定します";
     case Misuse::ScheduleRanges: return "--risk は積立額が変わらない計画に使います";
   }
@@ -235,6 +233,8 @@ std::string EnglishHelp() {
          "  withdraw-rate BALANCE MONTHLY YEARS\n"
          "      the lowest rate, in steps of 0.01 % (at most " + Most(C::WithdrawRate, I::Rate) + "), at which BALANCE pays\n"
          "      MONTHLY for YEARS\n"
+         "      (with --frequency=yearly, MONTHLY is a year's withdrawal and each\n"
+         "      drawdown pays once a plan year)\n"
          "  factors RATES YEARS\n"
          "      the six factors (係数) of a yearly rate over whole years (at most " +
          std::to_string(core::kMaxFactorYears) + "),\n"
@@ -273,12 +273,16 @@ std::string EnglishHelp() {
          "\n"
          "Drawdown options, for withdraw and for savings with --withdraw-from (fund and\n"
          "withdraw-rate take --indexed):\n"
-         "  --withdraw=YEN   savings: then a monthly withdrawal, YEARS being the whole\n"
-         "                   plan (at most " + Most(C::Withdraw, I::Years) + " years)\n"
+         "  --withdraw=YEN   savings: then a monthly withdrawal (a yearly one with\n"
+         "                   --frequency=yearly), YEARS being the whole plan (at most\n"
+         "                   " + Most(C::Withdraw, I::Years) + " years)\n"
          "  --withdraw-from=Y  savings: the plan year the withdrawals start, after at\n"
-         "                   most " + Most(C::Savings, I::Years) + " years of saving; JSON runs_out_month\n"
+         "                   most " + Most(C::Savings, I::Years) + " years of saving; the deposits stop there;\n"
+         "                   JSON runs_out_month; with --deposit-years=N the balance is\n"
+         "                   held (据え置き) from plan year N + 1 until then\n"
          "  --age=N          savings: the saver's age at the start, naming each year\n"
-         "  --percent=P      定率: P % a year of the balance, P / 12 % a month, at most\n"
+         "  --percent=P      定率: P % a year of the balance, P / 12 % a month, or P %\n"
+         "                   at each plan year's start with --frequency=yearly; at most\n"
          "                   100, rounded to the yen; with --years\n"
          "  --indexed        物価連動: the sum rising each year with --inflation, rounded\n"
          "                   down\n"
@@ -291,7 +295,8 @@ std::string EnglishHelp() {
          "                   that brings it\n"
          "\n"
          "Plan options, for savings, deposit, term, rate and the drawdowns (these take\n"
-         "only --rate-basis, --timing, --fee, and --inflation with --indexed):\n"
+         "only --rate-basis, --timing, --fee, --frequency, and --inflation with\n"
+         "--indexed):\n"
          "  --rate-basis=nominal|effective\n"
          "                   the monthly rate as RATE / 12 (nominal, the default) or the\n"
          "                   12th root of 1 + RATE (effective)\n"
@@ -303,11 +308,11 @@ std::string EnglishHelp() {
          "  --inflation=PERCENT  the balances in today's yen as well (at most " + Most(C::Savings, I::Inflation) +
          ")\n"
          "  --account=taxable|nisa  taxed, or NISA's limits and no tax\n"
-         "  --frequency=monthly|yearly  one deposit a month (the default) or one a\n"
-         "                   plan year, at its end (or its start with --timing=start),\n"
-         "                   compounded once a year at RATE less the fee: savings\n"
-         "                   0 D N R --frequency=yearly is D times 年金終価係数; no\n"
-         "                   bonus, no --rate-basis=effective\n"
+         "  --frequency=monthly|yearly  one deposit (or withdrawal) a month (the\n"
+         "                   default) or one a plan year, at its end (or its start with\n"
+         "                   --timing=start), compounded once a year at RATE less the\n"
+         "                   fee: savings 0 D N R --frequency=yearly is D times\n"
+         "                   年金終価係数; no bonus, no --rate-basis=effective\n"
          "\n"
          "Deposits that change, for savings, deposit, term and rate (Y a plan year):\n"
          "  --raise=PERCENT  each plan year's deposit raised PERCENT a year (at most " + Most(C::Savings, I::Raise) + "):\n"
@@ -392,6 +397,7 @@ std::string JapaneseHelp() {
          "      MONTHLY を YEARS 年払える最も少ない取り崩し開始額（年金現価）\n"
          "  withdraw-rate BALANCE MONTHLY YEARS\n"
          "      BALANCE が MONTHLY を YEARS 年払える最も低い年利率（0.01％刻み、" + Most(C::WithdrawRate, I::Rate) + "まで）\n"
+         "      （--frequency=yearly では MONTHLY は一年の取り崩し額で、計画年に一度）\n"
          "  factors RATES YEARS\n"
          "      年利率と年数（" + std::to_string(core::kMaxFactorYears) + "年まで）の六つの係数を、係数表のとおり小数点以下\n"
          "      第5位を四捨五入して：終価係数 future_value (1+r)^n、現価係数\n"
@@ -424,12 +430,14 @@ std::string JapaneseHelp() {
          "\n"
          "取り崩しのオプション、withdraw と --withdraw-from の savings に（fund と\n"
          "withdraw-rate には --indexed）：\n"
-         "  --withdraw=YEN   savings：続けて毎月取り崩す額。YEARS は計画全体（" + Most(C::Withdraw, I::Years) + "年まで）\n"
+         "  --withdraw=YEN   savings：続けて毎月（--frequency=yearly では毎年）取り崩す\n"
+         "                   額。YEARS は計画全体（" + Most(C::Withdraw, I::Years) + "年まで）\n"
          "  --withdraw-from=Y  savings：取り崩しを始める計画年（積立は" + Most(C::Savings, I::Years) + "年まで）。\n"
-         "                   JSON の runs_out_month\n"
+         "                   積立はそこで止まる。JSON の runs_out_month。--deposit-years=N\n"
+         "                   ではN＋1年目から取り崩しまで据え置き\n"
          "  --age=N          savings：計画の初めの年齢。各年を年齢で示す\n"
-         "  --percent=P      定率：残高の年P％（毎月P÷12％、100まで、円未満四捨五入）。\n"
-         "                   --years と共に\n"
+         "  --percent=P      定率：残高の年P％（毎月P÷12％、--frequency=yearly では各\n"
+         "                   計画年の初めにP％。100まで、円未満四捨五入）。--years と共に\n"
          "  --indexed        物価連動：毎年 --inflation の率で増える額（円未満切捨て）\n"
          "  --spread         期間指定：残高を残りの回数で割った額。--years と共に\n"
          "  --after-tax      売却ごとに、残高のうち取得価額を超える分の割合の利益に\n"
@@ -439,7 +447,8 @@ std::string JapaneseHelp() {
          "  --net            --monthly は税引後に受け取る額：それを受け取る最も少ない売却\n"
          "\n"
          "計画のオプション、savings、deposit、term、rate と取り崩しに（取り崩しには\n"
-         "--rate-basis、--timing、--fee、--indexed と共に --inflation だけ）：\n"
+         "--rate-basis、--timing、--fee、--frequency、--indexed と共に --inflation\n"
+         "だけ）：\n"
          "  --rate-basis=nominal|effective\n"
          "                   月利を RATE÷12（nominal、既定）か 1＋RATE の12乗根\n"
          "                   （effective）に\n"
@@ -449,8 +458,8 @@ std::string JapaneseHelp() {
          "  --fee=PERCENT    年利率から引く年の手数料（" + Most(C::Savings, I::Fee) + "％まで）\n"
          "  --inflation=PERCENT  残高を今日の円でも（" + Most(C::Savings, I::Inflation) + "％まで）\n"
          "  --account=taxable|nisa  課税口座か、NISAの上限で非課税\n"
-         "  --frequency=monthly|yearly  積立を毎月（既定）か、計画年に一度その年末\n"
-         "                   （--timing=start では年初）に。毎年の積立は RATE から手数料を\n"
+         "  --frequency=monthly|yearly  積立（取り崩し）を毎月（既定）か、計画年に\n"
+         "                   一度その年末（--timing=start では年初）に。RATE から手数料を\n"
          "                   引いた年利率で年に一度の複利：savings 0 D N R\n"
          "                   --frequency=yearly は D×年金終価係数。ボーナスと\n"
          "                   --rate-basis=effective は使えません\n"
@@ -544,10 +553,9 @@ std::optional<Usage> CaseMisuse(const Case& c, bool batchLine) {
   if (Given(schedule.raise) && Given(schedule.raiseYen)) return Usage{Misuse::TwoRaises, {}, {}, {}};
   // The paths of returns follow steady deposits.
   if (c.risk && ScheduleOptionGiven(schedule)) return Usage{Misuse::ScheduleRanges, {}, {}, {}};
-  // One deposit a plan year has no month to take a 12th root for, and no
-  // bonus month.
+  // One deposit (or withdrawal) a plan year has no month to take a 12th
+  // root for, and no bonus month.
   if (c.convention.frequency == core::Frequency::Yearly) {
-    if (Withdraws(c.command)) return Usage{Misuse::YearlyWithdraw, {}, {}, {}};
     if (c.convention.basis == core::RateBasis::Effective) return Usage{Misuse::YearlyRateBasis, {}, {}, {}};
     if (Given(c.convention.bonus)) return Usage{Misuse::YearlyBonus, {}, {}, {}};
     if (c.risk) return Usage{Misuse::YearlyRanges, {}, {}, {}};

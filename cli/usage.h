@@ -60,7 +60,6 @@ enum class Misuse {
   YearlyRateBasis,       // --rate-basis=effective with yearly deposits
   YearlyBonus,           // --bonus with yearly deposits
   YearlyRanges,          // --risk with yearly deposits
-  YearlyWithdraw,        // withdraw with --frequency=yearly
   TwoRaises,             // --raise with --raise-yen
   ScheduleRanges,        // --risk with deposits that change
 };

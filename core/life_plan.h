@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// One plan for a life: a savings plan (core/savings.h) up to a plan year,
-// then from that year's start withdrawals (core/spending.h) to the end of
-// the plan or until the money runs out. The withdrawals start from the
-// savings' balance as shown; a taxable account's cost is what was deposited
-// (or a given sum), and each sale pays its tax (core/sale.h); NISA's sales pay none. An age at
-// the start names each plan year by the saver's age in it.
+// One plan for a life: a savings plan (core/savings.h) whose deposits run
+// until a plan year, optionally held after its deposit years with interest
+// alone (積立 then 据え置き, core/schedule.h), then from that year's start
+// withdrawals (core/spending.h) to
+// the end of the plan or until the money runs out. Deposits stop when the
+// withdrawals start. The withdrawals start from the savings' balance as
+// shown; a taxable account's cost is what was deposited (or a given sum),
+// and each sale pays its tax (core/sale.h); NISA's sales pay none. With the
+// yearly frequency both the deposits and the withdrawals come once a plan
+// year. An age at the start names each plan year by the saver's age in it.
 
 #include <cstdint>
 #include <optional>
@@ -26,16 +30,39 @@ inline constexpr std::int32_t kMaxAge = 120;
 
 // What --withdraw and its options give, as texts.
 struct LifePlanTexts {
-  std::string_view withdrawal;  // yen a month
+  std::string_view withdrawal;  // yen a withdrawal: a month's, or a year's when yearly
   std::string_view from;        // the plan year the withdrawals start, 1 ... the plan's years
   std::string_view age;         // the saver's at the plan's start, empty for none
   DrawdownOptions drawdown;     // the way; its sums as sold or (net) as what must arrive
 };
 
+// The whole plan once read: what the planner gives from its fields.
+struct LifePlanInputs {
+  // The saving phase: the 積立 plan as Savings reads it (its deposit a
+  // month's, or a year's when yearly, changing as its schedule says), its
+  // own term not read: it runs to the withdrawals. The schedule's deposit
+  // years, at most from − 1, are followed by a hold to them.
+  SavingsPlan saving;
+  std::int32_t years = 0;  // of the whole plan, 1 ... 100
+  std::int32_t from = 1;   // the plan year of the first withdrawal, after at most 50 years
+  std::optional<std::int32_t> age;
+  // The way of withdrawing, its sum a withdrawal (the first year's for 物価連動;
+  // none for 定率 and 期間指定) and its percent; the inflation is the
+  // convention's and the withdrawals a year the frequency's.
+  WithdrawalWay way = WithdrawalWay::Fixed;
+  std::int64_t withdrawal = 0;  // yen
+  Currency percent;
+  bool afterTax = false;  // a taxable account's sales pay tax on their gain
+  std::optional<std::int64_t> cost;  // yen paid in; none for what was deposited
+  bool net = false;       // the sums are what must arrive after tax
+};
+
+enum class Phase { Saving, Holding, Drawing };
+
 struct LifePlanYear {
   std::int32_t year = 0;
   std::optional<std::int32_t> age;
-  bool drawing = false;      // a year of withdrawals
+  Phase phase = Phase::Saving;
   Currency deposited;        // in all, up to the year's end
   Currency balance;          // at the year's end
   std::int64_t sold = 0;     // yen, in the year
@@ -48,6 +75,7 @@ struct LifePlanYear {
 struct LifePlanFigures {
   std::int32_t years = 0;      // of the whole plan
   std::int32_t fromYear = 0;
+  std::int32_t depositYears = 0;
   std::optional<std::int32_t> age;
   SavingsFigures saved;        // the savings when the withdrawals start
   DrawdownFigures drawdown;    // from there
@@ -59,7 +87,11 @@ struct LifePlanFigures {
 using LifePlanOutcome = std::variant<LifePlanFigures, Rejected>;
 
 // The plan's inputs as Savings reads them, but up to 100 years; the
-// withdrawals start after at most 50 years of saving.
+// withdrawals start after at most 50 years of saving and holding.
+std::variant<LifePlanInputs, Rejected> ReadLifePlan(std::string_view initial, std::string_view monthly,
+                                                    std::string_view years, std::string_view rate,
+                                                    const Convention& convention, const LifePlanTexts& texts);
+LifePlanOutcome LifePlan(const LifePlanInputs& inputs);
 LifePlanOutcome LifePlan(std::string_view initial, std::string_view monthly, std::string_view years,
                          std::string_view rate, const Convention& convention, const LifePlanTexts& texts);
 

@@ -58,7 +58,7 @@ double PresentValueOfOneYen(const WithdrawalInputs& in, const WithdrawalRule& ru
   const double rise = 1.0 + rule.inflation.ToDouble() / 100.0;
   double total = 0, index = 1, discount = in.atStart ? 1.0 : 1.0 / h;
   for (std::int32_t k = 0; k < count; ++k) {
-    if (k > 0 && k % 12 == 0) index *= rise;
+    if (k > 0 && k % rule.perYear == 0) index *= rise;
     total += index * discount;
     discount /= h;
   }
@@ -80,7 +80,7 @@ DrawdownFigures FiguresOf(const DrawdownRun& run, const Drawdown& d, bool lastsB
   const bool fixedSum = d.rule.way == WithdrawalWay::Fixed || d.rule.way == WithdrawalWay::Indexed;
   w.monthly = Currency::FromWhole(fixedSum ? d.rule.amount : run.first);
   FormatPatternInto(w.monthlyText, w.monthly, kPlanAmountPattern);
-  if (!lastsBeyond) w.months = run.paid;
+  if (!lastsBeyond) w.months = run.paid * PeriodMonths(d.rule);
   w.termText = w.months ? TermText(*w.months) : std::string(kBeyondTwoHundredYears);
   w.withdrawn = Currency::FromWhole(run.sold);
   w.remainder = Currency::FromWhole(run.balance);
@@ -130,7 +130,7 @@ std::variant<Question, Rejected> ReadQuestion(std::string_view monthly, std::str
 }
 
 WithdrawalRule RuleOf(WithdrawalWay way, std::int64_t monthly, const ConventionValues& terms) {
-  return {way, monthly, {}, way == WithdrawalWay::Indexed ? terms.inflation : Currency{}, 12};
+  return {way, monthly, {}, way == WithdrawalWay::Indexed ? terms.inflation : Currency{}, PerYear(terms)};
 }
 
 // The drawdown an answer makes: how long its withdrawal lasts from it.
@@ -153,7 +153,7 @@ FundOutcome FundFor(std::string_view monthly, std::string_view years, std::strin
   if (const Rejected* rejected = RefusalOf(read)) return *rejected;
   WithdrawalInputs in = std::get<WithdrawalInputs>(read);
   const WithdrawalRule rule = RuleOf(way, q.monthly, in.terms);
-  const std::int32_t count = q.months;
+  const std::int32_t count = q.months / PeriodMonths(rule);
   FundFigures found;
   // A larger start grows to at least as much at every step and pays the
   // same sums, so each balance along the way is no lower.
@@ -196,9 +196,10 @@ WithdrawalRateOutcome RateToWithdraw(std::string_view start, std::string_view mo
   const auto terms = ReadConvention(convention);
   if (const Rejected* rejected = RefusalOf(terms)) return *rejected;
   const ConventionValues& read = std::get<ConventionValues>(terms);
+  if (read.yearly() && q.months % 12 != 0) return Rejected{Input::Years, Reason::WholeYears};
   WithdrawalInputs in{std::get<Currency>(b0), 0, 0, read.atStart(), {}, q.months, read};
   const WithdrawalRule rule = RuleOf(way, q.monthly, read);
-  const std::int32_t count = q.months;
+  const std::int32_t count = q.months / PeriodMonths(rule);
   WithdrawalRateFigures found;
   // A higher rate makes the monthly rate no lower (the fee is taken off it
   // exactly, and a rate below the fee pays nothing), and a balance that is
@@ -207,10 +208,10 @@ WithdrawalRateOutcome RateToWithdraw(std::string_view start, std::string_view mo
   const auto pays = [&](std::int64_t steps) {
     ++found.evaluations;
     const Currency percent = Currency::FromCount(steps * kStep);
-    const auto i = MonthlyRate(percent, read);
+    const auto i = StepRate(percent, read);
     if (std::holds_alternative<Rejected>(i)) return false;
     in.i = std::get<double>(i);
-    in.iLow = MonthlyRateBeyond(percent, read, in.i);
+    in.iLow = StepRateBeyond(percent, read, in.i);
     return PaysAll(in, rule, count);
   };
   const std::int64_t highest = kMaxRatePercent * 100;
@@ -251,6 +252,7 @@ DrawdownOutcome Draw(std::string_view start, std::string_view rate, const Withdr
   d.net = options.net;
   d.rule.way = options.way;
   d.rule.inflation = in.terms.inflation;
+  d.rule.perYear = PerYear(in.terms);
   if (options.way == WithdrawalWay::Percent) {
     const auto percent = reading::ReadPercent(options.percent, Input::WithdrawalPercent, kMaxWithdrawalPercent);
     if (const Rejected* rejected = RefusalOf(percent)) return *rejected;
@@ -264,7 +266,7 @@ DrawdownOutcome Draw(std::string_view start, std::string_view rate, const Withdr
   }
   const bool balanceAlone = options.way == WithdrawalWay::Percent || options.way == WithdrawalWay::Spread;
   if (balanceAlone && !in.monthly) {
-    d.count = in.months;
+    d.count = in.months / PeriodMonths(d.rule);
   } else if (balanceAlone) {
     return Rejected{Input::Years, Reason::Empty};
   }
@@ -275,7 +277,7 @@ DrawdownOutcome Draw(std::string_view start, std::string_view rate, const Withdr
     if (const auto* rejected = std::get_if<Rejected>(&plain)) return *rejected;
     const WithdrawalFigures& figures = std::get<WithdrawalFigures>(plain);
     d.rule.amount = figures.monthly.WholeUnits();
-    d.count = figures.months.value_or(kLongestWithdrawalMonths);
+    d.count = figures.months.value_or(kLongestWithdrawalMonths) / PeriodMonths(d.rule);
     d.balanceAfter = [&in, &figures](std::int32_t k) -> std::optional<std::int64_t> {
       const Converted<Currency> shown = BalanceAfter(in, figures.monthly, k);
       if (!shown) return std::nullopt;
@@ -290,13 +292,13 @@ DrawdownOutcome Draw(std::string_view start, std::string_view rate, const Withdr
   bool lastsBeyond = false;
   if (in.monthly) {
     d.rule.amount = in.monthly->WholeUnits();
-    d.count = kLongestWithdrawalMonths + 1;
+    d.count = kLongestWithdrawalMonths / PeriodMonths(d.rule) + 1;
   } else if (!balanceAlone) {
     if (options.net) return Rejected{Input::Withdrawal, Reason::Empty};
     // A larger first sum makes every indexed sum at least as large, so the
     // balance after each withdrawal no larger: a sum that lasts the term has
     // every smaller one lasting it too.
-    d.count = in.months;
+    d.count = in.months / PeriodMonths(d.rule);
     const auto lasts = [&d](std::int64_t w) {
       Drawdown tried = d;
       tried.rule.amount = w;
@@ -312,7 +314,7 @@ DrawdownOutcome Draw(std::string_view start, std::string_view rate, const Withdr
   if (in.monthly && !run.runsOutMonth) {
     // Paid past 200 years: the figures stop there, as today's do.
     lastsBeyond = true;
-    d.count = kLongestWithdrawalMonths;
+    d.count = kLongestWithdrawalMonths / PeriodMonths(d.rule);
     run = RunDrawdown(d, true);
   }
   return FiguresOf(run, d, lastsBeyond);

@@ -29,12 +29,12 @@ std::variant<DrawdownInputs, Rejected> ReadAll(std::string_view start, std::stri
   if (const Rejected* rejected = RefusalOf(r)) return *rejected;
   const auto terms = ReadConvention(convention);
   if (const Rejected* rejected = RefusalOf(terms)) return *rejected;
-  const auto i = MonthlyRate(std::get<Currency>(r), std::get<ConventionValues>(terms));
+  const auto i = StepRate(std::get<Currency>(r), std::get<ConventionValues>(terms));
   if (const Rejected* rejected = RefusalOf(i)) return *rejected;
   const ConventionValues& convention_terms = std::get<ConventionValues>(terms);
   const double monthly = std::get<double>(i);
   DrawdownInputs read{{std::get<Currency>(b0), monthly,
-                       MonthlyRateBeyond(std::get<Currency>(r), convention_terms, monthly), convention_terms.atStart()},
+                       StepRateBeyond(std::get<Currency>(r), convention_terms, monthly), convention_terms.atStart()},
                       {},
                       0,
                       convention_terms};
@@ -49,23 +49,30 @@ std::variant<DrawdownInputs, Rejected> ReadAll(std::string_view start, std::stri
   const auto months = ReadTerm(goal.years, kMaxWithdrawalYears);
   if (const Rejected* rejected = RefusalOf(months)) return *rejected;
   read.months = std::get<std::int32_t>(months);
+  // A yearly withdrawal's term is whole plan years.
+  if (convention_terms.yearly() && read.months % 12 != 0) return Rejected{Input::Years, Reason::WholeYears};
   return read;
 }
 
 WithdrawalOutcome Solve(const DrawdownInputs& in) {
   const FixedWithdrawal& d = in.drawdown;
+  // Counted in withdrawals: a month's, or a plan year's when yearly.
+  const std::int32_t step = in.terms.monthsAStep();
+  const std::int32_t longest = kLongestWithdrawalMonths / step;
   WithdrawalFigures figures;
   figures.start = d.start;
+  std::optional<std::int32_t> count;
   if (in.monthly) {
     figures.monthly = *in.monthly;
-    figures.months = withdrawal_search::LastPaid(d, figures.monthly, kLongestWithdrawalMonths);
+    count = withdrawal_search::LastPaid(d, figures.monthly, longest);
   } else {
-    figures.months = in.months;
-    figures.monthly = withdrawal_search::MostPaid(d, *figures.months);
+    count = in.months / step;
+    figures.monthly = withdrawal_search::MostPaid(d, *count);
   }
   FormatPatternInto(figures.monthlyText, figures.monthly, kPlanAmountPattern);
-  const std::int32_t paid = figures.months.value_or(kLongestWithdrawalMonths);
-  figures.termText = figures.months ? TermText(paid) : std::string(kBeyondTwoHundredYears);
+  const std::int32_t paid = count.value_or(longest);
+  if (count) figures.months = step * paid;
+  figures.termText = figures.months ? TermText(step * paid) : std::string(kBeyondTwoHundredYears);
   figures.withdrawn = figures.monthly * paid;
   // Paid withdrawals leave at most what the balance grows to, which only a
   // balance that outlasts them all can take beyond the range. The balance
@@ -106,13 +113,14 @@ WithdrawalSchedule WithdrawByYear(std::string_view start, std::string_view rate,
   const WithdrawalOutcome solved = Solve(in);
   if (const Rejected* rejected = RefusalOf(solved)) return *rejected;
   const WithdrawalFigures& figures = std::get<WithdrawalFigures>(solved);
+  const std::int32_t step = in.terms.monthsAStep();
   const std::int32_t paid = figures.months.value_or(kLongestWithdrawalMonths);
   std::vector<WithdrawalYear> years;
   for (std::int32_t year = 1; 12 * (year - 1) < paid || year == 1; ++year) {
     const std::int32_t months = std::min(12 * year, paid);
-    const Converted<Currency> balance = withdrawal_search::Left(in.drawdown, figures.monthly, months);
+    const Converted<Currency> balance = withdrawal_search::Left(in.drawdown, figures.monthly, months / step);
     if (!balance) return Rejected::Together(Reason::BalanceBeyondRange);
-    years.push_back({year, months, figures.monthly * months, *balance});
+    years.push_back({year, months, figures.monthly * (months / step), *balance});
   }
   return years;
 }

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Drawing a sum down: a fixed withdrawal every month from a balance that
+// Drawing a sum down: a fixed withdrawal every month (or, with the yearly
+// frequency, every plan year, compounded yearly at r) from a balance that
 // earns interest under a convention's rate basis, timing and fee (its bonus,
 // inflation and account play no part), before tax, as the simulators give
-// it. After k withdrawals W, with h = 1 + i:
+// it. After k withdrawals W, with h = 1 + i, i the rate of a step:
 //   B0 × h^k − W × (h^k − 1) / i × a = B0 + (B0 × i − W × a) × (h^k − 1) / i,
 // a = h when the money is taken at the start of the month, 1 at its end;
 // B0 − W × k at no interest. Its exact value, for the exact monthly rate,
@@ -42,9 +43,11 @@ struct WithdrawalGoal {
 
 struct WithdrawalFigures {
   Currency start;
-  Currency monthly;          // given, or found
+  Currency monthly;          // given, or found: a month's, or a year's when yearly
   std::string monthlyText;
-  std::optional<std::int32_t> months;  // full withdrawals; none when it lasts beyond 200 years
+  // The months the full withdrawals last (12 a yearly one); none when they
+  // last beyond 200 years.
+  std::optional<std::int32_t> months;
   std::string termText;      // 53年11ヶ月, or 200年以上
   Currency withdrawn;        // all the withdrawals of those months
   Currency remainder;        // the balance after the last of them (after 2,400 months, past 200 years)
@@ -65,7 +68,7 @@ WithdrawalOutcome Withdraw(std::string_view start, std::string_view rate, const 
 // withdrawal.
 struct WithdrawalYear {
   std::int32_t year = 0;
-  std::int32_t months = 0;  // withdrawals up to then
+  std::int32_t months = 0;  // months the withdrawals up to then last
   Currency withdrawn;
   Currency balance;
 
@@ -77,8 +80,8 @@ using WithdrawalSchedule = std::variant<std::vector<WithdrawalYear>, Rejected>;
 // Withdraw.
 struct WithdrawalInputs {
   Currency start;
-  double i = 0;     // the monthly rate
-  double iLow = 0;  // the exact rate beyond it (MonthlyRateBeyond)
+  double i = 0;     // the rate of a step (StepRate): a month's, or a year's when yearly
+  double iLow = 0;  // the exact rate beyond it (StepRateBeyond)
   bool atStart = false;
   std::optional<Currency> monthly;  // given; else the term is
   std::int32_t months = 0;
@@ -87,7 +90,8 @@ struct WithdrawalInputs {
 std::variant<WithdrawalInputs, Rejected> ReadWithdrawal(std::string_view start, std::string_view rate,
                                                         const WithdrawalGoal& goal, const Convention& convention);
 
-// The balance shown after k withdrawals of w yen; Overflow beyond the range.
+// The balance shown after k withdrawals of w yen, k counted in steps;
+// Overflow beyond the range.
 Converted<Currency> BalanceAfter(const WithdrawalInputs& in, Currency w, std::int32_t k);
 
 WithdrawalSchedule WithdrawByYear(std::string_view start, std::string_view rate, const WithdrawalGoal& goal,

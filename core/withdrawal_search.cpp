@@ -15,7 +15,7 @@ std::optional<std::int64_t> Guess(double value) {
   return static_cast<std::int64_t>(value);
 }
 
-// A withdrawal of w yen a month for k months: the start balance and k
+// A withdrawal of w yen a step for k steps: the start balance and k
 // outflows, worked out exactly, into `flows`.
 const stream::Stream& Flows(const FixedWithdrawal& d, Currency w, std::int32_t k, stream::Stream& flows) {
   flows.Clear(d.start, stream::Arithmetic::Exact);
@@ -55,20 +55,21 @@ std::optional<std::int32_t> LastPaid(const FixedWithdrawal& d, Currency w, std::
       Guess(guess)));
 }
 
-// A yen more a month takes (h^k − 1) / i × a ≥ k yen more from the balance
-// after k months, so "W is paid every month of the term" holds up to the
+// A yen more a step takes (h^k − 1) / i × a ≥ k yen more from the balance
+// after k steps, so "W is paid every step of the term" holds up to the
 // largest W and for none above. The search starts from where the formula is
 // 0, W = B0 i h^k / ((h^k − 1) a).
-Currency MostPaid(const FixedWithdrawal& d, std::int32_t months, Probes* probes) {
+Currency MostPaid(const FixedWithdrawal& d, std::int32_t steps, Probes* probes) {
   stream::Stream flows;
   const double b0 = d.start.ToDouble(), a = d.atStart ? 1 + d.i : 1;
-  // Over a year or more, never more than the start balance: at 50 % a year
-  // twelve months pay at most a ninth of it.
-  const std::int64_t above = d.start.WholeUnits();
-  const double e = std::expm1(months * std::log1p(d.i));
-  const double guess = d.i == 0 ? b0 / months : b0 * d.i * (1 + e) / (e * a);
+  // Over a year or more, never more than the start balance grown by a step:
+  // at 50 % a year twelve monthly withdrawals pay at most a ninth of it, and
+  // one yearly one at the year's end 1.5 times it.
+  const std::int64_t above = d.start.WholeUnits() + static_cast<std::int64_t>(std::ceil(b0 * d.i));
+  const double e = std::expm1(steps * std::log1p(d.i));
+  const double guess = d.i == 0 ? b0 / steps : b0 * d.i * (1 + e) / (e * a);
   return Currency::FromWhole(search::Largest(
-      0, above, [&](std::int64_t w) { return Lasts(d, Currency::FromWhole(w), months, flows, probes); },
+      0, above, [&](std::int64_t w) { return Lasts(d, Currency::FromWhole(w), steps, flows, probes); },
       Guess(guess)));
 }
 

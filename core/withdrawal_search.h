@@ -2,7 +2,8 @@
 #pragma once
 
 // A withdrawal's two searches over its stream of flows (core/stream.h): the
-// last withdrawal paid in full, and the largest paid every month of a term.
+// last withdrawal paid in full, and the largest paid every step of a term
+// (a month, or a plan year for yearly withdrawals).
 // Internal to the core.
 
 #include <cstdint>
@@ -15,8 +16,8 @@ namespace core::withdrawal_search {
 
 struct FixedWithdrawal {
   Currency start;
-  double i;     // the monthly rate as MonthlyRate gives it
-  double iLow;  // the exact rate beyond i (MonthlyRateBeyond)
+  double i;     // a step's rate as StepRate gives it
+  double iLow;  // the exact rate beyond i (StepRateBeyond)
   bool atStart;
 };
 
@@ -32,8 +33,8 @@ struct Probes {
 // one after `longest` is paid too.
 std::optional<std::int32_t> LastPaid(const FixedWithdrawal& d, Currency w, std::int32_t longest, Probes* probes = nullptr);
 
-// The largest whole-yen withdrawal paid every month of `months`, a year or
+// The largest whole-yen withdrawal paid every step of `steps`, a year or
 // more.
-Currency MostPaid(const FixedWithdrawal& d, std::int32_t months, Probes* probes = nullptr);
+Currency MostPaid(const FixedWithdrawal& d, std::int32_t steps, Probes* probes = nullptr);
 
 }  // namespace core::withdrawal_search

@@ -17,6 +17,7 @@
 
 #include <cstdint>
 
+#include "core/convention.h"
 #include "core/currency.h"
 
 namespace core {
@@ -30,6 +31,9 @@ struct WithdrawalRule {
   Currency inflation;          // Indexed: percent a year
   std::int32_t perYear = 12;   // withdrawals a plan year: 12, or 1
 };
+
+// Withdrawals a plan year under a convention: one a month, or one a year.
+inline std::int32_t PerYear(const ConventionValues& terms) { return 12 / terms.monthsAStep(); }
 
 // A withdrawal too large for any balance: what the sums of Indexed are held
 // at once they pass every amount there is.

@@ -1279,7 +1279,7 @@ INSTANTIATE_TEST_SUITE_P(LifePlans, CliTest, testing::Values(
             "残り                                   65,816  円\n",
             "", 0},
     CliCase{"savings_then_withdrawals_after_tax_json", {"savings", "0", "30000", "60", "5", "--withdraw=150000", "--withdraw-from=31", "--after-tax", "--format=json"}, "", kC,
-            "{\"calculation\":\"savings\",\"initial\":\"0\",\"monthly\":\"30000\",\"years\":\"60\",\"rate\":\"5\",\"deposited\":10800000,\"balance\":24967759,\"interest\":14167759,\"tax\":2878179,\"after_tax_balance\":22089580,\"balance_text\":\"24,967,759\",\"after_tax_balance_text\":\"22,089,580\",\"rate_basis\":\"nominal\",\"timing\":\"end\",\"frequency\":\"monthly\",\"fee\":0,\"bonus\":0,\"bonus_months\":null,\"inflation\":0,\"account\":\"taxable\",\"nisa_stop_month\":null,\"withdraw_from\":31,\"age\":null,\"runs_out_month\":645,\"withdrawal\":{\"way\":\"fixed\",\"taxed\":true,\"cost\":10800000,\"monthly\":150000,\"months\":284,\"remainder\":65816,\"sold\":42600000,\"tax\":6461650,\"received\":36138350}}\n",
+            "{\"calculation\":\"savings\",\"initial\":\"0\",\"monthly\":\"30000\",\"years\":\"60\",\"rate\":\"5\",\"deposited\":10800000,\"balance\":24967759,\"interest\":14167759,\"tax\":2878179,\"after_tax_balance\":22089580,\"balance_text\":\"24,967,759\",\"after_tax_balance_text\":\"22,089,580\",\"rate_basis\":\"nominal\",\"timing\":\"end\",\"frequency\":\"monthly\",\"fee\":0,\"bonus\":0,\"bonus_months\":null,\"inflation\":0,\"account\":\"taxable\",\"nisa_stop_month\":null,\"withdraw_from\":31,\"deposit_years\":30,\"age\":null,\"runs_out_month\":645,\"withdrawal\":{\"way\":\"fixed\",\"taxed\":true,\"cost\":10800000,\"monthly\":150000,\"months\":284,\"remainder\":65816,\"sold\":42600000,\"tax\":6461650,\"received\":36138350}}\n",
             "", 0},
     CliCase{"savings_then_percent_by_year_csv", {"savings", "0", "100000", "12", "3", "--withdraw-from=10", "--percent=4", "--by-year", "--format=csv"}, "", kC,
             "year,age,phase,deposited,balance,sold,tax,received,way,taxed,cost,rate_basis,timing,frequency,fee,bonus,"
@@ -1310,16 +1310,89 @@ INSTANTIATE_TEST_SUITE_P(LifePlans, CliTest, testing::Values(
             "zarumina-calc: the year the withdrawals start is past the plan's years, or after more than 50 years of saving\n", 1},
     CliCase{"withdraw_from_takes_savings", {"total", "1000", "1", "1", "--withdraw-from=2"}, "", kC,
             "",
-            "zarumina-calc: --withdraw, --withdraw-from and --age take savings\n" + kTryHelp, 2},
+            "zarumina-calc: --withdraw, --withdraw-from, --age and --deposit-years take savings\n" + kTryHelp, 2},
     CliCase{"withdraw_takes_a_start_year", {"savings", "0", "1000", "10", "1", "--withdraw=1000"}, "", kC,
             "",
-            "zarumina-calc: --withdraw and --age take --withdraw-from=Y, the plan year they start\n" + kTryHelp, 2},
+            "zarumina-calc: --withdraw, --age and --deposit-years take --withdraw-from=Y, the plan year the withdrawals start\n" + kTryHelp, 2},
     CliCase{"withdraw_from_takes_a_sum", {"savings", "0", "1000", "10", "1", "--withdraw-from=5"}, "", kC,
             "",
             "zarumina-calc: --withdraw-from takes --withdraw=YEN, or --percent or --spread\n" + kTryHelp, 2},
     CliCase{"percent_takes_the_balance_in_japanese", {"savings", "0", "1000", "10", "1", "--withdraw=1000", "--withdraw-from=5", "--percent=4"}, "", kJapanese,
             "",
             "zarumina-calc: --percent と --spread は残高から取り崩します。--withdraw は外してください\n" + kTryHelpJa, 2}),
+    test::RowName());
+
+// Withdrawals once a plan year, compounded yearly, as FP tables and brokers
+// count them, and a plan that stops its deposits and holds before it draws.
+INSTANTIATE_TEST_SUITE_P(YearlyAndHeld, CliTest, testing::Values(
+    // 20,000,000 at 6 % of each year's start, growing 3 %: each year's sale
+    // taken from the balance left, 20,000,000 − 1,200,000 = 18,800,000 grown
+    // to 19,364,000; less 1,161,840 is 18,202,160, grown to 18,748,225; less
+    // 1,124,894 is 17,623,331.
+    CliCase{"percent_at_each_years_start", {"withdraw", "20000000", "3", "--years=3", "--percent=6", "--frequency=yearly", "--timing=start", "--by-year", "--format=csv"}, "", kC,
+            "year,months,sold,tax,received,balance,way,taxed,cost,rate_basis,timing,frequency,fee\n"
+            "1,12,1200000,0,1200000,19364000,percent,false,20000000,nominal,start,yearly,0\n"
+            "2,24,1161840,0,1161840,18748225,percent,false,20000000,nominal,start,yearly,0\n"
+            "3,36,1124894,0,1124894,18152031,percent,false,20000000,nominal,start,yearly,0\n",
+            "", 0},
+    // 資本回収係数 0.1113 at 2 % over 10 years: 10,000,000 pays 1,113,265 a year.
+    CliCase{"capital_recovery_yearly", {"withdraw", "10000000", "2", "--years=10", "--frequency=yearly"}, "", kC,
+            "毎年末に取り崩し、年複利、税引前\n"
+            "毎年の取り崩し額        1,113,265  円\n"
+            "期間              10年（120ヶ月）\n"
+            "取り崩し累計           11,132,650  円\n"
+            "残り                            3  円\n",
+            "", 0},
+    // 年金現価係数 14.8775 at 3 % over 20 years: 1,000,000 a year needs 14,877,475.
+    CliCase{"annuity_present_value_yearly", {"fund", "1000000", "20", "3", "--frequency=yearly", "--format=json"}, "", kC,
+            "{\"calculation\":\"fund\",\"monthly_withdrawal\":\"1000000\",\"years\":\"20\",\"rate\":\"3\",\"rate_basis\":\"nominal\",\"timing\":\"end\",\"frequency\":\"yearly\",\"fee\":0,\"balance\":14877475,\"balance_text\":\"14,877,475\",\"months\":240,\"term_text\":\"20年\",\"withdrawn\":20000000,\"remainder\":0}\n",
+            "", 0},
+    CliCase{"rate_a_yearly_withdrawal_needs", {"withdraw-rate", "8982585", "1000000", "10", "--frequency=yearly", "--format=csv"}, "", kC,
+            "rate,rate_text,months,term_text,withdrawn,remainder,rate_basis,timing,frequency,fee\n"
+            "2.00,2.00,120,10年,10000000,0,nominal,end,yearly,0\n",
+            "", 0},
+    // A sale of 110,000 with a gain of 10,000 pays 1,531 + 500 and brings 107,969.
+    CliCase{"yearly_sales_after_tax", {"withdraw", "1100000", "0", "--monthly=110000", "--after-tax", "--cost=1000000", "--frequency=yearly", "--format=json"}, "", kC,
+            "{\"calculation\":\"withdraw\",\"balance\":\"1100000\",\"rate\":\"0\",\"monthly_withdrawal\":\"110000\",\"years\":null,\"rate_basis\":\"nominal\",\"timing\":\"end\",\"frequency\":\"yearly\",\"fee\":0,\"months\":120,\"term_text\":\"10年\",\"monthly\":110000,\"monthly_text\":\"110,000\",\"withdrawn\":1100000,\"remainder\":0,\"way\":\"fixed\",\"taxed\":true,\"cost\":1000000,\"sold\":1100000,\"tax\":20310,\"received\":1079690}\n",
+            "", 0},
+    // Yearly deposits, then yearly withdrawals at each year's end: 412,161 ×
+    // 1.02 − 300,000 = 120,404, and the next year's withdrawal finds too little.
+    CliCase{"savings_then_yearly_withdrawals", {"savings", "100000", "100000", "6", "2", "--frequency=yearly", "--withdraw=300000", "--withdraw-from=4", "--by-year", "--format=csv"}, "", kC,
+            "year,age,phase,deposited,balance,sold,tax,received,way,taxed,cost,rate_basis,timing,frequency,fee,bonus,bonus_months,inflation,account\n"
+            "1,,saving,200000,202000,0,0,0,fixed,false,400000,nominal,end,yearly,0,0,,0,taxable\n"
+            "2,,saving,300000,306040,0,0,0,fixed,false,400000,nominal,end,yearly,0,0,,0,taxable\n"
+            "3,,saving,400000,412161,0,0,0,fixed,false,400000,nominal,end,yearly,0,0,,0,taxable\n"
+            "4,,withdrawing,400000,120404,300000,0,300000,fixed,false,400000,nominal,end,yearly,0,0,,0,taxable\n"
+            "5,,withdrawing,400000,122812,0,0,0,fixed,false,400000,nominal,end,yearly,0,0,,0,taxable\n",
+            "", 0},
+    // Two years of deposits, two held (741,085 × 1.0025^12 = 763,625), then
+    // the withdrawals.
+    CliCase{"deposits_then_held_then_withdrawals", {"savings", "0", "30000", "6", "3", "--deposit-years=2", "--withdraw=50000", "--withdraw-from=5", "--by-year", "--format=csv"}, "", kC,
+            "year,age,phase,deposited,balance,sold,tax,received,way,taxed,cost,rate_basis,timing,frequency,fee,bonus,bonus_months,inflation,account\n"
+            "1,,saving,360000,364991,0,0,0,fixed,false,720000,nominal,end,monthly,0,0,,0,taxable\n"
+            "2,,saving,720000,741085,0,0,0,fixed,false,720000,nominal,end,monthly,0,0,,0,taxable\n"
+            "3,,holding,720000,763625,0,0,0,fixed,false,720000,nominal,end,monthly,0,0,,0,taxable\n"
+            "4,,holding,720000,786852,0,0,0,fixed,false,720000,nominal,end,monthly,0,0,,0,taxable\n"
+            "5,,withdrawing,720000,202467,600000,0,600000,fixed,false,720000,nominal,end,monthly,0,0,,0,taxable\n"
+            "6,,withdrawing,720000,3756,200000,0,200000,fixed,false,720000,nominal,end,monthly,0,0,,0,taxable\n",
+            "", 0},
+    CliCase{"held_plan_names_its_phases", {"savings", "0", "30000", "4", "3", "--deposit-years=1", "--withdraw=500000", "--withdraw-from=3"}, "", kC,
+            "毎月末に積立、月利＝年利÷12、税率20.315％\n"
+            "毎月末に取り崩し、月利＝年利÷12、定額、税引前、積立1年、据え置き1年、3年目から\n"
+            "払込額                       360,000  円\n"
+            "3年目の初めの残高            376,093  円\n"
+            "毎月の取り崩し額             500,000  円\n"
+            "取り崩し期間                   0ヶ月\n"
+            "資金が尽きる月     25ヶ月目（3年目）\n"
+            "取り崩し累計                       0  円\n"
+            "残り                         377,033  円\n",
+            "", 0},
+    CliCase{"deposit_years_before_the_withdrawals", {"savings", "0", "30000", "6", "3", "--deposit-years=5", "--withdraw=50000", "--withdraw-from=5"}, "", kC,
+            "",
+            "zarumina-calc: the years of deposits is past the years before the withdrawals start\n", 1},
+    CliCase{"deposit_years_take_a_start_year", {"savings", "0", "30000", "6", "3", "--deposit-years=2"}, "", kC,
+            "",
+            "zarumina-calc: --withdraw, --age and --deposit-years take --withdraw-from=Y, the plan year the withdrawals start\n" + kTryHelp, 2}),
     test::RowName());
 
 // Columns on a terminal: two for each character beyond ASCII.

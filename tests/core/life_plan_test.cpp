@@ -14,7 +14,7 @@ const LifePlanFigures& Life(const LifePlanOutcome& outcome) { return std::get<Li
 
 LifePlanTexts Withdrawing(std::string_view monthly, std::string_view from, std::string_view age = "",
                           bool afterTax = false) {
-  LifePlanTexts texts{monthly, from, age, {}};
+  LifePlanTexts texts{monthly, from, age, {}, {}};
   texts.drawdown.afterTax = afterTax;
   return texts;
 }
@@ -26,8 +26,8 @@ TEST(LifePlan, SavesThenDrawsDownFromTheSavingsBalance) {
   EXPECT_EQ(f.saved, saved);
   ASSERT_EQ(f.byYear.size(), 54u);  // the withdrawal of month 645 finds the money gone
   EXPECT_EQ(f.byYear[29].balance, saved.balance);
-  EXPECT_FALSE(f.byYear[29].drawing);
-  EXPECT_TRUE(f.byYear[30].drawing);
+  EXPECT_EQ(f.byYear[29].phase, Phase::Saving);
+  EXPECT_EQ(f.byYear[30].phase, Phase::Drawing);
   EXPECT_EQ(f.byYear[30].sold, 12 * 150'000);
   EXPECT_EQ(f.byYear.front().age, 35);
   EXPECT_EQ(f.byYear.back().age, 88);
@@ -62,6 +62,62 @@ TEST(LifePlan, MoneyThatLastsHasNoMonth) {
   EXPECT_EQ(now.runsOutMonth, 101);
 }
 
+// What the planner gives from its fields, read by no text.
+TEST(LifePlan, TypedInputsAreTheTextsPlan) {
+  LifePlanInputs in;
+  in.saving.monthly = Currency::FromWhole(30'000);
+  in.saving.rate = Currency::FromWhole(5);
+  in.years = 60;
+  in.from = 31;
+  in.age = 35;
+  in.withdrawal = 150'000;
+  in.afterTax = true;
+  const LifePlanFigures typed = Life(LifePlan(in));
+  const LifePlanFigures read = Life(LifePlan("0", "30000", "60", "5", {}, Withdrawing("150000", "31", "35", true)));
+  EXPECT_EQ(typed.byYear, read.byYear);
+  EXPECT_EQ(typed.runsOutMonth, read.runsOutMonth);
+  EXPECT_EQ(typed.drawdown.tax, read.drawdown.tax);
+}
+
+// Deposits for 10 years, held for 10: the held years are the savings plan
+// of 10 years' deposits grown to each year's end, and the withdrawals start
+// from the last of them.
+TEST(LifePlan, HeldYearsGrowTheDepositsOn) {
+  LifePlanTexts texts = Withdrawing("100000", "21");
+  texts.depositYears = "10";
+  const LifePlanFigures f = Life(LifePlan("0", "30000", "40", "3", {}, texts));
+  EXPECT_EQ(f.depositYears, 10);
+  EXPECT_EQ(f.byYear[9].phase, Phase::Saving);
+  EXPECT_EQ(f.byYear[10].phase, Phase::Holding);
+  EXPECT_EQ(f.byYear[19].phase, Phase::Holding);
+  EXPECT_EQ(f.byYear[20].phase, Phase::Drawing);
+  const SavingsPlan held{{}, Currency::FromWhole(30'000), 12 * 20, Currency::FromWhole(3), {}};
+  const auto schedule = std::get<std::vector<SavingsFigures>>(SavingsByYear(held, 10));
+  EXPECT_EQ(f.saved, schedule.back());
+  EXPECT_EQ(f.saved.deposited.WholeUnits(), 3'600'000);
+  EXPECT_EQ(f.byYear[19].balance.WholeUnits(), 5'656'817);
+  EXPECT_EQ(f.drawdown.withdrawal.start, schedule.back().balance);
+  // Held from the start: the initial sum alone, grown.
+  LifePlanTexts fromStart = Withdrawing("1000", "3");
+  fromStart.depositYears = "0";
+  const LifePlanFigures none = Life(LifePlan("1000000", "30000", "3", "12", {}, fromStart));
+  EXPECT_EQ(none.byYear[1].phase, Phase::Holding);
+  EXPECT_EQ(none.byYear[1].deposited.WholeUnits(), 1'000'000);
+  EXPECT_EQ(none.byYear[1].balance.WholeUnits(), 1'269'735);  // 1,000,000 × 1.01^24
+}
+
+// Yearly: both phases a plan year at a time, the withdrawals counted in
+// months of 12.
+TEST(LifePlan, YearlyDepositsThenYearlyWithdrawals) {
+  const LifePlanFigures f = Life(LifePlan("0", "1200000", "30", "3", {.frequency = Frequency::Yearly},
+                                          Withdrawing("2000000", "21")));
+  EXPECT_EQ(f.saved.balance.WholeUnits(), 32'244'449);
+  EXPECT_EQ(f.byYear[20].balance.WholeUnits(), 31'211'782);  // 32,244,449 × 1.03 − 2,000,000
+  EXPECT_EQ(f.byYear[20].sold, 2'000'000);
+  EXPECT_EQ(f.drawdown.withdrawal.months, 120);
+  EXPECT_FALSE(f.runsOutMonth);
+}
+
 struct LifeRefusal {
   const char* name;
   const char* years;
@@ -79,13 +135,15 @@ TEST_P(LifePlanRefusalTest, NamesTheInput) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Refusals, LifePlanRefusalTest, testing::Values(
-    LifeRefusal{"a_century_at_most", "101", {"1000", "2", "", {}}, Rejected{Input::Years, Reason::OverLimit}},
-    LifeRefusal{"start_within_the_plan", "10", {"1000", "11", "", {}}, Rejected{Input::WithdrawFrom, Reason::OverLimit}},
-    LifeRefusal{"start_year_zero", "10", {"1000", "0", "", {}}, Rejected{Input::WithdrawFrom, Reason::Zero}},
-    LifeRefusal{"fifty_years_of_saving_at_most", "100", {"1000", "52", "", {}},
+    LifeRefusal{"a_century_at_most", "101", {"1000", "2", "", {}, {}}, Rejected{Input::Years, Reason::OverLimit}},
+    LifeRefusal{"start_within_the_plan", "10", {"1000", "11", "", {}, {}}, Rejected{Input::WithdrawFrom, Reason::OverLimit}},
+    LifeRefusal{"start_year_zero", "10", {"1000", "0", "", {}, {}}, Rejected{Input::WithdrawFrom, Reason::Zero}},
+    LifeRefusal{"fifty_years_of_saving_at_most", "100", {"1000", "52", "", {}, {}},
                 Rejected{Input::WithdrawFrom, Reason::OverLimit}},
-    LifeRefusal{"age_over_its_limit", "10", {"1000", "2", "121", {}}, Rejected{Input::Age, Reason::OverLimit}},
-    LifeRefusal{"withdrawal_zero", "10", {"0", "2", "", {}}, Rejected{Input::Withdrawal, Reason::Zero}}),
+    LifeRefusal{"age_over_its_limit", "10", {"1000", "2", "121", {}, {}}, Rejected{Input::Age, Reason::OverLimit}},
+    LifeRefusal{"withdrawal_zero", "10", {"0", "2", "", {}, {}}, Rejected{Input::Withdrawal, Reason::Zero}},
+    LifeRefusal{"deposits_before_the_withdrawals", "10", {"1000", "4", "", {}, "4"},
+                Rejected{Input::DepositYears, Reason::OverLimit}}),
     test::RowName());
 
 }  // namespace
