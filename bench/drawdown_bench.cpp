@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The two questions of the drawdown equation, each a search that works out
 // at most 16 drawdowns (the counter `evaluations`, which the run reports and
-// holds to that), and a century of 定率 sales taxed one by one.
+// holds to that), a century of 定率 sales taxed one by one, and a plan for a
+// life of 100 years, saved, held and drawn down, as the planner recalculates
+// it while the user types: well inside a 16 ms frame.
 #include <benchmark/benchmark.h>
 
+#include "core/life_plan.h"
 #include "core/spending.h"
 
 namespace {
@@ -40,5 +43,24 @@ void BM_PercentCenturyTaxed(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(core::Draw("100000000", "5", {"", "100"}, {}, percent));
 }
 BENCHMARK(BM_PercentCenturyTaxed);
+
+// 45 years of deposits, 5 held, 50 of monthly 定率 sales taxed one by one.
+void BM_LifePlanCentury(benchmark::State& state) {
+  core::LifePlanInputs in;
+  in.saving.initial = core::Currency::FromWhole(1'000'000);
+  in.saving.monthly = core::Currency::FromWhole(30'000);
+  in.saving.rate = core::Currency::FromWhole(4);
+  in.years = 100;
+  in.from = 51;
+  in.depositYears = 45;
+  in.age = 20;
+  in.way = core::WithdrawalWay::Percent;
+  in.percent = core::Currency::FromWhole(4);
+  in.afterTax = true;
+  core::LifePlanOutcome outcome;
+  for (auto _ : state) benchmark::DoNotOptimize(outcome = core::LifePlan(in));
+  if (std::get<core::LifePlanFigures>(outcome).byYear.size() != 100) state.SkipWithError("not a century");
+}
+BENCHMARK(BM_LifePlanCentury)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -149,19 +149,21 @@ inline double FormulaBalance(std::int64_t initial, std::int64_t monthly, int mon
   return balance;
 }
 
+// The balance after m months as the rule's double, NISA's stop counted.
+inline double ConventionDouble(std::int64_t initial, std::int64_t monthly, int months, double i,
+                               const ConventionInputs& c) {
+  const Deposits d = DepositsOf(initial, monthly, months, c);
+  if (d.stop < 0) return FormulaBalance(initial, monthly, months, i, c);
+  const double h = 1.0 + i, a = c.atStart && d.stop > 0 ? h : 1.0;
+  double balance = FormulaBalance(initial, monthly, d.stop, i, c) - ToDouble(d.cut) * a;
+  if (i != 0) balance *= std::pow(h, static_cast<double>(StepsThrough(months, c) - StepsThrough(d.stop, c)));
+  return balance;
+}
+
 // The balance shown after m months, NISA's stop counted; nothing beyond range.
 inline std::optional<std::int64_t> ConventionBalance(std::int64_t initial, std::int64_t monthly, int months,
                                                      double i, const ConventionInputs& c) {
-  const Deposits d = DepositsOf(initial, monthly, months, c);
-  double balance = 0;
-  if (d.stop >= 0) {
-    const double h = 1.0 + i, a = c.atStart && d.stop > 0 ? h : 1.0;
-    balance = FormulaBalance(initial, monthly, d.stop, i, c) - ToDouble(d.cut) * a;
-    if (i != 0) balance *= std::pow(h, static_cast<double>(StepsThrough(months, c) - StepsThrough(d.stop, c)));
-  } else {
-    balance = FormulaBalance(initial, monthly, months, i, c);
-  }
-  const auto count = reference::ToCount(balance);
+  const auto count = reference::ToCount(ConventionDouble(initial, monthly, months, i, c));
   if (!count.value) return std::nullopt;
   return ShownYen(*count.value);
 }
@@ -195,10 +197,12 @@ inline bool ConventionReaches(std::int64_t initial, std::int64_t monthly, int mo
 // ten-thousandth of a yen wherever the remainder is below 10^13 yen.
 __extension__ using Quad = __float128;
 
-// The monthly rate for a rate and a fee, both counts of percent.
+// The monthly rate for a rate and a fee, both counts of percent; a year's
+// when yearly.
 inline std::optional<Quad> ExactMonthlyRate(std::int64_t rate, const ConventionInputs& c) {
   if (c.fee > rate) return std::nullopt;
   const Quad r = static_cast<Quad>(rate - c.fee) / 1'000'000;
+  if (c.yearly) return r;  // a year's, for yearly withdrawals
   if (!c.effective) return r / 12;
   Quad low = 1, high = 2;
   for (int step = 0; step < 120; ++step) {

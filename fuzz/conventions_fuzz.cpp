@@ -158,8 +158,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
 
-  // Withdrawals: how long a monthly one lasts, and the largest a term allows,
-  // each remainder below 10^13 yen to the yen.
+  // Withdrawals: how long a monthly (or yearly) one lasts, and the largest a
+  // term allows, each remainder below 10^13 yen to the yen. Counted in
+  // withdrawals, each a step of a month or a year.
+  const int step = c.yearly ? 12 : 1, longest = 2400 / step;
   const auto b0 = model::ReadYen(start, 100'000'000'000);
   const auto w = model::ReadYen(withdrawal, 100'000'000);
   const auto exact = rateRead ? model::ExactMonthlyRate(*rateCount, c) : std::nullopt;
@@ -172,7 +174,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto beyond = [&](const core::WithdrawalOutcome& drawn) {
     const auto* rejected = std::get_if<core::Rejected>(&drawn);
     if (rejected && (*rejected != core::Rejected::Together(core::Reason::BalanceBeyondRange) ||
-                     model::ShownQuad(model::WithdrawalQuad(*b0, *w, 2400, *exact, c.atStart))))
+                     model::ShownQuad(model::WithdrawalQuad(*b0, *w, longest, *exact, c.atStart))))
       Fail("Withdraw refuses a remainder within the range");
     return rejected != nullptr;
   };
@@ -181,23 +183,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       const core::WithdrawalOutcome drawn = core::Withdraw(start, rate, {.monthly = withdrawal}, convention);
       if (beyond(drawn)) return 0;
       const auto& figures = std::get<core::WithdrawalFigures>(drawn);
+      const int paid = figures.months.value_or(2400) / step;
       if (!figures.months) {
-        if (!model::Lasts(*b0, *w, 2401, *exact, c.atStart)) Fail("Withdraw: said to last beyond 200 years");
-      } else if (!model::Lasts(*b0, *w, *figures.months, *exact, c.atStart) ||
-                 model::Lasts(*b0, *w, *figures.months + 1, *exact, c.atStart)) {
+        if (!model::Lasts(*b0, *w, longest + 1, *exact, c.atStart)) Fail("Withdraw: said to last beyond 200 years");
+      } else if (*figures.months % step != 0 || !model::Lasts(*b0, *w, paid, *exact, c.atStart) ||
+                 model::Lasts(*b0, *w, paid + 1, *exact, c.atStart)) {
         Fail("Withdraw: not the last withdrawal paid in full");
       }
-      if (!sameRemainder(figures, figures.months.value_or(2400))) Fail("Withdraw: the remainder differs from the model");
+      if (!sameRemainder(figures, paid)) Fail("Withdraw: the remainder differs from the model");
     }
-    if (const auto n = term) {
+    if (term) {
       const core::WithdrawalOutcome drawn = core::Withdraw(start, rate, {.years = years}, convention);
-      if (std::holds_alternative<core::Rejected>(drawn)) Fail("Withdraw refuses the largest withdrawal a term allows");
+      const auto* rejected = std::get_if<core::Rejected>(&drawn);
+      if (*term % step != 0) {
+        if (!rejected || *rejected != core::Rejected{core::Input::Years, core::Reason::WholeYears})
+          Fail("Withdraw: a yearly withdrawal's part year is not refused");
+        return 0;
+      }
+      if (rejected) Fail("Withdraw refuses the largest withdrawal a term allows");
       const auto& figures = std::get<core::WithdrawalFigures>(drawn);
       const std::int64_t most = figures.monthly.count();
-      if (!model::Lasts(*b0, most, *n, *exact, c.atStart) ||
-          model::Lasts(*b0, most + model::kYen, *n, *exact, c.atStart))
+      const int count = *term / step;
+      if (!model::Lasts(*b0, most, count, *exact, c.atStart) ||
+          model::Lasts(*b0, most + model::kYen, count, *exact, c.atStart))
         Fail("Withdraw: not the largest withdrawal the term allows");
-      if (!sameRemainder(figures, *n)) Fail("Withdraw: the remainder differs from the model");
+      if (!sameRemainder(figures, count)) Fail("Withdraw: the remainder differs from the model");
     }
   }
   return 0;
