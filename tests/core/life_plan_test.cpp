@@ -92,7 +92,7 @@ TEST(LifePlan, HeldYearsGrowTheDepositsOn) {
   EXPECT_EQ(f.byYear[19].phase, Phase::Holding);
   EXPECT_EQ(f.byYear[20].phase, Phase::Drawing);
   const SavingsPlan held{{}, Currency::FromWhole(30'000), 12 * 20, Currency::FromWhole(3), {}};
-  const auto schedule = std::get<std::vector<SavingsFigures>>(SavingsByYear(held, 10));
+  const auto schedule = std::get<std::vector<SavingsFigures>>(SavingsByYear(held, 12 * 10));
   EXPECT_EQ(f.saved, schedule.back());
   EXPECT_EQ(f.saved.deposited.WholeUnits(), 3'600'000);
   EXPECT_EQ(f.byYear[19].balance.WholeUnits(), 5'656'817);
