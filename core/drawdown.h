@@ -73,4 +73,8 @@ constexpr std::int32_t PeriodMonths(const WithdrawalRule& rule) { return 12 / ru
 
 DrawdownRun RunDrawdown(const Drawdown& drawdown, bool byYear);
 
+// Whether all that was sold is within the amount range, as every balance
+// is: a century of sales from a balance near its end can add up past it.
+constexpr bool InRange(const DrawdownRun& run) { return run.sold <= kBeyondAnyBalanceYen; }
+
 }  // namespace core

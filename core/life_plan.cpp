@@ -80,18 +80,11 @@ std::variant<LifePlanInputs, Rejected> ReadLifePlan(std::string_view initial, st
   // A fee over the rate is refused before the way's own inputs.
   if (const auto rate = StepRate(in.saving.rate, in.saving.terms); const Rejected* rejected = RefusalOf(rate))
     return *rejected;
-  if (in.way == WithdrawalWay::Percent) {
-    const auto percent = reading::ReadPercent(texts.drawdown.percent, Input::WithdrawalPercent, kMaxWithdrawalPercent);
-    if (const Rejected* rejected = RefusalOf(percent)) return *rejected;
-    if (std::get<Currency>(percent) == Currency{}) return Rejected{Input::WithdrawalPercent, Reason::Zero};
-    in.percent = std::get<Currency>(percent);
-  }
+  const auto values = ReadWayValues(texts.drawdown);
+  if (const Rejected* rejected = RefusalOf(values)) return *rejected;
+  in.percent = std::get<WayValues>(values).percent;
+  in.cost = std::get<WayValues>(values).cost;
   in.afterTax = texts.drawdown.afterTax;
-  if (in.afterTax && !texts.drawdown.cost.empty()) {
-    const auto cost = reading::ReadYen(texts.drawdown.cost, Input::Cost, kMaxStartBalanceYen);
-    if (const Rejected* rejected = RefusalOf(cost)) return *rejected;
-    in.cost = std::get<Currency>(cost).WholeUnits();
-  }
   in.net = texts.drawdown.net;
   return in;
 }
@@ -124,7 +117,7 @@ LifePlanOutcome LifePlan(const LifePlanInputs& in) {
   d.net = in.net;
   d.count = d.rule.perYear * (in.years - savedYears);
   const DrawdownRun run = RunDrawdown(d, true);
-  if (run.beyondRange) return Rejected::Together(Reason::BalanceBeyondRange);
+  if (run.beyondRange || !InRange(run)) return Rejected::Together(Reason::BalanceBeyondRange);
 
   f.drawdown.rule = d.rule;
   f.drawdown.taxed = d.taxed;

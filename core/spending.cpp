@@ -238,6 +238,22 @@ std::string DrawdownText(const ConventionValues& terms, const DrawdownFigures& f
          "円）";
 }
 
+std::variant<WayValues, Rejected> ReadWayValues(const DrawdownOptions& options) {
+  WayValues values;
+  if (options.way == WithdrawalWay::Percent) {
+    const auto percent = reading::ReadPercent(options.percent, Input::WithdrawalPercent, kMaxWithdrawalPercent);
+    if (const Rejected* rejected = RefusalOf(percent)) return *rejected;
+    if (std::get<Currency>(percent) == Currency{}) return Rejected{Input::WithdrawalPercent, Reason::Zero};
+    values.percent = std::get<Currency>(percent);
+  }
+  if (options.afterTax && !options.cost.empty()) {
+    const auto cost = reading::ReadYen(options.cost, Input::Cost, kMaxStartBalanceYen);
+    if (const Rejected* rejected = RefusalOf(cost)) return *rejected;
+    values.cost = std::get<Currency>(cost).WholeUnits();
+  }
+  return values;
+}
+
 DrawdownOutcome Draw(std::string_view start, std::string_view rate, const WithdrawalGoal& goal,
                      const Convention& convention, const DrawdownOptions& options) {
   const auto read = ReadWithdrawal(start, rate, goal, convention);
@@ -253,17 +269,10 @@ DrawdownOutcome Draw(std::string_view start, std::string_view rate, const Withdr
   d.rule.way = options.way;
   d.rule.inflation = in.terms.inflation;
   d.rule.perYear = PerYear(in.terms);
-  if (options.way == WithdrawalWay::Percent) {
-    const auto percent = reading::ReadPercent(options.percent, Input::WithdrawalPercent, kMaxWithdrawalPercent);
-    if (const Rejected* rejected = RefusalOf(percent)) return *rejected;
-    if (std::get<Currency>(percent) == Currency{}) return Rejected{Input::WithdrawalPercent, Reason::Zero};
-    d.rule.percent = std::get<Currency>(percent);
-  }
-  if (options.afterTax && !options.cost.empty()) {
-    const auto cost = reading::ReadYen(options.cost, Input::Cost, kMaxStartBalanceYen);
-    if (const Rejected* rejected = RefusalOf(cost)) return *rejected;
-    d.cost = std::get<Currency>(cost).WholeUnits();
-  }
+  const auto values = ReadWayValues(options);
+  if (const Rejected* rejected = RefusalOf(values)) return *rejected;
+  d.rule.percent = std::get<WayValues>(values).percent;
+  d.cost = std::get<WayValues>(values).cost.value_or(d.start);
   const bool balanceAlone = options.way == WithdrawalWay::Percent || options.way == WithdrawalWay::Spread;
   if (balanceAlone && !in.monthly) {
     d.count = in.months / PeriodMonths(d.rule);
@@ -310,7 +319,7 @@ DrawdownOutcome Draw(std::string_view start, std::string_view rate, const Withdr
                                 kMaxWithdrawalYen, lasts);
   }
   DrawdownRun run = RunDrawdown(d, true);
-  if (run.beyondRange) return Rejected::Together(Reason::BalanceBeyondRange);
+  if (run.beyondRange || !InRange(run)) return Rejected::Together(Reason::BalanceBeyondRange);
   if (in.monthly && !run.runsOutMonth) {
     // Paid past 200 years: the figures stop there, as today's do.
     lastsBeyond = true;

@@ -12,6 +12,7 @@
 // (core/drawdown.h).
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -41,6 +42,15 @@ constexpr bool Plain(const DrawdownOptions& options) {
   return options.way == WithdrawalWay::Fixed && !options.afterTax && !options.net;
 }
 
+// 定率's percent and the cost, as a way's options give them once read: the
+// percent above 0 up to 100 (0 for the other ways), the cost 0 ...
+// 100,000,000,000 yen (none when not given, or not after tax).
+struct WayValues {
+  Currency percent;
+  std::optional<std::int64_t> cost;
+};
+std::variant<WayValues, Rejected> ReadWayValues(const DrawdownOptions& options);
+
 struct DrawdownFigures {
   // As withdraw gives them: the monthly sum (the first month's, for a way
   // whose sums change), the term, all that was withdrawn and the remainder.
@@ -66,7 +76,8 @@ DrawdownOutcome Draw(std::string_view start, std::string_view rate, const Withdr
 // Two questions of the drawdown equation, under the convention and for the
 // ways with one answer (定額, and 物価連動 with the convention's inflation),
 // before tax: the smallest whole-yen start balance, 1 ... 100,000,000,000,
-// that pays a withdrawal every month of a term (年金現価), and the lowest
+// that pays a withdrawal every month (or plan year, when yearly) of a term
+// (年金現価), and the lowest
 // rate, in steps of 0.01 % up to 50 %, at which a start balance does. Each
 // is a search of the balance after the term, which a larger start or a
 // higher rate never lowers; `evaluations` counts the drawdowns it worked

@@ -83,7 +83,8 @@ inline LifeResult LifePlan(const LifeInputs& in) {
   d.net = in.net;
   d.count = d.perYear * (in.years - saved);
   const DrawdownResult drawn = Drawdown(d);
-  if (drawn.beyondRange) return r.refused = true, r;
+  // All that was sold is a figure too, within the amount range.
+  if (drawn.beyondRange || drawn.sold > kBeyondAnyYen) return r.refused = true, r;
   if (drawn.runsOutMonth) r.runsOutMonth = 12 * saved + *drawn.runsOutMonth;
   for (const DrawdownRow& row : drawn.years)
     r.rows.push_back({saved + row.year, Phase::Drawing, deposited, row.balance, row.sold, row.tax, row.received});

@@ -179,7 +179,43 @@ INSTANTIATE_TEST_SUITE_P(Questions, DrawdownQuestionTest, testing::Values(
     QuestionCase{"effective_with_a_fee", "20000000", "80000", "40", "4",
                  {.basis = RateBasis::Effective, .fee = "0.5"}, WithdrawalWay::Fixed, 20'827'695, "4.28"},
     QuestionCase{"indexed_at_two_percent", "30000000", "100000", "30", "3", {.inflation = "2"},
-                 WithdrawalWay::Indexed, 30'687'866, "3.16"}),
+                 WithdrawalWay::Indexed, 30'687'866, "3.16"},
+    // 年金現価: 1,000,000 a year for 10 years at 2 % (係数 8.9826).
+    QuestionCase{"a_million_a_year_for_ten_years", "8982585", "1000000", "10", "2", {.frequency = Frequency::Yearly},
+                 WithdrawalWay::Fixed, 8'982'585, "2.00"},
+    QuestionCase{"indexed_yearly_at_each_years_start", "17000000", "1000000", "20", "3",
+                 {.timing = Timing::Start, .inflation = "1", .frequency = Frequency::Yearly}, WithdrawalWay::Indexed,
+                 16'707'129, "2.80"}),
+    test::RowName());
+
+// Published 係数表 figures, four decimals with halves up: a yearly drawdown's
+// start (年金現価係数) and its largest yearly sum (資本回収係数) are the exact
+// answers, within the table's half of its last decimal of the amount times
+// the printed factor.
+struct FactorCase {
+  const char* name;
+  const char* years;
+  const char* rate;
+  double annuityPresentValue, capitalRecovery;
+};
+
+class PublishedFactorTest : public testing::TestWithParam<FactorCase> {};
+
+TEST_P(PublishedFactorTest, YearlyDrawdownsMatchTheTable) {
+  const FactorCase& c = GetParam();
+  const Convention yearly{.frequency = Frequency::Yearly};
+  const FundFigures fund = std::get<FundFigures>(FundFor("1000000", c.years, c.rate, yearly));
+  EXPECT_NEAR(fund.balance.ToDouble(), 1e6 * c.annuityPresentValue, 1e6 * 0.00005);
+  const WithdrawalFigures most = std::get<WithdrawalFigures>(Withdraw("10000000", c.rate, {"", c.years}, yearly));
+  EXPECT_NEAR(most.monthly.ToDouble(), 1e7 * c.capitalRecovery, 1e7 * 0.00005);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, PublishedFactorTest, testing::Values(
+    FactorCase{"one_percent_five_years", "5", "1", 4.8534, 0.2060},
+    FactorCase{"two_percent_ten_years", "10", "2", 8.9826, 0.1113},
+    FactorCase{"three_percent_twenty_years", "20", "3", 14.8775, 0.0672},
+    FactorCase{"four_percent_ten_years", "10", "4", 8.1109, 0.1233},
+    FactorCase{"five_percent_thirty_years", "30", "5", 15.3725, 0.0651}),
     test::RowName());
 
 }  // namespace
