@@ -52,7 +52,7 @@ void BM_LifePlanCentury(benchmark::State& state) {
   in.saving.rate = core::Currency::FromWhole(4);
   in.years = 100;
   in.from = 51;
-  in.depositYears = 45;
+  in.saving.terms.schedule.depositYears = 45;
   in.age = 20;
   in.way = core::WithdrawalWay::Percent;
   in.percent = core::Currency::FromWhole(4);

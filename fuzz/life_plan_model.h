@@ -6,7 +6,9 @@
 // stop among them), the balance held from there with interest alone, then
 // the drawdown from the balance shown at the start of the withdrawals' first
 // plan year, stepped month by month in whole yen with the cost what was
-// deposited. Each phase is its own model's (fuzz/convention_model.h,
+// deposited. A held plan's balance is carried month by month in __float128,
+// as a schedule's is the formula's exact value; a steady plan's is the
+// rule's doubles. Each phase is its own model's (fuzz/convention_model.h,
 // fuzz/drawdown_model.h); this one joins them.
 
 #include <algorithm>
@@ -24,7 +26,7 @@ struct LifeInputs {
   std::int64_t initial = 0, monthly = 0;  // counts
   std::int64_t rate = 0;                  // count of percent
   ConventionInputs c;
-  int years = 0, from = 1, depositYears = 0;  // depositYears at most from − 1
+  int years = 0, from = 1, depositYears = 0;  // 1 ... from − 1 (then held), or 0 for every year
   Way way = Way::Fixed;
   std::int64_t amount = 0, percentCount = 0;  // yen; ten-thousandths of a percent
   bool afterTax = false, net = false;
@@ -42,10 +44,28 @@ struct LifeRow {
 
 struct LifeResult {
   bool refused = false;  // over one of NISA's limits, a fee over the rate, or beyond the range
+  bool unchecked = false;  // a held balance of 10^13 yen or more, past the exact model's reach
   std::vector<LifeRow> rows;
   std::optional<int> runsOutMonth;  // of the plan
   std::int64_t start = 0, cost = 0;  // yen, the drawdown's
 };
+
+// A held plan's balance after m months, its deposits those of `d`: the
+// exact value, carried month by month (a plan year at a time when yearly)
+// in __float128 from the exact rate, each step's deposit and interest in
+// turn, as a schedule's balance is the formula's exact value.
+inline Quad HeldQuad(const Deposits& d, int months, Quad i, const ConventionInputs& c) {
+  Quad balance = static_cast<Quad>(d.initial) / kYen;
+  const int step = c.yearly ? 12 : 1;
+  for (int k = step; k <= months; k += step) {
+    // A yearly deposit is made in its year's first month, or its last.
+    const int month = c.yearly && c.atStart ? k - 11 : k;
+    const std::size_t at = static_cast<std::size_t>(month);
+    const Quad deposit = at < d.months.size() ? static_cast<Quad>(d.months[at].monthly + d.months[at].bonus) / kYen : 0;
+    balance = c.atStart ? (balance + deposit) * (1 + i) : balance * (1 + i) + deposit;
+  }
+  return balance;
+}
 
 inline LifeResult LifePlan(const LifeInputs& in) {
   LifeResult r;
@@ -54,19 +74,24 @@ inline LifeResult LifePlan(const LifeInputs& in) {
   const int saved = in.from - 1;
   std::int64_t deposited = in.initial / kYen, balance = in.initial / kYen;
   for (int year = 1; year <= saved; ++year) {
-    const int depositMonths = 12 * std::min(year, in.depositYears);
+    const int depositMonths = 12 * (in.depositYears > 0 ? std::min(year, in.depositYears) : year);
     const Deposits d = DepositsOf(in.initial, in.monthly, depositMonths, in.c);
     if (in.c.nisa && NisaOverLimit(d, depositMonths)) return r.refused = true, r;
-    double grown = ConventionDouble(in.initial, in.monthly, depositMonths, *i, in.c);
-    // The years held: interest alone, a step at a time as the plan steps.
-    const int held = StepsThrough(12 * year, in.c) - StepsThrough(depositMonths, in.c);
-    if (*i != 0) grown *= std::pow(1.0 + *i, static_cast<double>(held));
-    const auto count = reference::ToCount(grown);
-    const auto shown = count.value ? ShownYen(*count.value) : std::nullopt;
+    std::optional<std::int64_t> shown;
+    if (in.depositYears == 0) {
+      // Deposits every year: the rule's doubles.
+      const auto count = reference::ToCount(ConventionDouble(in.initial, in.monthly, depositMonths, *i, in.c));
+      if (count.value) shown = ShownYen(*count.value);
+    } else {
+      const Quad held = HeldQuad(d, 12 * year, *ExactMonthlyRate(in.rate, in.c), in.c);
+      if (held >= 1e13) return r.unchecked = true, r;
+      shown = ShownQuad(held);
+    }
     if (!shown) return r.refused = true, r;
     deposited = d.total() / kYen;
     balance = *shown / kYen;
-    r.rows.push_back({year, year <= in.depositYears ? Phase::Saving : Phase::Holding, deposited, balance, 0, 0, 0});
+    const bool saving = in.depositYears == 0 || year <= in.depositYears;
+    r.rows.push_back({year, saving ? Phase::Saving : Phase::Holding, deposited, balance, 0, 0, 0});
   }
 
   DrawdownInputs d;

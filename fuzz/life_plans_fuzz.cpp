@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   in.c.inflation = static_cast<std::int64_t>(bytes.Take(2) % 2'001) * 100;
   in.years = static_cast<int>(bytes.Take(1) % 100 + 1);
   in.from = static_cast<int>(bytes.Take(1) % std::min(in.years, 51) + 1);
-  in.depositYears = static_cast<int>(bytes.Take(1) % in.from);
+  in.depositYears = static_cast<int>(bytes.Take(1) % in.from);  // 0 for deposits every year
   const bool fixedSum = in.way == model::Way::Fixed || in.way == model::Way::Indexed;
   in.amount = fixedSum ? static_cast<std::int64_t>(bytes.Take(4) % 100'000'000 + 1) : 0;
   in.percentCount = static_cast<std::int64_t>(bytes.Take(3) % 1'000'000 + 1);
@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   saving.terms.frequency = in.c.yearly ? core::Frequency::Yearly : core::Frequency::Monthly;
   life.years = in.years;
   life.from = in.from;
-  life.depositYears = in.depositYears;
+  saving.terms.schedule.depositYears = in.depositYears;
   life.way = static_cast<core::WithdrawalWay>(static_cast<int>(in.way));
   life.withdrawal = in.amount;
   life.percent = core::Currency::FromCount(in.way == model::Way::Percent ? in.percentCount : 0);
@@ -89,6 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const core::LifePlanOutcome outcome = core::LifePlan(life);
   const model::LifeResult want = model::LifePlan(in);
   const auto* f = std::get_if<core::LifePlanFigures>(&outcome);
+  if (want.unchecked) return 0;
   if (!f != want.refused) Fail("a plan refused by one side only");
   if (!f) return 0;
   if (f->saved.balance.WholeUnits() != want.start || f->drawdown.startCost != want.cost)

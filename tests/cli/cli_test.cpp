@@ -1310,10 +1310,10 @@ INSTANTIATE_TEST_SUITE_P(LifePlans, CliTest, testing::Values(
             "zarumina-calc: the year the withdrawals start is past the plan's years, or after more than 50 years of saving\n", 1},
     CliCase{"withdraw_from_takes_savings", {"total", "1000", "1", "1", "--withdraw-from=2"}, "", kC,
             "",
-            "zarumina-calc: --withdraw, --withdraw-from, --age and --deposit-years take savings\n" + kTryHelp, 2},
+            "zarumina-calc: --withdraw, --withdraw-from and --age take savings\n" + kTryHelp, 2},
     CliCase{"withdraw_takes_a_start_year", {"savings", "0", "1000", "10", "1", "--withdraw=1000"}, "", kC,
             "",
-            "zarumina-calc: --withdraw, --age and --deposit-years take --withdraw-from=Y, the plan year the withdrawals start\n" + kTryHelp, 2},
+            "zarumina-calc: --withdraw and --age take --withdraw-from=Y, the plan year they start\n" + kTryHelp, 2},
     CliCase{"withdraw_from_takes_a_sum", {"savings", "0", "1000", "10", "1", "--withdraw-from=5"}, "", kC,
             "",
             "zarumina-calc: --withdraw-from takes --withdraw=YEN, or --percent or --spread\n" + kTryHelp, 2},
@@ -1368,16 +1368,16 @@ INSTANTIATE_TEST_SUITE_P(YearlyAndHeld, CliTest, testing::Values(
     // Two years of deposits, two held (741,085 × 1.0025^12 = 763,625), then
     // the withdrawals.
     CliCase{"deposits_then_held_then_withdrawals", {"savings", "0", "30000", "6", "3", "--deposit-years=2", "--withdraw=50000", "--withdraw-from=5", "--by-year", "--format=csv"}, "", kC,
-            "year,age,phase,deposited,balance,sold,tax,received,way,taxed,cost,rate_basis,timing,frequency,fee,bonus,bonus_months,inflation,account\n"
-            "1,,saving,360000,364991,0,0,0,fixed,false,720000,nominal,end,monthly,0,0,,0,taxable\n"
-            "2,,saving,720000,741085,0,0,0,fixed,false,720000,nominal,end,monthly,0,0,,0,taxable\n"
-            "3,,holding,720000,763625,0,0,0,fixed,false,720000,nominal,end,monthly,0,0,,0,taxable\n"
-            "4,,holding,720000,786852,0,0,0,fixed,false,720000,nominal,end,monthly,0,0,,0,taxable\n"
-            "5,,withdrawing,720000,202467,600000,0,600000,fixed,false,720000,nominal,end,monthly,0,0,,0,taxable\n"
-            "6,,withdrawing,720000,3756,200000,0,200000,fixed,false,720000,nominal,end,monthly,0,0,,0,taxable\n",
+            "year,age,phase,deposited,balance,sold,tax,received,way,taxed,cost,rate_basis,timing,frequency,fee,bonus,bonus_months,inflation,account,raise,raise_yen,change,deposit_years,lump\n"
+            "1,,saving,360000,364991,0,0,0,fixed,false,720000,nominal,end,monthly,0,0,,0,taxable,0,0,,2,\n"
+            "2,,saving,720000,741085,0,0,0,fixed,false,720000,nominal,end,monthly,0,0,,0,taxable,0,0,,2,\n"
+            "3,,holding,720000,763625,0,0,0,fixed,false,720000,nominal,end,monthly,0,0,,0,taxable,0,0,,2,\n"
+            "4,,holding,720000,786852,0,0,0,fixed,false,720000,nominal,end,monthly,0,0,,0,taxable,0,0,,2,\n"
+            "5,,withdrawing,720000,202467,600000,0,600000,fixed,false,720000,nominal,end,monthly,0,0,,0,taxable,0,0,,2,\n"
+            "6,,withdrawing,720000,3756,200000,0,200000,fixed,false,720000,nominal,end,monthly,0,0,,0,taxable,0,0,,2,\n",
             "", 0},
     CliCase{"held_plan_names_its_phases", {"savings", "0", "30000", "4", "3", "--deposit-years=1", "--withdraw=500000", "--withdraw-from=3"}, "", kC,
-            "毎月末に積立、月利＝年利÷12、税率20.315％\n"
+            "毎月末に積立、月利＝年利÷12、1年で積立終了、税率20.315％\n"
             "毎月末に取り崩し、月利＝年利÷12、定額、税引前、積立1年、据え置き1年、3年目から\n"
             "払込額                       360,000  円\n"
             "3年目の初めの残高            376,093  円\n"
@@ -1389,13 +1389,10 @@ INSTANTIATE_TEST_SUITE_P(YearlyAndHeld, CliTest, testing::Values(
             "", 0},
     CliCase{"deposit_years_before_the_withdrawals", {"savings", "0", "30000", "6", "3", "--deposit-years=5", "--withdraw=50000", "--withdraw-from=5"}, "", kC,
             "",
-            "zarumina-calc: the years of deposits is past the years before the withdrawals start\n", 1},
+            "zarumina-calc: the number of deposit years is past the years before the withdrawals start\n", 1},
     CliCase{"yearly_withdrawals_take_whole_years", {"fund", "1000", "30m", "2", "--frequency=yearly"}, "", kC,
             "",
-            "zarumina-calc: the term of yearly deposits or withdrawals is whole years\n", 1},
-    CliCase{"deposit_years_take_a_start_year", {"savings", "0", "30000", "6", "3", "--deposit-years=2"}, "", kC,
-            "",
-            "zarumina-calc: --withdraw, --age and --deposit-years take --withdraw-from=Y, the plan year the withdrawals start\n" + kTryHelp, 2}),
+            "zarumina-calc: the term of yearly deposits or withdrawals is whole years\n", 1}),
     test::RowName());
 
 // Columns on a terminal: two for each character beyond ASCII.

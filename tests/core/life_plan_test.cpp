@@ -14,7 +14,7 @@ const LifePlanFigures& Life(const LifePlanOutcome& outcome) { return std::get<Li
 
 LifePlanTexts Withdrawing(std::string_view monthly, std::string_view from, std::string_view age = "",
                           bool afterTax = false) {
-  LifePlanTexts texts{monthly, from, age, {}, {}};
+  LifePlanTexts texts{monthly, from, age, {}};
   texts.drawdown.afterTax = afterTax;
   return texts;
 }
@@ -80,30 +80,23 @@ TEST(LifePlan, TypedInputsAreTheTextsPlan) {
 }
 
 // Deposits for 10 years, held for 10: the held years are the savings plan
-// of 10 years' deposits grown to each year's end, and the withdrawals start
-// from the last of them.
-TEST(LifePlan, HeldYearsGrowTheDepositsOn) {
-  LifePlanTexts texts = Withdrawing("100000", "21");
-  texts.depositYears = "10";
-  const LifePlanFigures f = Life(LifePlan("0", "30000", "40", "3", {}, texts));
+// with 10 years of deposits, and the withdrawals start from its last.
+TEST(LifePlan, HeldYearsAreTheSchedulesHold) {
+  const Convention held{.schedule = {.depositYears = "10"}};
+  const LifePlanFigures f = Life(LifePlan("0", "30000", "40", "3", held, Withdrawing("100000", "21")));
   EXPECT_EQ(f.depositYears, 10);
   EXPECT_EQ(f.byYear[9].phase, Phase::Saving);
   EXPECT_EQ(f.byYear[10].phase, Phase::Holding);
   EXPECT_EQ(f.byYear[19].phase, Phase::Holding);
   EXPECT_EQ(f.byYear[20].phase, Phase::Drawing);
-  const SavingsPlan held{{}, Currency::FromWhole(30'000), 12 * 20, Currency::FromWhole(3), {}};
-  const auto schedule = std::get<std::vector<SavingsFigures>>(SavingsByYear(held, 12 * 10));
+  const auto schedule = std::get<std::vector<SavingsFigures>>(SavingsByYear("0", "30000", "20", "3", held));
   EXPECT_EQ(f.saved, schedule.back());
   EXPECT_EQ(f.saved.deposited.WholeUnits(), 3'600'000);
-  EXPECT_EQ(f.byYear[19].balance.WholeUnits(), 5'656'817);
   EXPECT_EQ(f.drawdown.withdrawal.start, schedule.back().balance);
-  // Held from the start: the initial sum alone, grown.
-  LifePlanTexts fromStart = Withdrawing("1000", "3");
-  fromStart.depositYears = "0";
-  const LifePlanFigures none = Life(LifePlan("1000000", "30000", "3", "12", {}, fromStart));
-  EXPECT_EQ(none.byYear[1].phase, Phase::Holding);
-  EXPECT_EQ(none.byYear[1].deposited.WholeUnits(), 1'000'000);
-  EXPECT_EQ(none.byYear[1].balance.WholeUnits(), 1'269'735);  // 1,000,000 × 1.01^24
+  // Deposit years past the withdrawals' start are none the plan could make.
+  const Convention tooLong{.schedule = {.depositYears = "21"}};
+  EXPECT_EQ(std::get<Rejected>(LifePlan("0", "30000", "40", "3", tooLong, Withdrawing("100000", "21"))),
+            (Rejected{Input::DepositYears, Reason::OverLimit}));
 }
 
 // Yearly: both phases a plan year at a time, the withdrawals counted in
@@ -135,15 +128,13 @@ TEST_P(LifePlanRefusalTest, NamesTheInput) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Refusals, LifePlanRefusalTest, testing::Values(
-    LifeRefusal{"a_century_at_most", "101", {"1000", "2", "", {}, {}}, Rejected{Input::Years, Reason::OverLimit}},
-    LifeRefusal{"start_within_the_plan", "10", {"1000", "11", "", {}, {}}, Rejected{Input::WithdrawFrom, Reason::OverLimit}},
-    LifeRefusal{"start_year_zero", "10", {"1000", "0", "", {}, {}}, Rejected{Input::WithdrawFrom, Reason::Zero}},
-    LifeRefusal{"fifty_years_of_saving_at_most", "100", {"1000", "52", "", {}, {}},
+    LifeRefusal{"a_century_at_most", "101", {"1000", "2", "", {}}, Rejected{Input::Years, Reason::OverLimit}},
+    LifeRefusal{"start_within_the_plan", "10", {"1000", "11", "", {}}, Rejected{Input::WithdrawFrom, Reason::OverLimit}},
+    LifeRefusal{"start_year_zero", "10", {"1000", "0", "", {}}, Rejected{Input::WithdrawFrom, Reason::Zero}},
+    LifeRefusal{"fifty_years_of_saving_at_most", "100", {"1000", "52", "", {}},
                 Rejected{Input::WithdrawFrom, Reason::OverLimit}},
-    LifeRefusal{"age_over_its_limit", "10", {"1000", "2", "121", {}, {}}, Rejected{Input::Age, Reason::OverLimit}},
-    LifeRefusal{"withdrawal_zero", "10", {"0", "2", "", {}, {}}, Rejected{Input::Withdrawal, Reason::Zero}},
-    LifeRefusal{"deposits_before_the_withdrawals", "10", {"1000", "4", "", {}, "4"},
-                Rejected{Input::DepositYears, Reason::OverLimit}}),
+    LifeRefusal{"age_over_its_limit", "10", {"1000", "2", "121", {}}, Rejected{Input::Age, Reason::OverLimit}},
+    LifeRefusal{"withdrawal_zero", "10", {"0", "2", "", {}}, Rejected{Input::Withdrawal, Reason::Zero}}),
     test::RowName());
 
 }  // namespace
