@@ -413,7 +413,8 @@ std::int32_t MonthsPaid(const core::DrawdownFigures& f, const core::DrawdownYear
 
 }  // namespace
 
-void WriteDrawdown(std::ostream& out, const Case& c, const core::DrawdownFigures& f, Format format) {
+void WriteDrawdown(std::ostream& out, const Case& c, const core::DrawdownFigures& f, Format format,
+                   const Ranges* ranges) {
   switch (format) {
     case Format::Table: {
       out << core::DrawdownText(TermsOf(c), f) << '\n';
@@ -426,50 +427,63 @@ void WriteDrawdown(std::ostream& out, const Case& c, const core::DrawdownFigures
       }
       rows.push_back({"残り", core::PlanAmountText(f.withdrawal.remainder), "円"});
       WriteColumns(out, {}, rows);
+      WriteRiskRows(out, c, ranges);
       break;
     }
     case Format::Csv:
-      out << "monthly,months,term_text,withdrawn,remainder,way,taxed,cost,sold,tax,received" << CsvConventionHeader(c)
-          << '\n'
+      out << "monthly,months,term_text,withdrawn,remainder," << kCsvWayHeader << ",sold,tax,received"
+          << CsvConventionHeader(c) << RiskCsvHeader(ranges) << '\n'
           << Yen(f.withdrawal.monthly) << ',' << (f.withdrawal.months ? std::to_string(*f.withdrawal.months) : "")
           << ',' << f.withdrawal.termText << ',' << Yen(f.withdrawal.withdrawn) << ',' << Yen(f.withdrawal.remainder)
-          << ',' << CsvWay(f) << ',' << f.sold << ',' << f.tax << ',' << f.received << CsvConvention(c) << '\n';
+          << ',' << CsvWay(f) << ',' << f.sold << ',' << f.tax << ',' << f.received << CsvConvention(c)
+          << RiskCsv(c, ranges) << '\n';
       break;
-    case Format::Json: out << JsonDrawdown(c, f) << "}\n"; break;
+    case Format::Json: out << JsonDrawdown(c, f) << RiskJson(c, ranges) << "}\n"; break;
   }
 }
 
-void WriteDrawdownByYear(std::ostream& out, const Case& c, const core::DrawdownFigures& f, Format format) {
+void WriteDrawdownByYear(std::ostream& out, const Case& c, const core::DrawdownFigures& f, Format format,
+                         const Ranges* ranges) {
   const auto yen = [](std::int64_t amount) { return core::PlanAmountText(core::Currency::FromWhole(amount)); };
   switch (format) {
     case Format::Table: {
+      std::vector<std::string> heading{"年", "回数"};
+      if (f.taxed) {
+        heading.insert(heading.end(), {"売却額(円)", "税額(円)", "受取額(円)"});
+      } else {
+        heading.push_back("取り崩し額(円)");
+      }
+      heading.push_back("残高(円)");
+      AddRiskHeadings(heading, ranges);
       std::vector<std::vector<std::string>> rows;
       for (const core::DrawdownYear& year : f.years) {
         rows.push_back({std::to_string(year.year), std::to_string(year.paid), yen(year.sold)});
         if (f.taxed) rows.back().insert(rows.back().end(), {yen(year.tax), yen(year.received)});
         rows.back().push_back(yen(year.balance));
+        AddRiskCells(rows.back(), c, ranges, rows.size() - 1);
       }
       out << core::DrawdownText(TermsOf(c), f) << '\n'
           << FirstSumName(f) << ' ' << f.withdrawal.monthlyText << "円、期間 " << WithdrawalTerm(f.withdrawal) << '\n';
-      if (f.taxed) {
-        WriteColumns(out, {"年", "回数", "売却額(円)", "税額(円)", "受取額(円)", "残高(円)"}, rows);
-      } else {
-        WriteColumns(out, {"年", "回数", "取り崩し額(円)", "残高(円)"}, rows);
-      }
+      if (ranges) out << risk_report::ModelLine(c, *ranges) << '\n';
+      WriteColumns(out, heading, rows);
       break;
     }
     case Format::Csv:
-      out << "year,months,sold,tax,received,balance," << kCsvWayHeader << CsvConventionHeader(c) << '\n';
-      for (const core::DrawdownYear& year : f.years)
+      out << "year,months,sold,tax,received,balance," << kCsvWayHeader << CsvConventionHeader(c)
+          << RiskCsvHeader(ranges) << '\n';
+      for (std::size_t i = 0; i < f.years.size(); ++i) {
+        const core::DrawdownYear& year = f.years[i];
         out << year.year << ',' << MonthsPaid(f, year) << ',' << year.sold << ',' << year.tax << ',' << year.received
-            << ',' << year.balance << ',' << CsvWay(f) << CsvConvention(c) << '\n';
+            << ',' << year.balance << ',' << CsvWay(f) << CsvConvention(c) << RiskCsv(c, ranges, i) << '\n';
+      }
       break;
     case Format::Json:
-      out << JsonDrawdown(c, f) << ",\"by_year\":[";
+      out << JsonDrawdown(c, f) << RiskJson(c, ranges) << ",\"by_year\":[";
       for (std::size_t i = 0; i < f.years.size(); ++i) {
         const core::DrawdownYear& year = f.years[i];
         out << (i > 0 ? "," : "") << "{\"year\":" << year.year << ",\"months\":" << MonthsPaid(f, year)
-            << JsonSales(year.sold, year.tax, year.received) << ",\"balance\":" << year.balance << '}';
+            << JsonSales(year.sold, year.tax, year.received) << ",\"balance\":" << year.balance
+            << RiskJson(c, ranges, i) << '}';
       }
       out << "]}\n";
       break;

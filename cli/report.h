@@ -52,8 +52,10 @@ void WriteLifePlan(std::ostream& out, const Case& c, const core::LifePlanFigures
 void WriteLifePlanByYear(std::ostream& out, const Case& c, const core::LifePlanFigures& life, Format format);
 void WriteFund(std::ostream& out, const Case& c, const core::FundFigures& fund, Format format);
 void WriteWithdrawalRate(std::ostream& out, const Case& c, const core::WithdrawalRateFigures& rate, Format format);
-void WriteDrawdown(std::ostream& out, const Case& c, const core::DrawdownFigures& figures, Format format);
-void WriteDrawdownByYear(std::ostream& out, const Case& c, const core::DrawdownFigures& figures, Format format);
+void WriteDrawdown(std::ostream& out, const Case& c, const core::DrawdownFigures& figures, Format format,
+                   const Ranges* ranges = nullptr);
+void WriteDrawdownByYear(std::ostream& out, const Case& c, const core::DrawdownFigures& figures, Format format,
+                         const Ranges* ranges = nullptr);
 void WriteWithdrawalByYear(std::ostream& out, const Case& c, const core::WithdrawalFigures& figures,
                            const std::vector<core::WithdrawalYear>& years, Format format,
                            const Ranges* ranges = nullptr);

@@ -35,7 +35,7 @@ const core::DrawdownRange* DrawdownOf(const Ranges& ranges) { return std::get_if
 // A savings plan's figures after tax where the case asks for them; a
 // withdrawal's are before tax.
 const core::Spread& SpreadOf(const Case& c, const core::YearRange& year) {
-  return c.taxation == core::Taxation::AfterTax ? year.afterTax : year.balance;
+  return c.command == Command::Savings && c.taxation == core::Taxation::AfterTax ? year.afterTax : year.balance;
 }
 
 std::string_view ModelKey(core::ReturnModel model) {
@@ -77,7 +77,7 @@ std::variant<Ranges, core::Rejected> WorkRisk(const Case& c, const Inputs& input
   if (options.expectedReturn.empty()) options.expectedReturn = c.Text(Input::Rate);
   if (c.command == Command::Withdraw)
     return done(core::DrawdownRanges(c.Text(Input::StartBalance), {c.Text(Input::Withdrawal), c.Text(Input::Years)},
-                                     c.convention, options));
+                                     c.convention, c.drawdown, options));
   return done(core::SavingsRanges(c.Text(Input::Initial), c.Text(Input::Monthly), c.Text(Input::Years), c.convention,
                                   options, c.risk->target, c.taxation));
 }

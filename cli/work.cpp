@@ -67,7 +67,7 @@ std::optional<core::Rejected> WorkByYear(std::ostream& out, const Case& c, const
     const core::DrawdownOutcome drawn =
         core::Draw(c.Text(Input::StartBalance), c.Text(Input::Rate), GoalOf(c), c.convention, c.drawdown);
     if (const auto* rejected = std::get_if<core::Rejected>(&drawn)) return *rejected;
-    WriteDrawdownByYear(out, c, std::get<core::DrawdownFigures>(drawn), format);
+    WriteDrawdownByYear(out, c, std::get<core::DrawdownFigures>(drawn), format, ranges);
     return std::nullopt;
   }
   if (c.command == Command::Withdraw) {
@@ -96,7 +96,7 @@ void Write(std::ostream& out, const Case& c, const Worked& worked, Format format
         if constexpr (std::is_same_v<T, core::TermFigures>) WriteTerm(out, c, figures, format);
         if constexpr (std::is_same_v<T, core::RateFigures>) WriteRate(out, c, figures, format);
         if constexpr (std::is_same_v<T, core::WithdrawalFigures>) WriteWithdrawal(out, c, figures, format, ranges);
-        if constexpr (std::is_same_v<T, core::DrawdownFigures>) WriteDrawdown(out, c, figures, format);
+        if constexpr (std::is_same_v<T, core::DrawdownFigures>) WriteDrawdown(out, c, figures, format, ranges);
         if constexpr (std::is_same_v<T, core::FundFigures>) WriteFund(out, c, figures, format);
         if constexpr (std::is_same_v<T, core::LifePlanFigures>) WriteLifePlan(out, c, figures, format);
         if constexpr (std::is_same_v<T, core::WithdrawalRateFigures>) WriteWithdrawalRate(out, c, figures, format);

@@ -26,6 +26,9 @@ DrawdownRun RunDrawdown(const Drawdown& d, bool byYear) {
   const std::int32_t period = PeriodMonths(d.rule);
   const bool known = static_cast<bool>(d.balanceAfter);
   const bool sells = d.taxed || d.net;
+  const auto growth = [&d](std::int32_t k) {
+    return d.growths.empty() ? d.growth : d.growths[static_cast<std::size_t>(k)];
+  };
   DrawdownYear year;
   std::int64_t yearAmount = 0;
   const auto beyond = [&] {
@@ -49,7 +52,7 @@ DrawdownRun RunDrawdown(const Drawdown& d, bool byYear) {
       after = d.balanceAfter(k + 1);
       if (!after) return beyond();
     } else if (!d.atStart) {
-      const std::optional<std::int64_t> grown = Grown(run.balance, d.growth);
+      const std::optional<std::int64_t> grown = Grown(run.balance, growth(k));
       if (!grown) return beyond();
       run.balance = *grown;
     }
@@ -83,7 +86,7 @@ DrawdownRun RunDrawdown(const Drawdown& d, bool byYear) {
     year.tax += sale.tax;
     year.received += sale.received();
     if (!known && d.atStart) {
-      const std::optional<std::int64_t> grown = Grown(run.balance, d.growth);
+      const std::optional<std::int64_t> grown = Grown(run.balance, growth(k));
       if (!grown) return beyond();
       run.balance = *grown;
     }

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "core/withdrawal_way.h"
@@ -31,6 +32,9 @@ struct Drawdown {
   std::int64_t start = 0;  // yen
   std::int64_t cost = 0;   // yen of the start that was paid in
   double growth = 1;       // a period's growth factor, from one withdrawal to the next
+  // When given: each period's own factor in place of `growth`, as a path of
+  // returns draws them (core/risk.h); as many as the withdrawals.
+  std::span<const double> growths;
   bool atStart = false;    // withdrawals at the start of their period
   WithdrawalRule rule;
   bool taxed = false;      // a taxable account's sales pay tax on their gain

@@ -58,27 +58,64 @@ std::int32_t Walk(const Flows& flows, const MonthlyReturns& returns, NormalDraws
   return flows.drawing ? WalkAs<true>(flows, returns, draws, yearEnds) : WalkAs<false>(flows, returns, draws, yearEnds);
 }
 
-bool WalkAll(const Flows& flows, const MonthlyReturns& returns, const Draws& draws,
-             std::span<const Currency> riskless, std::stop_token stop, Columns& columns) {
+bool WalkEach(std::int32_t months, const Draws& draws, bool alike, std::stop_token stop, const PathWalk& walk,
+              Columns& columns) {
   columns.runs = draws.runs;
-  columns.yearEnds = YearEnds(flows.months());
+  columns.yearEnds = YearEnds(months);
   const auto runs = static_cast<std::size_t>(columns.runs);
-  columns.figures.assign(runs * static_cast<std::size_t>(columns.yearEnds), Currency{});
-  columns.runOut.assign(runs, 0);
   const auto years = static_cast<std::size_t>(columns.yearEnds);
+  columns.figures.assign(runs * years, Currency{});
+  columns.runOut.assign(runs, 0);
   const auto pathEnds = [&](std::int64_t p) {
     return std::span<Currency>(columns.figures).subspan(static_cast<std::size_t>(p) * years, years);
   };
-  if (returns.riskless()) {
-    for (std::int32_t p = 0; p < columns.runs; ++p) std::copy(riskless.begin(), riskless.end(), pathEnds(p).begin());
-    return true;
-  }
-  return InParallel(draws.runs, kPathsPerChunk, draws.threads, stop, [&](std::int64_t begin, std::int64_t end) {
+  const std::int64_t walked = alike ? 1 : draws.runs;
+  const bool done = InParallel(walked, kPathsPerChunk, draws.threads, stop, [&](std::int64_t begin, std::int64_t end) {
     for (std::int64_t p = begin; p < end; ++p) {
       NormalDraws normals(draws.seed, static_cast<std::uint64_t>(p));
-      columns.runOut[static_cast<std::size_t>(p)] = Walk(flows, returns, normals, pathEnds(p));
+      columns.runOut[static_cast<std::size_t>(p)] = walk(normals, pathEnds(p));
     }
   });
+  for (std::size_t p = 1; alike && p < runs; ++p) {
+    std::copy(pathEnds(0).begin(), pathEnds(0).end(), pathEnds(static_cast<std::int64_t>(p)).begin());
+    columns.runOut[p] = columns.runOut[0];
+  }
+  return done;
+}
+
+bool WalkAll(const Flows& flows, const MonthlyReturns& returns, const Draws& draws,
+             std::span<const Currency> riskless, std::stop_token stop, Columns& columns) {
+  if (returns.riskless()) {
+    // The plan's own figures, not the paths' doubles.
+    return WalkEach(flows.months(), draws, true, stop, [&](NormalDraws&, std::span<Currency> yearEnds) {
+      std::copy(riskless.begin(), riskless.end(), yearEnds.begin());
+      return 0;
+    }, columns);
+  }
+  return WalkEach(flows.months(), draws, false, stop, [&](NormalDraws& normals, std::span<Currency> yearEnds) {
+    return Walk(flows, returns, normals, yearEnds);
+  }, columns);
+}
+
+std::int32_t WalkDrawdown(const Drawdown& drawdown, const MonthlyReturns& returns, NormalDraws& draws,
+                          std::span<Currency> yearEnds) {
+  const std::int32_t period = PeriodMonths(drawdown.rule);
+  std::vector<double> growths(static_cast<std::size_t>(drawdown.count));
+  for (double& growth : growths) {
+    growth = returns.Growth(draws.Next());
+    for (std::int32_t month = 1; month < period; ++month) growth *= returns.Growth(draws.Next());
+  }
+  Drawdown path = drawdown;
+  path.growths = growths;
+  const DrawdownRun run = RunDrawdown(path, true);
+  // From the year it ran out in, nothing; past the range, beyond any figure.
+  const std::size_t out = run.runsOutMonth ? static_cast<std::size_t>((*run.runsOutMonth - 1) / 12) : yearEnds.size();
+  for (std::size_t y = 0; y < yearEnds.size(); ++y) {
+    if (y >= out) yearEnds[y] = Currency{};
+    else if (y < run.years.size()) yearEnds[y] = Currency::FromWhole(run.years[y].balance);
+    else yearEnds[y] = Currency::Max();
+  }
+  return run.runsOutMonth.value_or(0);
 }
 
 Flows FlowsOf(const stream::Stream& stream, bool drawing) {

@@ -9,11 +9,13 @@
 // flow. Internal to the core.
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <stop_token>
 #include <vector>
 
 #include "core/currency.h"
+#include "core/drawdown.h"
 #include "core/normal.h"
 #include "core/plan.h"
 #include "core/returns.h"
@@ -73,11 +75,27 @@ struct Columns {
   }
 };
 
-// Walks every path, path p drawing from its own stream; false when stopped.
-// At σ = 0 there is nothing to draw: every path is the plan's own figures,
-// `riskless`, one a year's end.
+// One path walked from its draws: its figure at each year's end written
+// into `yearEnds` (0 once run out), the month it ran out given, 0 for none.
+using PathWalk = std::function<std::int32_t(NormalDraws& draws, std::span<Currency> yearEnds)>;
+
+// Walks every path of a run of `months`, path p drawing from its own
+// stream; false when stopped. Where every path is `alike` (at σ = 0, with
+// nothing to draw), one is walked and the others are its copies.
+bool WalkEach(std::int32_t months, const Draws& draws, bool alike, std::stop_token stop, const PathWalk& walk,
+              Columns& columns);
+
+// Walks every path over the flows. At σ = 0 every path is the plan's own
+// figures, `riskless`, one a year's end.
 bool WalkAll(const Flows& flows, const MonthlyReturns& returns, const Draws& draws,
              std::span<const Currency> riskless, std::stop_token stop, Columns& columns);
+
+// A drawdown withdrawal by withdrawal (core/drawdown.h) on one path: each
+// period grows by the product of its months' drawn growth, and the
+// withdrawals follow the drawdown's rule and tax on the balances the path
+// leaves. A year's end past the range is Currency::Max().
+std::int32_t WalkDrawdown(const Drawdown& drawdown, const MonthlyReturns& returns, NormalDraws& draws,
+                          std::span<Currency> yearEnds);
 
 // A savings plan's money: its stream's flows (core/plan.h), NISA's stop
 // counted.

@@ -179,8 +179,8 @@ SavingsRisk SavingsRanges(const SavingsPlan& plan, const RiskOptions& options, s
 }
 
 DrawdownRisk DrawdownRanges(std::string_view start, const WithdrawalGoal& goal, const Convention& convention,
-                            const RiskOptions& options, std::stop_token stop) {
-  const WithdrawalOutcome plan = Withdraw(start, options.expectedReturn, goal, convention);
+                            const DrawdownOptions& drawdown, const RiskOptions& options, std::stop_token stop) {
+  const DrawdownOutcome plan = Draw(start, options.expectedReturn, goal, convention, drawdown);
   if (const Rejected* rejected = RefusalOf(plan)) {
     if (rejected->input == Input::Rate) return Rejected{Input::Return, rejected->reason};
     return *rejected;
@@ -188,27 +188,45 @@ DrawdownRisk DrawdownRanges(std::string_view start, const WithdrawalGoal& goal, 
   const auto read = ReadRun(options, std::get<Currency>(reading::ReadRatePercent(options.expectedReturn)));
   if (const Rejected* rejected = RefusalOf(read)) return *rejected;
   const RunTerms& run = std::get<RunTerms>(read);
-  const WithdrawalFigures& figures = std::get<WithdrawalFigures>(plan);
-  const ConventionValues terms = std::get<ConventionValues>(ReadConvention(convention));
-  const double i = std::get<double>(MonthlyRate(run.expectedReturn, terms));
+  const DrawdownFigures& figures = std::get<DrawdownFigures>(plan);
+  const WithdrawalInputs in =
+      std::get<WithdrawalInputs>(ReadWithdrawal(start, options.expectedReturn, goal, convention));
 
   DrawdownRange range;
   range.run = {run.draws.runs, run.draws.seed, run.model};
-  range.months = figures.months.value_or(kLongestWithdrawalMonths);
-  // The withdrawal's stream: the start, then the same sum out every month.
-  stream::Stream flows;
-  flows.Clear(figures.start, stream::Arithmetic::Exact);
-  flows.AddPiece(range.months, i);
-  flows.AddRun({Currency{} - figures.monthly, 1, 1, range.months, terms.atStart()});
-  // At σ = 0, the withdrawal's own year ends.
-  std::vector<Currency> riskless;
-  const WithdrawalSchedule schedule = WithdrawByYear(start, options.expectedReturn, goal, convention);
-  for (const WithdrawalYear& year : std::get<std::vector<WithdrawalYear>>(schedule)) riskless.push_back(year.balance);
-  riskless.resize(static_cast<std::size_t>(paths::YearEnds(range.months)), Currency{});
-
-  const MonthlyReturns returns(run.model, 1 + i, LogGrowth(run.expectedReturn, terms), run.sigma);
+  range.months = figures.withdrawal.months.value_or(kLongestWithdrawalMonths);
+  const MonthlyReturns returns(run.model, 1 + in.i, LogGrowth(run.expectedReturn, in.terms), run.sigma);
   paths::Columns columns;
-  if (!paths::WalkAll(paths::FlowsOf(flows, true), returns, run.draws, riskless, stop, columns)) return std::nullopt;
+  const bool fixedSum = drawdown.way == WithdrawalWay::Fixed && !drawdown.net;
+  if (fixedSum) {
+    // The withdrawal's stream: the start, then the same sum out every month.
+    stream::Stream flows;
+    flows.Clear(figures.withdrawal.start, stream::Arithmetic::Exact);
+    flows.AddPiece(range.months, in.i);
+    flows.AddRun({Currency{} - figures.withdrawal.monthly, 1, 1, range.months, in.atStart});
+    // At σ = 0, the withdrawal's own year ends.
+    std::vector<Currency> riskless;
+    const WithdrawalSchedule schedule = WithdrawByYear(start, options.expectedReturn, goal, convention);
+    for (const WithdrawalYear& year : std::get<std::vector<WithdrawalYear>>(schedule)) riskless.push_back(year.balance);
+    riskless.resize(static_cast<std::size_t>(paths::YearEnds(range.months)), Currency{});
+    if (!paths::WalkAll(paths::FlowsOf(flows, true), returns, run.draws, riskless, stop, columns)) return std::nullopt;
+  } else {
+    // The drawdown as Draw worked it out, the sum it found included, walked
+    // again at each path's growth.
+    Drawdown rule;
+    rule.start = in.start.WholeUnits();
+    rule.cost = figures.startCost;
+    rule.growth = 1 + in.i;
+    rule.atStart = in.atStart;
+    rule.rule = figures.rule;
+    rule.taxed = figures.taxed;
+    rule.net = figures.net;
+    rule.count = range.months / PeriodMonths(figures.rule);
+    const paths::PathWalk walk = [&](NormalDraws& normals, std::span<Currency> yearEnds) {
+      return paths::WalkDrawdown(rule, returns, normals, yearEnds);
+    };
+    if (!paths::WalkEach(range.months, run.draws, returns.riskless(), stop, walk, columns)) return std::nullopt;
+  }
 
   // The months the paths ran out in, rising, those that did not last.
   std::vector<std::int32_t> runOut;

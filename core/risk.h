@@ -25,6 +25,7 @@
 #include "core/percentiles.h"
 #include "core/returns.h"
 #include "core/savings.h"
+#include "core/spending.h"
 #include "core/withdrawal.h"
 
 namespace core {
@@ -101,11 +102,16 @@ SavingsRisk SavingsRanges(std::string_view initial, std::string_view monthly, st
 SavingsRisk SavingsRanges(const SavingsPlan& plan, const RiskOptions& options, std::string_view target = {},
                           Taxation taxation = Taxation::BeforeTax, std::stop_token stop = {});
 
-// A withdrawal read as Withdraw reads it, at the expected return: its
-// monthly withdrawal (given, or the largest the years allow at the expected
-// return) drawn over its term (the years given, or how long the withdrawal
-// lasts at the expected return, 200 years at most).
+// A drawdown read as Draw reads it (core/spending.h), at the expected
+// return: its withdrawals (a sum given, or the largest the years allow at
+// the expected return; or a share of the balance, or the balance spread over
+// the withdrawals left) drawn over its term (the years given, or how long
+// the withdrawal lasts at the expected return, 200 years at most). A fixed
+// sum takes the paths' month-by-month balance; every other way, and a sum
+// that must arrive after tax, is worked out withdrawal by withdrawal on each
+// path, its rule and tax following that path's balances. The tax on a fixed
+// sum's sales changes neither its balances nor how long it lasts.
 DrawdownRisk DrawdownRanges(std::string_view start, const WithdrawalGoal& goal, const Convention& convention,
-                            const RiskOptions& options, std::stop_token stop = {});
+                            const DrawdownOptions& drawdown, const RiskOptions& options, std::stop_token stop = {});
 
 }  // namespace core

@@ -3,9 +3,9 @@
 
 // A drawdown written out plainly, month by month in whole yen: the four ways
 // of withdrawing and the tax on each sale from a taxable account, each from
-// its rule alone. Growth is the same double a period (the caller's factor),
-// rounded by the reference's readings; everything else is integers, and the
-// indexed sums are multiplied out digit by digit.
+// its rule alone. Growth is a double a period (the caller's factor, or each
+// period's own), rounded by the reference's readings; everything else is
+// integers, and the indexed sums are multiplied out digit by digit.
 
 #include <algorithm>
 #include <cstdint>
@@ -23,6 +23,7 @@ enum class Way { Fixed, Percent, Indexed, Spread };
 struct DrawdownInputs {
   std::int64_t start = 0, cost = 0;  // yen
   double growth = 1;                 // a period's factor
+  std::vector<double> growths;       // when given, each period's own (a path of returns)
   bool atStart = false;
   Way way = Way::Fixed;
   std::int64_t amount = 0;           // yen
@@ -114,8 +115,9 @@ inline DrawdownResult Drawdown(const DrawdownInputs& in) {
     const bool first = (month - 1) % period == 0, last = month % period == 0;
     const bool draws = in.atStart ? first : last;
     if (first && made % in.perYear == 0) row = DrawdownRow{made / in.perYear + 1};
+    const double growth = in.growths.empty() ? in.growth : in.growths[static_cast<std::size_t>((month - 1) / period)];
     if (!in.atStart && last) {
-      const auto grown = Grow(r.balance, in.growth);
+      const auto grown = Grow(r.balance, growth);
       if (!grown) return r.beyondRange = true, r.balance = 0, r;
       r.balance = *grown;
     }
@@ -151,7 +153,7 @@ inline DrawdownResult Drawdown(const DrawdownInputs& in) {
       row.sold += *sold, row.tax += tax, row.received += *sold - tax;
     }
     if (in.atStart && last) {
-      const auto grown = Grow(r.balance, in.growth);
+      const auto grown = Grow(r.balance, growth);
       if (!grown) return r.beyondRange = true, r.balance = 0, r;
       r.balance = *grown;
     }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Ranges of outcomes on any texts (initial sum, monthly deposit, years, rate,
 // risk, runs, seed, split at line feeds; a last byte choosing the model and
-// the timing, or a drawdown instead), held to the plain model: at σ = 0
-// every figure is the plan's;
+// the timing, or a drawdown instead, under a way of withdrawing or not),
+// held to the plain model: at σ = 0 every figure is the plan's;
 // otherwise each year's percentiles, mean and chance are those of the
 // model's own paths; the same at one thread and at three; and the portable
 // exp and log within a few ulps of the exact value.
@@ -48,6 +48,34 @@ void CheckMath(std::string_view bytes) {
   if (y >= 1e-300 && y != 1 && Ulps(core::portable::Log(y), logl(y)) > 3) Fail("Log: more than 3 ulps off");
 }
 
+// A run's figures against the model's paths: the chance of lasting, the
+// years by which 10, 25 and 50 % ran out, and each year's balances.
+void CheckDrawdownPaths(const core::DrawdownRange& range, const model::DrawdownPaths& paths) {
+  std::vector<std::int32_t> out;
+  for (const std::int32_t month : paths.ranOut)
+    if (month != 0) out.push_back(month);
+  std::sort(out.begin(), out.end());
+  const auto n = static_cast<std::int64_t>(paths.ranOut.size());
+  if (range.lastingTenths != (2000 * (n - static_cast<std::int64_t>(out.size())) + n) / (2 * n))
+    Fail("DrawdownRanges: the chance of lasting differs");
+  for (std::size_t q = 0; q < core::kRunOutPercents.size(); ++q) {
+    std::int64_t rank = 1;
+    while (100 * rank < core::kRunOutPercents[q] * n) ++rank;
+    const std::optional<std::int32_t> want =
+        rank <= static_cast<std::int64_t>(out.size())
+            ? std::optional<std::int32_t>((out[static_cast<std::size_t>(rank - 1)] + 11) / 12)
+            : std::nullopt;
+    if (range.runOutYears[q] != want) Fail("DrawdownRanges: a run-out year differs");
+  }
+  for (std::size_t y = 0; y < range.years.size(); ++y) {
+    const model::RiskYear want = model::RiskYearOf(paths.byYear[y], 0);
+    for (std::size_t k = 0; k < want.percentiles.size(); ++k)
+      if (range.years[y].balance.percentiles[k].count() != want.percentiles[k])
+        Fail("DrawdownRanges: a percentile differs");
+    if (range.years[y].balance.mean.count() != want.mean) Fail("DrawdownRanges: the mean differs");
+  }
+}
+
 // A drawdown of the initial sum by the monthly deposit's amount, as long as
 // it lasts at the expected return (a few years at most, so that each input
 // is quick), held to the model's own paths: the chance of lasting, the years
@@ -58,7 +86,7 @@ void CheckDrawdown(std::string_view start, std::string_view withdrawal, std::str
   const auto count = core::ParseLong(runs);
   if (!count || *count < 1 || *count > 40) return;
   const core::DrawdownRisk ranges =
-      core::DrawdownRanges(start, {withdrawal, {}}, convention, {rate, risk, runs, seed, modelOf, 2});
+      core::DrawdownRanges(start, {withdrawal, {}}, convention, {}, {rate, risk, runs, seed, modelOf, 2});
   const auto* range = std::get_if<core::DrawdownRange>(&*ranges);
   if (!range || range->months > 120) return;
   const auto s = model::ReadYen(start, 100'000'000'000);
@@ -73,32 +101,73 @@ void CheckDrawdown(std::string_view start, std::string_view withdrawal, std::str
     if (range->lastingTenths != 1000) Fail("DrawdownRanges: a riskless drawdown does not last its term");
     return;
   }
-  const model::DrawdownPaths paths = model::RiskDrawdown(*s, *w, range->months, atStart, returns, range->run.runs,
-                                                         range->run.seed);
-  std::vector<std::int32_t> out;
-  for (const std::int32_t month : paths.ranOut)
-    if (month != 0) out.push_back(month);
-  std::sort(out.begin(), out.end());
-  const auto n = static_cast<std::int64_t>(paths.ranOut.size());
-  if (range->lastingTenths != (2000 * (n - static_cast<std::int64_t>(out.size())) + n) / (2 * n))
-    Fail("DrawdownRanges: the chance of lasting differs");
-  for (std::size_t q = 0; q < core::kRunOutPercents.size(); ++q) {
-    std::int64_t rank = 1;
-    while (100 * rank < core::kRunOutPercents[q] * n) ++rank;
-    const std::optional<std::int32_t> want =
-        rank <= static_cast<std::int64_t>(out.size())
-            ? std::optional<std::int32_t>((out[static_cast<std::size_t>(rank - 1)] + 11) / 12)
-            : std::nullopt;
-    if (range->runOutYears[q] != want) Fail("DrawdownRanges: a run-out year differs");
-  }
-  for (std::size_t y = 0; y < range->years.size(); ++y) {
-    const model::RiskYear want = model::RiskYearOf(paths.byYear[y], 0);
-    for (std::size_t k = 0; k < want.percentiles.size(); ++k)
-      if (range->years[y].balance.percentiles[k].count() != want.percentiles[k])
-        Fail("DrawdownRanges: a percentile differs");
-    if (range->years[y].balance.mean.count() != want.mean) Fail("DrawdownRanges: the mean differs");
-  }
+  CheckDrawdownPaths(*range, model::RiskDrawdown(*s, *w, range->months, atStart, returns, range->run.runs,
+                                                 range->run.seed));
 }
+
+// A drawdown under a way (定率 of the monthly field's percent, 期間指定,
+// 物価連動 at the years field's inflation, or a fixed sum that must arrive
+// after tax), held to the plain drawdown on each path: the same figures as
+// the model's own paths, and at σ = 0 every path lasting its term.
+void CheckWayDrawdown(std::string_view start, std::string_view monthly, std::string_view years, std::string_view rate,
+                      std::string_view risk, std::string_view runs, std::string_view seed, core::Convention convention,
+                      core::ReturnModel modelOf, unsigned choice) {
+  const auto count = core::ParseLong(runs);
+  if (!count || *count < 1 || *count > 40) return;
+  model::DrawdownInputs in;
+  core::DrawdownOptions options;
+  core::WithdrawalGoal goal{monthly, {}};
+  switch ((choice >> 3) & 3) {
+    case 0:
+      options = {core::WithdrawalWay::Percent, monthly, false, {}, false};
+      goal = {{}, years};
+      in.way = model::Way::Percent;
+      break;
+    case 1:
+      options.way = core::WithdrawalWay::Spread;
+      goal = {{}, years};
+      in.way = model::Way::Spread;
+      break;
+    case 2:
+      options.way = core::WithdrawalWay::Indexed;
+      convention.inflation = years;
+      in.way = model::Way::Indexed;
+      break;
+    default:
+      options = {core::WithdrawalWay::Fixed, {}, true, {}, true};
+      in.way = model::Way::Fixed;
+      in.taxed = in.net = true;
+      break;
+  }
+  const core::DrawdownRisk ranges =
+      core::DrawdownRanges(start, goal, convention, options, {rate, risk, runs, seed, modelOf, 2});
+  const auto* range = std::get_if<core::DrawdownRange>(&*ranges);
+  if (!range || range->months > 120) return;
+  const auto s = model::ReadYen(start, 100'000'000'000);
+  const auto r = model::ReadRate(rate);
+  if (!s || !r) Fail("DrawdownRanges: the model refuses a way's drawdown the core took");
+  in.start = in.cost = *s / model::kYen;
+  in.atStart = convention.timing == core::Timing::Start;
+  in.count = range->months;
+  // The core took them: each a number, or a blank inflation for none.
+  const auto countOf = [](std::string_view text) {
+    const auto value = core::ParseCurrency(text);
+    return value ? value->count() : 0;
+  };
+  if (in.way == model::Way::Percent) in.percentCount = countOf(monthly);
+  if (in.way == model::Way::Indexed) in.inflationCount = countOf(years);
+  if (in.way == model::Way::Indexed || in.way == model::Way::Fixed) {
+    const auto w = model::ReadYen(monthly, 100'000'000);
+    if (!w) Fail("DrawdownRanges: the model refuses a way's withdrawal the core took");
+    in.amount = *w / model::kYen;
+  }
+  const double sigma = core::ParseCurrency(risk)->ToDouble() / 100;
+  const double h = 1 + *r / 12;
+  const core::MonthlyReturns returns(modelOf, h, core::portable::Log(h), sigma);
+  if (sigma == 0 && range->lastingTenths != 1000) Fail("DrawdownRanges: a riskless way's drawdown does not last");
+  CheckDrawdownPaths(*range, model::RiskWayDrawdown(in, returns, range->run.runs, range->run.seed));
+}
+
 
 }  // namespace
 
@@ -114,6 +183,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   convention.timing = (choice & 1) != 0 ? core::Timing::Start : core::Timing::End;
   const core::ReturnModel modelOf = (choice & 2) != 0 ? core::ReturnModel::Normal : core::ReturnModel::Lognormal;
 
+  if ((choice & 4) != 0 && (choice & 64) != 0) {
+    CheckWayDrawdown(initial, monthly, years, rate, risk, runs, seed, convention, modelOf, choice);
+    return 0;
+  }
   if ((choice & 4) != 0) {
     CheckDrawdown(initial, monthly, rate, risk, runs, seed, convention, modelOf);
     return 0;

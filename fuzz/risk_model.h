@@ -16,6 +16,7 @@
 
 #include "core/normal.h"
 #include "core/returns.h"
+#include "fuzz/drawdown_model.h"
 #include "fuzz/reference.h"
 
 namespace model {
@@ -109,6 +110,37 @@ inline DrawdownPaths RiskDrawdown(std::int64_t start, std::int64_t w, std::int32
     }
     // The year ends from the one it ran out in on hold nothing.
     for (; ended < years; ++ended) paths.byYear[static_cast<std::size_t>(ended)].push_back(0);
+    paths.ranOut.push_back(out);
+  }
+  return paths;
+}
+
+// A drawdown under a way of withdrawing on each path: the plain drawdown
+// (fuzz/drawdown_model.h) with each period's growth the product of its
+// months' draws; a path's year ends 0 from the year it ran out in, and past
+// the range beyond any figure.
+inline DrawdownPaths RiskWayDrawdown(const DrawdownInputs& drawdown, const core::MonthlyReturns& returns,
+                                     std::int32_t runs, std::uint64_t seed) {
+  const std::int32_t period = 12 / drawdown.perYear;
+  const std::int32_t months = drawdown.count * period;
+  const std::int32_t years = (months + 11) / 12;
+  DrawdownPaths paths{std::vector<std::vector<std::int64_t>>(static_cast<std::size_t>(years)), {}};
+  for (std::int32_t path = 0; path < runs; ++path) {
+    core::NormalDraws draws(seed, static_cast<std::uint64_t>(path));
+    DrawdownInputs walked = drawdown;
+    walked.growths.assign(static_cast<std::size_t>(drawdown.count), 1.0);
+    for (double& growth : walked.growths) {
+      growth = returns.Growth(draws.Next());
+      for (std::int32_t month = 1; month < period; ++month) growth *= returns.Growth(draws.Next());
+    }
+    const DrawdownResult result = Drawdown(walked);
+    const std::int32_t out = result.runsOutMonth.value_or(0);
+    for (std::int32_t y = 0; y < years; ++y) {
+      std::int64_t figure = INT64_MAX;
+      if (out != 0 && y >= (out - 1) / 12) figure = 0;
+      else if (static_cast<std::size_t>(y) < result.years.size()) figure = result.years[static_cast<std::size_t>(y)].balance * kYen;
+      paths.byYear[static_cast<std::size_t>(y)].push_back(figure);
+    }
     paths.ranOut.push_back(out);
   }
   return paths;

@@ -1162,6 +1162,18 @@ TEST(CliBatch, SameAtAnyNumberOfThreads) {
 
 // A drawdown's ways, the tax on its sales and its two questions.
 INSTANTIATE_TEST_SUITE_P(Drawdowns, CliTest, testing::Values(
+    CliCase{"withdraw_percent_ranges_follow_each_path", {"withdraw", "30000000", "4", "--years=25", "--percent=4", "--risk=15", "--runs=200", "--format=json"}, "", kC,
+            "{\"calculation\":\"withdraw\",\"balance\":\"30000000\",\"rate\":\"4\",\"monthly_withdrawal\":null,\"years\":\"25\",\"rate_basis\":\"nominal\",\"timing\":\"end\",\"frequency\":\"monthly\",\"fee\":0,\"months\":300,\"term_text\":\"25年\",\"monthly\":100333,\"monthly_text\":\"100,333\",\"withdrawn\":30050055,\"remainder\":29900167,\"way\":\"percent\",\"taxed\":false,\"cost\":30000000,\"sold\":30050055,\"tax\":0,\"received\":30050055,\"risk\":{\"runs\":200,\"seed\":20261222,\"model\":\"lognormal\",\"p5\":6943255,\"p10\":9648576,\"p25\":13531572,\"p50\":20666735,\"p75\":36248057,\"p90\":52068031,\"p95\":69690864,\"mean\":28530923,\"chance\":100.0,\"run_out_10\":null,\"run_out_25\":null,\"run_out_50\":null}}\n",
+            "", 0},
+    CliCase{"withdraw_after_tax_ranges_of_the_balance", {"withdraw", "30000000", "4", "--monthly=150000", "--risk=15", "--after-tax", "--runs=200", "--format=csv"}, "", kC,
+            "monthly,months,term_text,withdrawn,remainder,way,taxed,cost,sold,tax,received,rate_basis,timing,frequency,fee,runs,seed,model,p5,p10,p25,p50,p75,p90,p95,mean,chance,run_out_10,run_out_25,run_out_50\n"
+            "150000,330,27年6ヶ月,49500000,19866,fixed,true,30000000,49500000,3962445,45537555,nominal,end,monthly,0,200,20261222,lognormal,0,0,0,0,7078652,35368318,59169878,12659032,31.0,13,16,21\n",
+            "", 0},
+    CliCase{"withdraw_spread_ranges_by_year_end_at_nothing", {"withdraw", "3000000", "4", "--years=2", "--spread", "--risk=15", "--runs=200", "--by-year", "--format=csv"}, "", kC,
+            "year,months,sold,tax,received,balance,way,taxed,cost,rate_basis,timing,frequency,fee,runs,seed,model,p5,p10,p25,p50,p75,p90,p95,mean,chance,run_out_10,run_out_25,run_out_50\n"
+            "1,12,1532897,0,1532897,1561117,spread,false,3000000,nominal,end,monthly,0,200,20261222,lognormal,1216590,1270416,1391958,1546324,1683084,1809080,1924865,1553530,100.0,,,\n"
+            "2,24,1595357,0,1595357,0,spread,false,3000000,nominal,end,monthly,0,200,20261222,lognormal,0,0,0,0,0,0,0,0,100.0,,,\n",
+            "", 0},
     CliCase{"withdraw_after_tax_at_a_cost", {"withdraw", "1100000", "0", "--monthly=110000", "--after-tax", "--cost=1000000"}, "", kC,
             "毎月末に取り崩し、月利＝年利÷12、定額、売却益に税率20.315％（取得価額1,000,000円）\n"
             "毎月の取り崩し額    110,000  円\n"

@@ -341,7 +341,7 @@ TEST(Runs, SameFiguresAtAnyNumberOfThreads) {
                                    "30000000", Taxation::AfterTax));
   };
   const auto drawdown = [](int threads) {
-    return DrawdownOf(DrawdownRanges("30000000", {"150000", ""}, {},
+    return DrawdownOf(DrawdownRanges("30000000", {"150000", ""}, {}, {},
                                      Risk("4", "15", "3000", "", ReturnModel::Lognormal, threads)));
   };
   const SavingsRange one = savings(1);
@@ -414,7 +414,7 @@ TEST(Runs, LargestSeedIsRead) {
 TEST(Drawdown, WithoutRiskItLastsAsThePlan) {
   const WithdrawalSchedule plan = WithdrawByYear("30000000", "3", {"", "25"});
   const auto& years = std::get<std::vector<WithdrawalYear>>(plan);
-  const DrawdownRange range = DrawdownOf(DrawdownRanges("30000000", {"", "25"}, {}, Risk("3", "0")));
+  const DrawdownRange range = DrawdownOf(DrawdownRanges("30000000", {"", "25"}, {}, {}, Risk("3", "0")));
   EXPECT_EQ(range.months, 300);
   EXPECT_EQ(range.lastingTenths, 1000);
   for (const auto& year : range.runOutYears) EXPECT_FALSE(year.has_value());
@@ -424,7 +424,7 @@ TEST(Drawdown, WithoutRiskItLastsAsThePlan) {
 
 TEST(Drawdown, PathsRunOutInOrder) {
   const DrawdownRange range =
-      DrawdownOf(DrawdownRanges("30000000", {"150000", ""}, {}, Risk("4", "15")));
+      DrawdownOf(DrawdownRanges("30000000", {"150000", ""}, {}, {}, Risk("4", "15")));
   // How long 150,000 a month lasts at 4 %: the term the paths are judged over.
   const WithdrawalOutcome plan = Withdraw("30000000", "4", {"150000", ""});
   EXPECT_EQ(range.months, std::get<WithdrawalFigures>(plan).months.value());
@@ -444,13 +444,101 @@ TEST(Drawdown, PathsRunOutInOrder) {
 
 TEST(Drawdown, AWithdrawalBelowTheInterestAlwaysLasts) {
   const DrawdownRange range =
-      DrawdownOf(DrawdownRanges("100000000", {"", "10"}, {}, Risk("5", "5", "500")));
+      DrawdownOf(DrawdownRanges("100000000", {"", "10"}, {}, {}, Risk("5", "5", "500")));
   EXPECT_GT(range.lastingTenths, 0);
   const DrawdownRange small = DrawdownOf(
-      DrawdownRanges("100000000", {"1000", ""}, {}, Risk("5", "5", "100")));
+      DrawdownRanges("100000000", {"1000", ""}, {}, {}, Risk("5", "5", "100")));
   EXPECT_EQ(small.months, kLongestWithdrawalMonths);
   EXPECT_EQ(small.lastingTenths, 1000);
   for (const auto& year : small.runOutYears) EXPECT_FALSE(year.has_value());
+}
+
+// ---- Drawdowns under a way of withdrawing -------------------------------------
+
+struct WayRow {
+  const char* name;
+  const char* start;
+  WithdrawalGoal goal;
+  Convention convention;
+  DrawdownOptions drawdown;
+};
+
+Convention Inflation(std::string_view percent) {
+  Convention convention;
+  convention.inflation = percent;
+  return convention;
+}
+
+const WayRow kWays[] = {
+    {"percent", "30000000", {"", "25"}, {}, {WithdrawalWay::Percent, "4", false, "", false}},
+    {"spread", "30000000", {"", "20"}, Conventions({}, Timing::Start), {WithdrawalWay::Spread, "", false, "", false}},
+    {"indexed_sum", "30000000", {"120000", ""}, Inflation("2"), {WithdrawalWay::Indexed, "", false, "", false}},
+    {"indexed_over_a_term", "30000000", {"", "25"}, Inflation("1.5"), {WithdrawalWay::Indexed, "", false, "", false}},
+    {"net_of_tax", "30000000", {"150000", ""}, {}, {WithdrawalWay::Fixed, "", true, "20000000", true}},
+};
+
+class WayPaths : public testing::TestWithParam<WayRow> {};
+
+// At σ = 0 every path is the drawdown worked out withdrawal by withdrawal:
+// each whole year's end is the plan's balance.
+TEST_P(WayPaths, WithoutRiskEveryPathIsTheDrawdown) {
+  const WayRow& w = GetParam();
+  const DrawdownOutcome plan = Draw(w.start, "4", w.goal, w.convention, w.drawdown);
+  const DrawdownFigures& figures = std::get<DrawdownFigures>(plan);
+  const DrawdownRange range = DrawdownOf(DrawdownRanges(w.start, w.goal, w.convention, w.drawdown, Risk("4", "0", "50")));
+  EXPECT_EQ(range.months, figures.withdrawal.months.value());
+  EXPECT_EQ(range.lastingTenths, 1000);
+  for (std::size_t y = 0; y < figures.years.size(); ++y) {
+    if (figures.years[y].paid != 12 * static_cast<std::int32_t>(y + 1)) continue;
+    const Spread& spread = range.years[y].balance;
+    EXPECT_EQ(spread.percentiles[0], Currency::FromWhole(figures.years[y].balance)) << y + 1;
+    EXPECT_EQ(spread.percentiles[6], spread.percentiles[0]) << y + 1;
+  }
+}
+
+TEST_P(WayPaths, SameFiguresAtAnyNumberOfThreads) {
+  const WayRow& w = GetParam();
+  const auto ranges = [&](int threads) {
+    return DrawdownOf(DrawdownRanges(w.start, w.goal, w.convention, w.drawdown,
+                                     Risk("4", "15", "700", "", ReturnModel::Lognormal, threads)));
+  };
+  const DrawdownRange one = ranges(1);
+  EXPECT_EQ(ranges(3), one);
+  EXPECT_EQ(ranges(8), one);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, WayPaths, testing::ValuesIn(kWays), test::RowName());
+
+// Each path follows the rule on its own balances, not the plan's sums.
+TEST(DrawdownWays, EachPathFollowsItsRule) {
+  const RiskOptions risk = Risk("4", "15", "2000");
+  // A share of the balance never runs out, and falls with a path's balance.
+  const DrawdownRange percent = DrawdownOf(
+      DrawdownRanges("30000000", {"", "25"}, {}, {WithdrawalWay::Percent, "4", false, "", false}, risk));
+  EXPECT_EQ(percent.lastingTenths, 1000);
+  EXPECT_GT(percent.years.back().balance.percentiles[0], Currency{});
+  // Spread over the withdrawals left, every path ends at nothing.
+  const DrawdownRange spread = DrawdownOf(
+      DrawdownRanges("30000000", {"", "20"}, {}, {WithdrawalWay::Spread, "", false, "", false}, risk));
+  EXPECT_EQ(spread.years.back().balance.percentiles[6], Currency{});
+  EXPECT_GT(spread.years[18].balance.percentiles[0], Currency{});
+  // Sums that rise with inflation, or that must arrive after tax, run out
+  // sooner than the same fixed sum: fewer paths still pay by the last whole
+  // year of their own, shorter term.
+  const WithdrawalGoal sum{"150000", ""};
+  const DrawdownRange fixed = DrawdownOf(DrawdownRanges("30000000", sum, {}, {}, risk));
+  const auto lastsLess = [&](const DrawdownRange& range) {
+    const std::size_t year = static_cast<std::size_t>(range.months / 12) - 1;
+    EXPECT_LT(*range.years.at(year).chanceTenths, *fixed.years.at(year).chanceTenths);
+  };
+  const DrawdownRange indexed = DrawdownOf(
+      DrawdownRanges("30000000", sum, Inflation("2"), {WithdrawalWay::Indexed, "", false, "", false}, risk));
+  EXPECT_LT(indexed.months, fixed.months);
+  lastsLess(indexed);
+  const DrawdownRange net = DrawdownOf(
+      DrawdownRanges("30000000", sum, {}, {WithdrawalWay::Fixed, "", true, "10000000", true}, risk));
+  EXPECT_LT(net.months, fixed.months);
+  lastsLess(net);
 }
 
 }  // namespace

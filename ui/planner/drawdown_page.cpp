@@ -243,7 +243,7 @@ void DrawdownPage::ShowRanges(DrawdownAnswer& answer, const DrawdownInputs& in) 
     const ConventionTexts texts(convention);
     const core::RiskOptions options{expected, sigma, runsNow.empty() ? runs : runsNow, {},
                                     core::ReturnModel::Lognormal, RiskRun::Threads()};
-    core::DrawdownRisk ranges = core::DrawdownRanges(start, {withdrawal, term}, texts.get(), options, stop);
+    core::DrawdownRisk ranges = core::DrawdownRanges(start, {withdrawal, term}, texts.get(), {}, options, stop);
     if (!ranges) return std::nullopt;
     if (auto* refusal = std::get_if<core::Rejected>(&*ranges)) return RiskOutcome(*refusal);
     return RiskOutcome(std::move(std::get<core::DrawdownRange>(*ranges)));
