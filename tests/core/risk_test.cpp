@@ -311,6 +311,66 @@ INSTANTIATE_TEST_SUITE_P(Models, LumpSum, testing::Values(
     LumpSumRow{"one_year_of_high_risk", 8, 0, 40, 1}),
     test::RowName());
 
+// Published lognormal outcomes, matched under the model their source names.
+// Hull, "Options, Futures, and Other Derivatives", on the lognormal property
+// of prices: at an expected return μ and a volatility σ, both continuously
+// compounded, ln(S_T / S_0) is normal with mean (μ − σ²/2) T and standard
+// deviation σ √T. Its worked examples, as printed:
+//   S_0 = 20, μ = 20 %, σ = 40 %, T = 1 year: E(S_T) = 24.43, sd 10.18;
+//   μ = 17 %, σ = 20 %, T = 3 years: the average return ln(S_T / S_0) / T
+//   has mean 15 % and sd 11.55 %, within −7.6 % … 37.6 % with 95 % chance.
+// That model is this program's lognormal one under the 12th root: a year's
+// growth with mean H = e^μ and standard deviation H √(e^(σ²) − 1), the
+// expected return and risk given below to four decimals. Each percentile
+// lies within four standard errors of the printed distribution's, and the
+// mean within four of the printed mean, at the default seed.
+struct PublishedRow {
+  const char* name;
+  const char* start;  // S_0 in millions of yen
+  const char* years;
+  const char* expectedReturn;  // 100 (e^μ − 1)
+  const char* risk;            // 100 e^μ √(e^(σ²) − 1)
+  double averageReturn, averageSd;  // of ln(S_T / S_0) / T, as printed
+  double mean, sd;                  // of S_T / S_0 × S_0 in the printed units; 0 where not printed
+  double interval95Low, interval95High;  // of the average return; 0 where not printed
+};
+
+class Published : public testing::TestWithParam<PublishedRow> {};
+
+TEST_P(Published, RangesMatchThePrintedDistribution) {
+  const PublishedRow& c = GetParam();
+  const double years = std::stod(c.years), s0 = std::stod(c.start) * 1e6;
+  // The printed interval is the printed mean and sd's own, to its digits.
+  if (c.interval95High != 0) {
+    EXPECT_NEAR(c.averageReturn - 1.959963984540054 * c.averageSd, c.interval95Low, 0.0005);
+    EXPECT_NEAR(c.averageReturn + 1.959963984540054 * c.averageSd, c.interval95High, 0.0005);
+  }
+  const SavingsRange range = SavingsOf(SavingsRanges(std::to_string(static_cast<std::int64_t>(s0)), "0", c.years,
+                                                     Conventions(RateBasis::Effective), Risk(c.expectedReturn, c.risk)));
+  const Spread& last = range.years.back().balance;
+  const double n = range.run.runs;
+  const double z[] = {-1.6448536269514722, -1.2815515655446004, -0.6744897501960817, 0,
+                      0.6744897501960817, 1.2815515655446004, 1.6448536269514722};
+  const double logSd = c.averageSd * years;
+  for (std::size_t k = 0; k < kPercentiles.size(); ++k) {
+    const double p = kPercentiles[k] / 100.0;
+    const double printed = s0 * std::exp(c.averageReturn * years + z[k] * logSd);
+    const double density = std::exp(-z[k] * z[k] / 2) / std::sqrt(2 * M_PI);
+    const double logError = std::sqrt(p * (1 - p) / n) / density * logSd;
+    EXPECT_LT(std::fabs(std::log(last.percentiles[k].ToDouble() / printed)), 4 * logError) << "p" << kPercentiles[k];
+  }
+  if (c.mean != 0) {
+    const double scale = s0 / std::stod(c.start);
+    EXPECT_NEAR(last.mean.ToDouble(), c.mean * scale, 4 * c.sd * scale / std::sqrt(n));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Hull, Published, testing::Values(
+    PublishedRow{"a_price_over_a_year", "20", "1", "22.1403", "50.8771", 0.2 - 0.4 * 0.4 / 2, 0.4, 24.43, 10.18, 0, 0},
+    PublishedRow{"the_average_return_over_three_years", "10", "3", "18.5305", "23.9451", 0.15, 0.1155, 0, 0, -0.076,
+                 0.376}),
+    test::RowName());
+
 // Under the normal model a year's growth has standard deviation σ: a
 // month's is σ / √12.
 TEST(NormalModel, AYearSpreadsBySigma) {
