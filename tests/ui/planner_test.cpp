@@ -43,6 +43,7 @@
 #include "ui/planner/plan_chart.h"
 #include "ui/planner/plan_field.h"
 #include "ui/planner/print.h"
+#include "ui/widgets/high_contrast.h"
 #include "ui_test.h"
 
 namespace {
@@ -870,6 +871,50 @@ class PlannerTest : public QObject {
     window.Find<QAction>("HighContrast")->trigger();
     QVERIFY(look() != (QStringList{"#ffffff", "#000000", "3.5"}));
     QCOMPARE(look().last(), QStringLiteral("2.5"));
+    planner.Close();
+  }
+
+  // In high contrast the ranges stand out by WCAG's ratio for graphics,
+  // 3:1: each band as it is drawn on the plot, the bands' black borders on
+  // either band, and the median on the inner band it runs through.
+  void the_ranges_stand_out_in_high_contrast() {
+    test::Window window;
+    window.Find<QAction>("HighContrast")->trigger();
+    const Planner planner = Open(window);
+    planner.Find("PlannerTabs")->findChild<QTabBar*>()->setCurrentIndex(1);
+    planner.Plan("0", "30000", "5", "5");
+    planner.Find<QGroupBox>("grpRisk")->setChecked(true);
+    planner.Enter("txtRuns", "500");
+    planner.Enter("txtRisk", "15");
+    QTRY_VERIFY_WITH_TIMEOUT(planner.Find<QLabel>("lblRanges")->text().endsWith(QStringLiteral("（500回の試算）")),
+                             60000);
+    const QChart* chart = planner.Find<QChartView>("savingsChart")->chart();
+    const auto named = [chart](const QString& name) -> QAbstractSeries* {
+      for (QAbstractSeries* series : chart->series())
+        if (series->name() == name) return series;
+      return nullptr;
+    };
+    const auto* outer = qobject_cast<QAreaSeries*>(named(QStringLiteral("5〜95％")));
+    const auto* inner = qobject_cast<QAreaSeries*>(named(QStringLiteral("25〜75％")));
+    const auto* median = qobject_cast<QLineSeries*>(named(QStringLiteral("中央値")));
+    QVERIFY(outer && inner && median);
+    QVERIFY(!chart->isPlotAreaBackgroundVisible());
+    const QColor plot = chart->backgroundBrush().color();
+    // A see-through fill as it is drawn over what is under it.
+    const auto over = [](const QColor& fill, const QColor& under) {
+      const double a = fill.alphaF();
+      return QColor::fromRgbF(static_cast<float>(fill.redF() * a + under.redF() * (1 - a)),
+                              static_cast<float>(fill.greenF() * a + under.greenF() * (1 - a)),
+                              static_cast<float>(fill.blueF() * a + under.blueF() * (1 - a)));
+    };
+    const QColor outerShown = over(outer->color(), plot), innerShown = over(inner->color(), outerShown);
+    QCOMPARE_GE(ui::ContrastRatio(outerShown, plot), 3.0);
+    QCOMPARE_GE(ui::ContrastRatio(innerShown, plot), 3.0);
+    for (const QAreaSeries* band : {outer, inner}) {
+      QCOMPARE_GE(ui::ContrastRatio(band->pen().color(), outerShown), 3.0);
+      QCOMPARE_GE(ui::ContrastRatio(band->pen().color(), innerShown), 3.0);
+    }
+    QCOMPARE_GE(ui::ContrastRatio(median->pen().color(), innerShown), 3.0);
     planner.Close();
   }
 

@@ -231,9 +231,10 @@ void PlanChart::Build(const PlanView& view) {
   }
   if (view.ranges) {
     // Over the plan's own figures: its ranges, see-through, and the median.
+    const int* alphas = highContrast_ ? colour::kRangeAlphasHighContrast : colour::kRangeAlphas;
     for (const auto& [name, lower, upper, alpha] :
-         {std::tuple{QStringLiteral("5〜95％"), &view.ranges->p5, &view.ranges->p95, 70},
-          std::tuple{QStringLiteral("25〜75％"), &view.ranges->p25, &view.ranges->p75, 110}}) {
+         {std::tuple{QStringLiteral("5〜95％"), &view.ranges->p5, &view.ranges->p95, alphas[0]},
+          std::tuple{QStringLiteral("25〜75％"), &view.ranges->p25, &view.ranges->p75, alphas[1]}}) {
       auto* top = new QLineSeries, *bottom = new QLineSeries;
       top->replace(Points(*upper, unit, view.pointYears));
       bottom->replace(Points(*lower, unit, view.pointYears));
@@ -242,12 +243,13 @@ void PlanChart::Build(const PlanView& view) {
       bottom->setParent(band);
       band->setName(name);
       QColor fill = colour::kChartRange;
-      fill.setAlpha(highContrast_ ? alpha + 60 : alpha);
+      fill.setAlpha(alpha);
       band->setColor(fill);
       band->setPen(QPen(highContrast_ ? colour::kBlack : colour::kChartRange, 1));
       drawn << band;
     }
-    line(QStringLiteral("中央値"), view.ranges->p50, QPen(colour::kChartRange.darker(160), width + 0.5));
+    line(QStringLiteral("中央値"), view.ranges->p50,
+         QPen(highContrast_ ? colour::kChartMedianHighContrast : colour::kChartMedian, width + 0.5));
   }
   for (const ChartSeries& overlay : view.overlays) {
     QPen pen(ColourOf(overlay.look), width + 0.5, DashOf(overlay.look));

@@ -74,6 +74,14 @@ inline const QColor kChartMark(230, 159, 0);
 // The ranges of outcomes: see-through bands and their median, Okabe–Ito's
 // blue, told from the lines by their fill.
 inline const QColor kChartRange(0, 114, 178);
+// How opaque the 5–95 % band is, and the 25–75 % band over it. In high
+// contrast the bands stand at least 3:1 (WCAG's ratio for graphics) on the
+// white plot, 3.3:1 and 4.0:1, and their black borders 5:1 on either.
+inline constexpr int kRangeAlphas[] = {70, 110};
+inline constexpr int kRangeAlphasHighContrast[] = {190, 110};
+// The median over the inner band: 4.0:1 on it, and 3.9:1 in high contrast.
+inline const QColor kChartMedian(0, 71, 111);
+inline const QColor kChartMedianHighContrast(0, 38, 59);
 inline const QColor kMarkedRow(255, 236, 204);
 inline const QColor kChartGrid(208, 208, 208);
 inline const QColor kChartGridHighContrast(96, 96, 96);
