@@ -517,12 +517,14 @@ class PlannerTest : public QObject {
                               60000);
     QCOMPARE(planner.Find<QTableView>("drawdownTable")->model()->columnCount(), columns + 3);
     QVERIFY(planner.Find<QChartView>("drawdownChart")->accessibleDescription().contains(QStringLiteral("中央値 0円")));
-    // Of a fixed withdrawal alone: not of 定率's, nor of savings continued.
-    planner.Find<QComboBox>("cmbWay")->setCurrentIndex(1);
-    planner.Enter("txtDrawPercent", "4");
-    planner.Enter("txtDrawYears", "30");
-    QCOMPARE(planner.Find<QLabel>("lblDrawRanges")->text(), QStringLiteral("幅は積立から続けない定額の取り崩しに示します"));
-    QCOMPARE(planner.Find<QTableView>("drawdownTable")->model()->columnCount(), columns);
+    // Of a drawdown alone: not of savings continued, whose years are theirs.
+    QTabBar* tabs = planner.Find("PlannerTabs")->findChild<QTabBar*>();
+    tabs->setCurrentIndex(1);
+    planner.Plan("0", "30000", "20", "5");
+    tabs->setCurrentIndex(2);
+    planner.Alt(Qt::Key_K);
+    QCOMPARE(planner.Find<QLabel>("lblDrawRanges")->text(), QStringLiteral("幅は積立から続けない取り崩しに示します"));
+    QCOMPARE(planner.Find<QTableView>("drawdownTable")->model()->columnCount(), 4);
     planner.Close();
   }
 
@@ -1159,6 +1161,28 @@ class PlannerTest : public QObject {
     ways->setCurrentIndex(0);
     QVERIFY(planner.Find<QAbstractButton>("optLasts")->isEnabled());
     QVERIFY(!planner.Find<QLineEdit>("txtInflation")->isEnabled());
+    planner.Close();
+  }
+
+  // The ranges follow the way of withdrawing: under 定率 each path takes its
+  // share of its own balance, as zarumina-calc's ranges for the same inputs.
+  void a_way_of_withdrawing_has_its_ranges() {
+    test::Window window;
+    const Planner planner = Open(window);
+    planner.Find("PlannerTabs")->findChild<QTabBar*>()->setCurrentIndex(2);
+    planner.Enter("txtStart", "30000000");
+    planner.Enter("txtDrawRate", "4");
+    planner.Find<QComboBox>("cmbWay")->setCurrentIndex(1);
+    planner.Enter("txtDrawPercent", "4");
+    planner.Enter("txtDrawYears", "25");
+    const int columns = planner.Find<QTableView>("drawdownTable")->model()->columnCount();
+    planner.Find<QGroupBox>("grpDrawRisk")->setChecked(true);
+    planner.Enter("txtDrawRuns", "500");
+    planner.Enter("txtDrawRisk", "15");
+    QTRY_VERIFY_WITH_TIMEOUT(
+        planner.Find<QLabel>("lblDrawRanges")->text().endsWith(QStringLiteral("（500回の試算）")), 60000);
+    QVERIFY(planner.Find<QLabel>("lblDrawRanges")->text().startsWith(QStringLiteral("25年もつ確率 100.0％")));
+    QCOMPARE(planner.Row("drawdownTable", 9).mid(columns), (QStringList{"12,314,956", "26,301,589", "56,934,556"}));
     planner.Close();
   }
 

@@ -228,22 +228,28 @@ void DrawdownPage::ShowRanges(DrawdownAnswer& answer, const DrawdownInputs& in) 
   rangeLine_->setVisible(ranged);
   if (!ranged) return;
   // Of a drawdown alone, whose years are the figures' own.
-  if (in.way != core::WithdrawalWay::Fixed || in.continues) {
-    rangeLine_->setText(QStringLiteral("幅は積立から続けない定額の取り崩しに示します"));
+  if (in.continues) {
+    rangeLine_->setText(QStringLiteral("幅は積立から続けない取り崩しに示します"));
     return;
   }
   const QString monthly = termGiven ? QString() : in.monthly, years = termGiven ? in.years : QString();
   const QStringList parts{in.start, in.rate, monthly, years, risk.expectedReturn, risk.risk, risk.runs,
-                          Convention(in.convention, core::Flow::Withdrawing)};
+                          Convention(in.convention, core::Flow::Withdrawing), QString::number(static_cast<int>(in.way)),
+                          in.percent, in.afterTax ? in.cost : QStringLiteral("-")};
   const std::string start = StdText(in.start), withdrawal = StdText(monthly), term = StdText(years),
                     expected = StdText(risk.expectedReturn.isEmpty() ? in.rate : risk.expectedReturn),
-                    sigma = StdText(risk.risk), runs = StdText(risk.runs);
+                    sigma = StdText(risk.risk), runs = StdText(risk.runs), percent = StdText(in.percent),
+                    cost = StdText(in.cost);
   const ConventionInputs convention = in.convention;
+  const core::WithdrawalWay way = in.way;
+  const bool afterTax = in.afterTax;
   const RiskWork work = [=](const std::string& runsNow, std::stop_token stop) -> std::optional<RiskOutcome> {
     const ConventionTexts texts(convention);
     const core::RiskOptions options{expected, sigma, runsNow.empty() ? runs : runsNow, {},
                                     core::ReturnModel::Lognormal, RiskRun::Threads()};
-    core::DrawdownRisk ranges = core::DrawdownRanges(start, {withdrawal, term}, texts.get(), {}, options, stop);
+    // Each path follows the page's way and tax, as the drawdown shown does.
+    const core::DrawdownOptions drawdown{way, percent, afterTax, cost, false};
+    core::DrawdownRisk ranges = core::DrawdownRanges(start, {withdrawal, term}, texts.get(), drawdown, options, stop);
     if (!ranges) return std::nullopt;
     if (auto* refusal = std::get_if<core::Rejected>(&*ranges)) return RiskOutcome(*refusal);
     return RiskOutcome(std::move(std::get<core::DrawdownRange>(*ranges)));
