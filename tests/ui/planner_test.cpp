@@ -1358,8 +1358,20 @@ class PlannerTest : public QObject {
     planner.Alt(Qt::Key_P);
     tabs->setCurrentIndex(2);
     QCOMPARE(planner.Find<QLabel>("lblDrawdown")->text(), QStringLiteral("積立：積立の期間が年で決まる計画から続けられます。"));
+    // Savings whose balance the start cannot take are refused at once, and
+    // the reason names both.
+    tabs->setCurrentIndex(1);
+    planner.Alt(Qt::Key_E);
+    planner.Plan("100000000", "10000000", "50", "10");
+    tabs->setCurrentIndex(2);
+    QCOMPARE(planner.Rows("drawdownTable"), 0);
+    const QString said = planner.Find<QLabel>("lblDrawdown")->text();
+    QVERIFY2(said.startsWith(QStringLiteral("積立の残高")) &&
+                 said.endsWith(QStringLiteral("円は、取り崩し開始額の上限100,000,000,000円を超えます。")),
+             qPrintable(said));
     planner.Close();
   }
+
 
   void inflation_adds_today_s_yen_and_nisa_says_where_it_stops() {
     test::Window window;

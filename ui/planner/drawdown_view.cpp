@@ -80,6 +80,14 @@ DrawdownAnswer DrawdownView(const DrawdownInputs& given) {
     if (const auto* refusal = std::get_if<core::Rejected>(&schedule))
       return {{}, NoFigures{QStringLiteral("積立：") + PlanRefusal(*refusal, core::Calculation::Savings).reason}, {}, {}};
     saved = std::move(std::get<std::vector<core::SavingsFigures>>(schedule));
+    // A balance the start cannot take is refused at once, for what it is.
+    const core::Currency most = core::Currency::FromWhole(core::kMaxStartBalanceYen);
+    if (saved.back().balance > most)
+      return {{},
+              NoFigures{QStringLiteral("積立の残高%1円は、取り崩し開始額の上限%2円を超えます。")
+                            .arg(YenText(saved.back().balance), YenText(most))},
+              {},
+              {}};
     inputs.start = YenText(saved.back().balance);
     inputs.cost = YenText(saved.back().deposited);
     if (inputs.question == DrawdownQuestion::Start) inputs.question = DrawdownQuestion::Lasts;
