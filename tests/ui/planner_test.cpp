@@ -920,6 +920,49 @@ class PlannerTest : public QObject {
     planner.Close();
   }
 
+  // The planner's settings that cannot be written are said once, beside
+  // it, and the file saved before stays as it was. Each write stops at a
+  // size limit here, as on a full disk, which stops root as it stops anyone.
+  void unsaved_planner_settings_keep_the_saved_file_and_say_so() {
+    const QString file = QSettings().fileName();
+    {
+      test::Window window;
+      const Planner planner = Open(window);
+      planner.Find("PlannerTabs")->findChild<QTabBar*>()->setCurrentIndex(1);
+      planner.Enter("txtMonthly", "30000");
+      planner.Close();
+    }
+    const auto saved = [&file] {
+      QFile read(file);
+      return read.open(QIODevice::ReadOnly) ? read.readAll() : QByteArray();
+    };
+    const QByteArray before = saved();
+    QVERIFY(before.contains("monthly=\"30,000\""));
+    qApp->setProperty("zaruminaSettingsNotSavedTold", false);
+    test::Window window;
+    const Planner planner = Open(window);
+    planner.Find("PlannerTabs")->findChild<QTabBar*>()->setCurrentIndex(1);
+    planner.Enter("txtMonthly", "45000");
+    {
+      const test::FileSizeLimit full(16);
+      planner.Close();
+    }
+    QCOMPARE(saved(), before);
+    QMessageBox* notice = nullptr;
+    QTRY_VERIFY(notice = planner.window->findChild<QMessageBox*>(QStringLiteral("SettingsNotSaved")));
+    QVERIFY(notice->isVisible());
+    QVERIFY(notice->text().contains(QStringLiteral("設定を保存できませんでした")));
+    QVERIFY(notice->text().contains(QDir::toNativeSeparators(file)));
+    // Once a run: the next save that fails says nothing more.
+    const Planner again = Open(window);
+    {
+      const test::FileSizeLimit full(16);
+      again.Close();
+    }
+    QCOMPARE(planner.window->findChildren<QMessageBox*>(QStringLiteral("SettingsNotSaved")).size(), 1);
+    notice->close();
+  }
+
   // Each question chosen by its Alt key, its inputs typed: the answer field
   // shows the core's answer, said to be the answer, and the table ends on
   // the plan with it.

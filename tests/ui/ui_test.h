@@ -16,7 +16,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <csignal>
 #include <memory>
+
+#include <sys/resource.h>
 
 #include "ui/main_window/form1.h"
 #include "ui/shell/application.h"
@@ -121,6 +124,29 @@ inline void Drop(QLineEdit* field, const QString& text) {
   QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(field, &drop);
 }
+
+// While it stands, no file of this process grows past `bytes`: a write
+// beyond fails as on a full disk, for root as for anyone (the signal such a
+// write raises is ignored, so that the write fails instead).
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) : previous_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) qFatal("the file size limit is not set");
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previous_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  void (*previous_)(int);
+  rlimit saved_{};
+};
 
 inline void SetUp() {
   // Settings go to a folder of this test process's own, never the user's
