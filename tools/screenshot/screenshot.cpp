@@ -8,6 +8,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -123,8 +125,18 @@ int main(int argc, char* argv[]) {
   if (!Save(*planner, folder, "planner-savings.png")) return 1;
   afterTax->setChecked(true);
   if (!Save(*planner, folder, "planner-savings-after-tax.png")) return 1;
-  // The term that reaches the target, in NISA beside a taxable account.
   afterTax->setChecked(false);
+  // How sure the plan is: the ranges of 10,000 paths at a risk of 15 %, their
+  // bands and median over the plan.
+  auto* risk = planner->findChild<QGroupBox*>(QStringLiteral("grpRisk"));
+  risk->setChecked(true);
+  Enter(*planner, "txtRisk", "15");
+  const auto* ranges = planner->findChild<QLabel*>(QStringLiteral("lblRanges"));
+  if (!QTest::qWaitFor([ranges] { return ranges->text().endsWith(QStringLiteral("（10,000回の試算）")); }, 120'000))
+    return 1;
+  if (!Save(*planner, folder, "planner-savings-ranges.png")) return 1;
+  risk->setChecked(false);
+  // The term that reaches the target, in NISA beside a taxable account.
   Click(*planner, "optTerm");
   planner->findChild<QComboBox*>(QStringLiteral("cmbAccount"))->setCurrentIndex(1);
   if (!Save(*planner, folder, "planner-savings-term-nisa.png")) return 1;
@@ -132,7 +144,7 @@ int main(int argc, char* argv[]) {
   Click(*planner, "optBalance");
   // 取り崩し: the savings' result drawn down by 100,000 yen a month.
   pages->setCurrentIndex(2);
-  Click(*planner, "cmdFromSavings");
+  planner->findChild<QCheckBox*>(QStringLiteral("chkContinue"))->setChecked(true);
   Enter(*planner, "txtDrawRate", "2");
   Enter(*planner, "txtWithdrawal", "100000");
   return Save(*planner, folder, "planner-drawdown.png") ? 0 : 1;
