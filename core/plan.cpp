@@ -124,11 +124,6 @@ std::optional<Stop> NisaStop(const Plan& plan, std::int32_t months) {
   return Stop{month, DepositsThrough(plan, deposits, month) - limit};
 }
 
-Currency Deposited(const Plan& plan, std::int32_t months, const std::optional<Stop>& stop) {
-  if (stop) return Yen(kNisaLifetimeYen);
-  return DepositsThrough(plan, YearDeposits(plan), months);
-}
-
 std::optional<Rejected> NisaRefusal(const Plan& plan, std::int32_t months, const std::optional<Stop>& stop) {
   if (!plan.terms.nisa()) return std::nullopt;
   const YearDeposits deposits(plan);
@@ -224,10 +219,12 @@ void Flows(const Plan& plan, std::int32_t months, const std::optional<Stop>& sto
   flows.AddPiece(steps - through, plan.i, iLow);
 }
 
-Converted<Currency> Balance(const Plan& plan, std::int32_t months, const std::optional<Stop>& stop) {
+Ending EndOf(const Plan& plan, std::int32_t months, const std::optional<Stop>& stop) {
   stream::Stream flows;
   Flows(plan, months, stop, flows);
-  return stream::Shown(flows);
+  // What the flows put in at no interest is what was deposited: to the
+  // lifetime limit exactly where NISA stops them.
+  return {stream::Shown(flows), stream::Paid(flows)};
 }
 
 double Deflator(const ConventionValues& terms, std::int32_t months) {

@@ -61,8 +61,6 @@ std::int32_t BonusCount(std::int32_t bonusMonth, std::int32_t months);
 // functions below take it, worked out once for a plan and its term.
 std::optional<Stop> NisaStop(const Plan& plan, std::int32_t months);
 
-// Everything deposited over m months, NISA's stop counted.
-Currency Deposited(const Plan& plan, std::int32_t months, const std::optional<Stop>& stop);
 
 // A NISA plan over a yearly or lifetime limit over m months, naming the
 // first plan year over it.
@@ -72,9 +70,14 @@ std::optional<Rejected> NisaRefusal(const Plan& plan, std::int32_t months, const
 // storage is reused.
 void Flows(const Plan& plan, std::int32_t months, const std::optional<Stop>& stop, stream::Stream& flows);
 
-// The balance after m months as shown, in whole yen; Overflow beyond the
-// amount range.
-Converted<Currency> Balance(const Plan& plan, std::int32_t months, const std::optional<Stop>& stop);
+// After m months, from one stream of the plan's flows: the balance as
+// shown, in whole yen (Overflow beyond the amount range), and everything
+// deposited, NISA's stop counted.
+struct Ending {
+  Converted<Currency> balance;
+  Currency deposited;
+};
+Ending EndOf(const Plan& plan, std::int32_t months, const std::optional<Stop>& stop);
 
 // What a shown balance is divided by for today's yen: (1 + π / 100)^(m / 12).
 double Deflator(const ConventionValues& terms, std::int32_t months);

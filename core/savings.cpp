@@ -36,12 +36,13 @@ Currency TaxFor(const plan::Plan& plan, Currency interest) {
 std::variant<SavingsFigures, Rejected> FiguresOf(const plan::Plan& plan, std::int32_t months) {
   const std::optional<plan::Stop> stop = plan::NisaStop(plan, months);
   if (const std::optional<Rejected> over = plan::NisaRefusal(plan, months, stop)) return *over;
-  const Converted<Currency> balance = plan::Balance(plan, months, stop);
+  const plan::Ending end = plan::EndOf(plan, months, stop);
+  const Converted<Currency>& balance = end.balance;
   if (!balance) return kBalanceBeyondRange;
   SavingsFigures figures;
   figures.years = months / 12;
   figures.months = months;
-  figures.deposited = plan::Deposited(plan, months, stop);
+  figures.deposited = end.deposited;
   // The last plan year's deposit, none where NISA's stop came before it.
   const std::int32_t lastYear = (months + 11) / 12;
   if (!stop || stop->month > 12 * (lastYear - 1)) figures.deposit = plan::DepositIn(plan, lastYear);
@@ -65,14 +66,10 @@ std::variant<SavingsFigures, Rejected> FiguresOf(const plan::Plan& plan, std::in
 
 // What a plan comes to over m months: its balance as shown and what was
 // deposited; no balance beyond the amount range.
-struct Ending {
-  Converted<Currency> balance;
-  Currency deposited;
-};
+using plan::Ending;
 
 Ending EndingOf(const plan::Plan& plan, std::int32_t months) {
-  const std::optional<plan::Stop> stop = plan::NisaStop(plan, months);
-  return {plan::Balance(plan, months, stop), plan::Deposited(plan, months, stop)};
+  return plan::EndOf(plan, months, plan::NisaStop(plan, months));
 }
 
 // Whether the plan's balance over m months, or its balance after tax,

@@ -102,6 +102,17 @@ Currency RaisedDeposit(Currency first, Currency percent, std::int32_t k, double 
   const double bound = x * 1e-12;
   const double low = std::floor(x - bound), high = std::floor(x + bound);
   if (low == high && high < 9e15) return Currency::FromWhole(static_cast<std::int64_t>(low));
+  // A raise's first years, whose products are whole yen as often as not,
+  // fit 128 bits: D (1.2 × 10^6)^4 is below 10^32.
+  if (k <= 4) {
+    __extension__ using Wide = unsigned __int128;
+    Wide product = static_cast<Wide>(yen), scale = 1;
+    for (std::int32_t i = 0; i < k; ++i) {
+      product *= static_cast<Wide>(kMillion + percent.count());
+      scale *= kMillion;
+    }
+    return Currency::FromWhole(static_cast<std::int64_t>(product / scale));
+  }
   Whole exact(static_cast<std::uint64_t>(yen));
   const auto factor = static_cast<std::uint32_t>(kMillion + percent.count());
   for (std::int32_t i = 0; i < k; ++i) exact.Times(factor);
@@ -174,8 +185,12 @@ std::variant<DepositSchedule, Rejected> ReadSchedule(const ScheduleTexts& texts)
 
 std::string YearSumsText(const std::vector<YearSum>& sums) {
   std::string text;
-  for (const YearSum& sum : sums)
-    text += (text.empty() ? "" : ",") + std::to_string(sum.year) + ":" + std::to_string(sum.amount.WholeUnits());
+  for (const YearSum& sum : sums) {
+    if (!text.empty()) text += ',';
+    text += std::to_string(sum.year);
+    text += ':';
+    text += std::to_string(sum.amount.WholeUnits());
+  }
   return text;
 }
 

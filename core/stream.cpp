@@ -125,6 +125,15 @@ Bounded<T> OutCarry(Bounded<T> b, const Stream& stream, const Piece& piece, std:
   const T re = (4 * static_cast<T>(n) + 8) * u;  // e's relative error, and h's
   T x = b.value * i, xSize = Abs(x), xError = Abs(i) * b.error, flows = 0;
   std::size_t merged = 0;
+  // Runs a year apart or of a year's steps take the same spans again: each
+  // growth is formed once.
+  auto growth = [i, spans = std::array<std::pair<std::int32_t, T>, 2>{}](std::int32_t steps) mutable {
+    for (auto& [span, value] : spans)
+      if (span == steps) return value;
+    std::swap(spans[0], spans[1]);
+    spans[0] = {steps, GrowthLessOne(i, steps)};
+    return spans[0].second;
+  };
   for (std::size_t r = 0; r < count; ++r) {
     const Run& run = runs[r];
     const std::int32_t k = run.CountWithin(n);
@@ -141,7 +150,7 @@ Bounded<T> OutCarry(Bounded<T> b, const Stream& stream, const Piece& piece, std:
     }
     // Its sum at the piece's end: A h^(n − last) (h^(p k) − 1) / (h^p − 1) a.
     T grown = amount * a * (1 + GrowthLessOne(i, n - last));
-    if (k > 1) grown = grown * GrowthLessOne(i, run.every * k) / GrowthLessOne(i, run.every);
+    if (k > 1) grown = grown * growth(run.every * k) / growth(run.every);
     add(grown, Abs(grown) * 4 * re);
   }
   xError = xError + 4 * u * xSize * static_cast<T>(merged + 2);

@@ -93,7 +93,11 @@ class Few {
       inPlace_[size_++] = item;
       return;
     }
-    if (heap_.empty()) heap_.assign(inPlace_.begin(), inPlace_.end());
+    if (heap_.empty()) {
+      // A plan year each, as changing deposits make them: room for 50.
+      heap_.reserve(8 * N + 2);
+      heap_.assign(inPlace_.begin(), inPlace_.end());
+    }
     heap_.push_back(item);
     ++size_;
   }
