@@ -66,7 +66,8 @@ Currency LumpsThrough(const Plan& plan, std::int32_t k) {
 
 // What is put in by the end of month k, before any stop: the initial sum,
 // the deposits, the bonuses and the lump sums. Within the amount range: a
-// raise of 20 % from 10,000,000 a month comes to some 10^14 yen in 50 years.
+// raise of 20 % a year from 10,000,000 a month puts in some 5 × 10^12 yen
+// over 50 years.
 Currency DepositsThrough(const Plan& plan, const YearDeposits& deposits, std::int32_t k) {
   return plan.initial + RegularThrough(plan, deposits, k) + plan.terms.bonus * BonusesWithin(plan, k) +
          LumpsThrough(plan, k);
