@@ -127,11 +127,11 @@ Bounded<T> OutCarry(Bounded<T> b, const Stream& stream, const Piece& piece, std:
   std::size_t merged = 0;
   // Runs a year apart or of a year's steps take the same spans again: each
   // growth is formed once.
-  auto growth = [i, spans = std::array<std::pair<std::int32_t, T>, 2>{}](std::int32_t steps) mutable {
+  auto growth = [rate = i, spans = std::array<std::pair<std::int32_t, T>, 2>{}](std::int32_t steps) mutable {
     for (auto& [span, value] : spans)
       if (span == steps) return value;
     std::swap(spans[0], spans[1]);
-    spans[0] = {steps, GrowthLessOne(i, steps)};
+    spans[0] = {steps, GrowthLessOne(rate, steps)};
     return spans[0].second;
   };
   for (std::size_t r = 0; r < count; ++r) {
