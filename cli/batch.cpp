@@ -493,7 +493,8 @@ void CellWriter::WriteError(std::ostream& out, long number, const std::vector<st
 // The line worked out, or why not.
 std::variant<std::monostate, Refusal> Answer(std::string_view line, long number, CsvFields& fields,
                                              std::ostream& out, Format format, const Columns& columns,
-                                             CellWriter& cells, const BatchOptions& options, Language language) {
+                                             CellWriter& cells, const BatchOptions& options,
+                                             const std::optional<InputFault>& optionsFault, Language language) {
   if (const auto fault = SplitCsv(line, fields)) {
     const bool ja = language == Language::Japanese;
     if (*fault == CsvFault::OpenQuote) return Refusal{{}, ja ? "「\"」が閉じていません" : "a quote is left open"};
@@ -508,7 +509,11 @@ std::variant<std::monostate, Refusal> Answer(std::string_view line, long number,
   if (read->command == Command::Savings || read->command == Command::Withdraw) read->risk = options.risk;
   const Case& c = *read;
   if (const auto misuse = CaseMisuse(c, true)) return RefusalOf(fields, UsageText(*misuse, language));
-  if (const auto fault = FirstFault(c)) return RefusalOf(fields, FaultText(c.command, *fault, language));
+  // The options are the same on every line: checked once, and said after
+  // the line's own values as for a single case.
+  auto fault = InputsFault(c);
+  if (!fault && TakesConvention(c.command)) fault = optionsFault;
+  if (fault) return RefusalOf(fields, FaultText(c.command, *fault, language));
 
   const auto refused = [&](const core::Rejected& rejected) {
     return RefusalOf(fields, RefusalText(c.command, rejected, language));
@@ -548,8 +553,10 @@ namespace {
 
 // Everything one worker of a batch keeps from line to line.
 struct LineWorker {
-  LineWorker(const Columns& columns, const BatchOptions& options) : cells(columns, options) {}
+  LineWorker(const Columns& columns, const BatchOptions& options)
+      : cells(columns, options), optionsFault(OptionsFault(options.convention)) {}
   CellWriter cells;
+  std::optional<InputFault> optionsFault;
   CsvFields fields;
   std::string repaired;  // a line made valid UTF-8
 };
@@ -568,7 +575,7 @@ int AnswerLine(std::string_view line, bool tooLong, long number, std::ostream& o
     line = worker.repaired;
   }
   const auto answer = tooLong ? std::variant<std::monostate, Refusal>(Refusal{{}, std::string(TooLongText(language))})
-                              : Answer(line, number, worker.fields, out, format, columns, worker.cells, options,
+                              : Answer(line, number, worker.fields, out, format, columns, worker.cells, options, worker.optionsFault,
                                        language);
   const auto* refusal = std::get_if<Refusal>(&answer);
   if (!refusal) return 0;

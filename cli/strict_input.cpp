@@ -99,33 +99,41 @@ std::optional<Fault> RateFault(std::string_view text) {
   return std::nullopt;
 }
 
-std::optional<InputFault> FirstFault(const Case& c) {
+namespace {
+
+std::optional<Fault> FaultOf(core::Input input, std::string_view text, bool page) {
+  switch (input) {
+    case core::Input::Years: return page ? YearsFault(text) : TermFault(text);
+    case core::Input::Rate:
+    case core::Input::Fee:
+    case core::Input::Inflation:
+    case core::Input::Raise: return RateFault(text);
+    case core::Input::DepositYears: return YearsFault(text);
+    case core::Input::Change:
+    case core::Input::Lump: return YearSumsFault(text);
+    default: return AmountFault(text);
+  }
+}
+
+}  // namespace
+
+std::optional<InputFault> InputsFault(const Case& c) {
   const bool page = PageOf(c.command).has_value();
-  const auto faultOf = [page](core::Input input, std::string_view text) -> std::optional<Fault> {
-    switch (input) {
-      case core::Input::Years: return page ? YearsFault(text) : TermFault(text);
-      case core::Input::Rate:
-      case core::Input::Fee:
-      case core::Input::Inflation:
-      case core::Input::Raise: return RateFault(text);
-      case core::Input::DepositYears: return YearsFault(text);
-      case core::Input::Change:
-      case core::Input::Lump: return YearSumsFault(text);
-      default: return AmountFault(text);
-    }
-  };
   const std::span<const core::Input> inputs = InputsOf(c.command);
   for (std::size_t i = 0; i < inputs.size(); ++i) {
     const std::string_view text = Trimmed(c.texts[i]);
     if (text.empty()) continue;
-    if (const std::optional<Fault> fault = faultOf(inputs[i], text)) return InputFault{inputs[i], *fault};
+    if (const std::optional<Fault> fault = FaultOf(inputs[i], text, page)) return InputFault{inputs[i], *fault};
   }
-  if (!TakesConvention(c.command)) return std::nullopt;
+  return std::nullopt;
+}
+
+std::optional<InputFault> OptionsFault(const core::Convention& convention) {
   // The bonus months are read by their own grammar (core/bonus_months.h).
-  const core::ScheduleTexts& schedule = c.convention.schedule;
-  const std::pair<core::Input, std::string_view> options[] = {{core::Input::Bonus, c.convention.bonus},
-                                                              {core::Input::Fee, c.convention.fee},
-                                                              {core::Input::Inflation, c.convention.inflation},
+  const core::ScheduleTexts& schedule = convention.schedule;
+  const std::pair<core::Input, std::string_view> options[] = {{core::Input::Bonus, convention.bonus},
+                                                              {core::Input::Fee, convention.fee},
+                                                              {core::Input::Inflation, convention.inflation},
                                                               {core::Input::Raise, schedule.raise},
                                                               {core::Input::RaiseYen, schedule.raiseYen},
                                                               {core::Input::Change, schedule.changes},
@@ -133,9 +141,15 @@ std::optional<InputFault> FirstFault(const Case& c) {
                                                               {core::Input::Lump, schedule.lumps}};
   for (const auto& [input, text] : options) {
     if (Trimmed(text).empty()) continue;
-    if (const std::optional<Fault> fault = faultOf(input, text)) return InputFault{input, *fault};
+    if (const std::optional<Fault> fault = FaultOf(input, text, false)) return InputFault{input, *fault};
   }
   return std::nullopt;
+}
+
+std::optional<InputFault> FirstFault(const Case& c) {
+  if (const auto fault = InputsFault(c)) return fault;
+  if (!TakesConvention(c.command)) return std::nullopt;
+  return OptionsFault(c.convention);
 }
 
 }  // namespace cli

@@ -50,5 +50,9 @@ std::optional<Fault> RateFault(std::string_view text);
 // YEARS, a plan's or a withdrawal's as its term, the rate as RATE, every other value as AMOUNT. An empty value passes, for
 // the calculation to refuse as empty.
 std::optional<InputFault> FirstFault(const Case& c);
+// Its two parts: the case's own values, then the plan options (the same for
+// every line of a batch, which checks them once).
+std::optional<InputFault> InputsFault(const Case& c);
+std::optional<InputFault> OptionsFault(const core::Convention& convention);
 
 }  // namespace cli

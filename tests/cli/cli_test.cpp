@@ -409,6 +409,17 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, CliTest, testing::Values(
             BatchLine({{"line", "3"}, {"calculation", "deposit"}, {"target", "1"}, {"initial", "2"}, {"error", kShape}}),
             "zarumina-calc: line 2: the initial sum is not a number\n"
             "zarumina-calc: line 3: " + kShape + "\n", 1},
+    // An option's fault, checked once for the batch, is each plan line's
+    // after the line's own, and no page's.
+    CliCase{"batch_option_fault_on_each_plan_line", {"-", "--fee=１"}, "savings,a,1,1,1\nsavings,0,1,1,1\ntotal,100,1,1\n", kC,
+            kBatchHeader +
+            BatchLine({{"line", "1"}, {"calculation", "savings"}, {"years", "1"}, {"rate", "1"}, {"initial", "a"},
+                       {"monthly_deposit", "1"}, {"error", "the initial sum is not a number"}}) +
+            BatchLine({{"line", "2"}, {"calculation", "savings"}, {"years", "1"}, {"rate", "1"}, {"initial", "0"},
+                       {"monthly_deposit", "1"}, {"error", "the fee has full-width digits: type 123"}}) +
+            "3,total,100,1,1,101,101,101,101,1.00,1.00,1.00" + kNoPlan + "\n",
+            "zarumina-calc: line 1: the initial sum is not a number\n"
+            "zarumina-calc: line 2: the fee has full-width digits: type 123\n", 1},
     CliCase{"batch_after_tax", {"--after-tax", "-"}, "total,100,2,5\ndeposit,20000000,0,20,4\n", kC,
             kAfterTaxBatchHeader + "1,total,100,2,5,110,110,110,110,5.00,5.00,5.00,109,109,109,109" + kNoPlan + "\n" +
                 BatchLine(kAfterTaxBatchHeader,
