@@ -1372,6 +1372,12 @@ class PlannerTest : public QObject {
     tabs->setCurrentIndex(2);
     QCOMPARE(planner.Find<QLineEdit>("txtStartAnswer")->text(), QStringLiteral("4,658,468"));
     QCOMPARE(planner.Row("drawdownTable", 9).first(), QStringLiteral("3,600,000"));
+    // Yearly deposits are continued by monthly withdrawals, as the page says.
+    tabs->setCurrentIndex(1);
+    planner.Find<QComboBox>("cmbFrequency")->setCurrentIndex(1);
+    tabs->setCurrentIndex(2);
+    QVERIFY(planner.Rows("drawdownTable") > 10);
+    QVERIFY(planner.Find<QLabel>("lblDrawConvention")->text().startsWith(QStringLiteral("毎月末に取り崩し")));
     // Unticked, the drawdown stands alone again from the start typed.
     planner.Alt(Qt::Key_K);
     QVERIFY(planner.Find<QLineEdit>("txtStart")->isVisibleTo(planner.window));

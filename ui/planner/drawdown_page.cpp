@@ -183,12 +183,16 @@ void DrawdownPage::Ask() {
 }
 
 DrawdownInputs DrawdownPage::inputs() const {
+  // Withdrawn every month, as the page's fields say, whatever 頻度 the
+  // savings are under: the page goes without it.
+  ConventionInputs convention = conventions_->inputs();
+  convention.frequency = core::Frequency::Monthly;
   return {fields_[kStart]->text(),
           fields_[kRate]->text(),
           fields_[kMonthly]->text(),
           fields_[kYears]->text(),
           static_cast<DrawdownQuestion>(question()),
-          conventions_->inputs(),
+          convention,
           afterTax_,
           cost_->text(),
           static_cast<core::WithdrawalWay>(way_->currentIndex()),
