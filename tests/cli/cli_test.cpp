@@ -1413,6 +1413,11 @@ INSTANTIATE_TEST_SUITE_P(YearlyAndHeld, CliTest, testing::Values(
     CliCase{"deposit_years_before_the_withdrawals", {"savings", "0", "30000", "6", "3", "--deposit-years=5", "--withdraw=50000", "--withdraw-from=5"}, "", kC,
             "",
             "zarumina-calc: the number of deposit years is past the years before the withdrawals start\n", 1},
+    // A batch's withdraw line under the yearly frequency: 資本回収 of 10 years at 2 %.
+    CliCase{"batch_withdraw_yearly", {"-", "--frequency=yearly", "--format=csv"}, "withdraw,10000000,2,,10\n", kC,
+            "line,calculation,amount,years,rate,simple,yearly,half_yearly,monthly,yearly_yield,half_yearly_yield,monthly_yield,initial,monthly_deposit,target,deposited,balance,interest,tax,after_tax_balance,months,term_text,found_rate,start_balance,monthly_withdrawal,withdrawn,remainder,real_balance,real_after_tax_balance,nisa_stop_month,rate_basis,timing,frequency,fee,bonus,bonus_months,inflation,account,error\n"
+            "1,withdraw,,10,2,,,,,,,,,,,,,,,,120,10年,,10000000,1113265,11132650,3,,,,nominal,end,yearly,0,,,,,\n",
+            "", 0},
     CliCase{"yearly_withdrawals_take_whole_years", {"fund", "1000", "30m", "2", "--frequency=yearly"}, "", kC,
             "",
             "zarumina-calc: the term of yearly deposits or withdrawals is whole years\n", 1}),
