@@ -577,6 +577,11 @@ TEST(DrawdownWays, EachPathFollowsItsRule) {
       DrawdownRanges("30000000", {"", "25"}, {}, {WithdrawalWay::Percent, "4", false, "", false}, risk));
   EXPECT_EQ(percent.lastingTenths, 1000);
   EXPECT_GT(percent.years.back().balance.percentiles[0], Currency{});
+  // A path that outgrows the amount range stands at its end, never at 0.
+  const DrawdownRange wild = DrawdownOf(DrawdownRanges(
+      "100000000000", {"", "100"}, {}, {WithdrawalWay::Percent, "0.01", false, "", false}, Risk("9", "25", "200")));
+  EXPECT_EQ(wild.years.back().balance.percentiles[6], Currency::Max());
+  EXPECT_GT(wild.years.back().balance.percentiles[0], Currency{});
   // Spread over the withdrawals left, every path ends at nothing.
   const DrawdownRange spread = DrawdownOf(
       DrawdownRanges("30000000", {"", "20"}, {}, {WithdrawalWay::Spread, "", false, "", false}, risk));
