@@ -94,4 +94,17 @@ BENCHMARK(BM_SavingsRanges)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 
+// A drawdown under a way of withdrawing, walked withdrawal by withdrawal on
+// each path (定率 of 4 % a year over 30 years from 30,000,000 yen), 10,000
+// paths at 1 and 8 threads: what a path-month costs when its balance is
+// rounded to the yen and its withdrawal worked out from it every month.
+void BM_WayDrawdownRanges(benchmark::State& state) {
+  core::RiskOptions options{"4", "15", "", "", core::ReturnModel::Lognormal, static_cast<int>(state.range(0))};
+  const core::DrawdownOptions percent{core::WithdrawalWay::Percent, "4", false, "", false};
+  for (auto _ : state)
+    benchmark::DoNotOptimize(core::DrawdownRanges("30000000", {"", "30"}, {}, percent, options));
+  state.SetItemsProcessed(state.iterations() * 10'000 * kMonths);
+}
+BENCHMARK(BM_WayDrawdownRanges)->Arg(1)->Arg(8)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 }  // namespace
