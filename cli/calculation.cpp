@@ -38,6 +38,8 @@ std::variant<Inputs, core::Rejected> Of(std::variant<Typed, core::Rejected>&& re
 
 }  // namespace
 
+core::WithdrawalGoal GoalOf(const Case& c) { return {c.Text(core::Input::Withdrawal), c.Text(core::Input::Years)}; }
+
 std::variant<Inputs, core::Rejected> Read(const Case& c) {
   using core::Input;
   const auto text = [&c](Input input) { return c.Text(input); };
@@ -59,6 +61,8 @@ std::variant<Inputs, core::Rejected> Read(const Case& c) {
       return Of(core::ReadRateGoal(text(Input::Target), text(Input::Initial), text(Input::Monthly),
                                    text(Input::Years), c.convention));
     case Command::Withdraw:
+      if (!core::Plain(c.drawdown)) break;
+      return Of(core::ReadWithdrawal(text(Input::StartBalance), text(Input::Rate), GoalOf(c), c.convention));
     case Command::Fund:
     case Command::WithdrawRate: break;
   }

@@ -20,6 +20,7 @@
 #include "core/risk.h"
 #include "core/savings.h"
 #include "core/spending.h"
+#include "core/withdrawal.h"
 
 namespace cli {
 
@@ -96,10 +97,15 @@ struct Case {
   long line = 0;  // in a batch, the input line it was read from
 };
 
+// What a withdraw case gives: its monthly withdrawal or its years.
+core::WithdrawalGoal GoalOf(const Case& c);
+
 // A case's inputs once read, for the commands whose calculations take them
-// typed: a page's, a savings plan's, or a target's and the plan to reach it.
-// The withdrawals and a plan drawn down read their texts themselves.
-using Inputs = std::variant<std::monostate, core::PageInputs, core::SavingsPlan, core::SavingsGoal>;
+// typed: a page's, a savings plan's, a target's and the plan to reach it, or
+// a fixed withdrawal's. The other ways of withdrawing, their two questions
+// and a plan drawn down read their texts themselves.
+using Inputs = std::variant<std::monostate, core::PageInputs, core::SavingsPlan, core::SavingsGoal,
+                            core::WithdrawalInputs>;
 std::variant<Inputs, core::Rejected> Read(const Case& c);
 
 }  // namespace cli

@@ -19,8 +19,6 @@ core::LifePlanOutcome LifeOf(const Case& c) {
                         c.convention, c.life);
 }
 
-core::WithdrawalGoal GoalOf(const Case& c) { return {c.Text(Input::Withdrawal), c.Text(Input::Years)}; }
-
 }  // namespace
 
 std::variant<Worked, core::Rejected> Work(const Case& c, const Inputs& inputs) {
@@ -38,7 +36,7 @@ std::variant<Worked, core::Rejected> Work(const Case& c, const Inputs& inputs) {
     case Command::Withdraw:
       if (!core::Plain(c.drawdown))
         return From(core::Draw(text(Input::StartBalance), text(Input::Rate), GoalOf(c), c.convention, c.drawdown));
-      return From(core::Withdraw(text(Input::StartBalance), text(Input::Rate), GoalOf(c), c.convention));
+      return From(core::Withdraw(std::get<core::WithdrawalInputs>(inputs)));
     case Command::Fund:
       return From(core::FundFor(text(Input::Withdrawal), text(Input::Years), text(Input::Rate), c.convention,
                                 c.drawdown.way));
@@ -71,11 +69,10 @@ std::optional<core::Rejected> WorkByYear(std::ostream& out, const Case& c, const
     return std::nullopt;
   }
   if (c.command == Command::Withdraw) {
-    const core::WithdrawalOutcome figures =
-        core::Withdraw(c.Text(Input::StartBalance), c.Text(Input::Rate), GoalOf(c), c.convention);
+    const core::WithdrawalInputs& withdrawal = std::get<core::WithdrawalInputs>(inputs);
+    const core::WithdrawalOutcome figures = core::Withdraw(withdrawal);
     if (const auto* rejected = std::get_if<core::Rejected>(&figures)) return *rejected;
-    const core::WithdrawalSchedule years =
-        core::WithdrawByYear(c.Text(Input::StartBalance), c.Text(Input::Rate), GoalOf(c), c.convention);
+    const core::WithdrawalSchedule years = core::WithdrawByYear(withdrawal);
     WriteWithdrawalByYear(out, c, std::get<core::WithdrawalFigures>(figures),
                           std::get<std::vector<core::WithdrawalYear>>(years), format, ranges);
     return std::nullopt;

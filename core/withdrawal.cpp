@@ -13,15 +13,13 @@ using reading::RefusalOf;
 
 using withdrawal_search::FixedWithdrawal;
 
-struct DrawdownInputs {
-  FixedWithdrawal drawdown;
-  std::optional<Currency> monthly;  // given; else the term is
-  std::int32_t months = 0;
-  ConventionValues terms;
-};
+// The fixed withdrawal of what was read.
+FixedWithdrawal DrawdownOf(const WithdrawalInputs& in) { return {in.start, in.i, in.iLow, in.atStart}; }
 
-std::variant<DrawdownInputs, Rejected> ReadAll(std::string_view start, std::string_view rate,
-                                               const WithdrawalGoal& goal, const Convention& convention) {
+}  // namespace
+
+std::variant<WithdrawalInputs, Rejected> ReadWithdrawal(std::string_view start, std::string_view rate,
+                                                        const WithdrawalGoal& goal, const Convention& convention) {
   const auto b0 = reading::ReadYen(start, Input::StartBalance, kMaxStartBalanceYen);
   if (const Rejected* rejected = RefusalOf(b0)) return *rejected;
   if (std::get<Currency>(b0) == Currency{}) return Rejected{Input::StartBalance, Reason::Zero};
@@ -31,13 +29,12 @@ std::variant<DrawdownInputs, Rejected> ReadAll(std::string_view start, std::stri
   if (const Rejected* rejected = RefusalOf(terms)) return *rejected;
   const auto i = StepRate(std::get<Currency>(r), std::get<ConventionValues>(terms));
   if (const Rejected* rejected = RefusalOf(i)) return *rejected;
-  const ConventionValues& convention_terms = std::get<ConventionValues>(terms);
-  const double monthly = std::get<double>(i);
-  DrawdownInputs read{{std::get<Currency>(b0), monthly,
-                       StepRateBeyond(std::get<Currency>(r), convention_terms, monthly), convention_terms.atStart()},
-                      {},
-                      0,
-                      convention_terms};
+  WithdrawalInputs read;
+  read.start = std::get<Currency>(b0);
+  read.terms = std::get<ConventionValues>(terms);
+  read.atStart = read.terms.atStart();
+  read.i = std::get<double>(i);
+  read.iLow = StepRateBeyond(std::get<Currency>(r), read.terms, read.i);
   if (!goal.monthly.empty()) {
     const auto w = reading::ReadYen(goal.monthly, Input::Withdrawal, kMaxWithdrawalYen);
     if (const Rejected* rejected = RefusalOf(w)) return *rejected;
@@ -50,12 +47,12 @@ std::variant<DrawdownInputs, Rejected> ReadAll(std::string_view start, std::stri
   if (const Rejected* rejected = RefusalOf(months)) return *rejected;
   read.months = std::get<std::int32_t>(months);
   // A yearly withdrawal's term is whole plan years.
-  if (convention_terms.yearly() && read.months % 12 != 0) return Rejected{Input::Years, Reason::WholeYears};
+  if (read.terms.yearly() && read.months % 12 != 0) return Rejected{Input::Years, Reason::WholeYears};
   return read;
 }
 
-WithdrawalOutcome Solve(const DrawdownInputs& in) {
-  const FixedWithdrawal& d = in.drawdown;
+WithdrawalOutcome Withdraw(const WithdrawalInputs& in) {
+  const FixedWithdrawal d = DrawdownOf(in);
   // Counted in withdrawals: a month's, or a plan year's when yearly.
   const std::int32_t step = in.terms.monthsAStep();
   const std::int32_t longest = kLongestWithdrawalMonths / step;
@@ -83,34 +80,12 @@ WithdrawalOutcome Solve(const DrawdownInputs& in) {
   return figures;
 }
 
-}  // namespace
-
-std::variant<WithdrawalInputs, Rejected> ReadWithdrawal(std::string_view start, std::string_view rate,
-                                                        const WithdrawalGoal& goal, const Convention& convention) {
-  const auto read = ReadAll(start, rate, goal, convention);
-  if (const Rejected* rejected = RefusalOf(read)) return *rejected;
-  const DrawdownInputs& in = std::get<DrawdownInputs>(read);
-  return WithdrawalInputs{in.drawdown.start, in.drawdown.i, in.drawdown.iLow, in.drawdown.atStart, in.monthly, in.months,
-                          in.terms};
-}
-
 Converted<Currency> BalanceAfter(const WithdrawalInputs& in, Currency w, std::int32_t k) {
-  return withdrawal_search::Left({in.start, in.i, in.iLow, in.atStart}, w, k);
+  return withdrawal_search::Left(DrawdownOf(in), w, k);
 }
 
-WithdrawalOutcome Withdraw(std::string_view start, std::string_view rate, const WithdrawalGoal& goal,
-                           const Convention& convention) {
-  const auto read = ReadAll(start, rate, goal, convention);
-  if (const Rejected* rejected = RefusalOf(read)) return *rejected;
-  return Solve(std::get<DrawdownInputs>(read));
-}
-
-WithdrawalSchedule WithdrawByYear(std::string_view start, std::string_view rate, const WithdrawalGoal& goal,
-                                  const Convention& convention) {
-  const auto read = ReadAll(start, rate, goal, convention);
-  if (const Rejected* rejected = RefusalOf(read)) return *rejected;
-  const DrawdownInputs& in = std::get<DrawdownInputs>(read);
-  const WithdrawalOutcome solved = Solve(in);
+WithdrawalSchedule WithdrawByYear(const WithdrawalInputs& in) {
+  const WithdrawalOutcome solved = Withdraw(in);
   if (const Rejected* rejected = RefusalOf(solved)) return *rejected;
   const WithdrawalFigures& figures = std::get<WithdrawalFigures>(solved);
   const std::int32_t step = in.terms.monthsAStep();
@@ -118,11 +93,23 @@ WithdrawalSchedule WithdrawByYear(std::string_view start, std::string_view rate,
   std::vector<WithdrawalYear> years;
   for (std::int32_t year = 1; 12 * (year - 1) < paid || year == 1; ++year) {
     const std::int32_t months = std::min(12 * year, paid);
-    const Converted<Currency> balance = withdrawal_search::Left(in.drawdown, figures.monthly, months / step);
+    const Converted<Currency> balance = withdrawal_search::Left(DrawdownOf(in), figures.monthly, months / step);
     if (!balance) return Rejected::Together(Reason::BalanceBeyondRange);
     years.push_back({year, months, figures.monthly * (months / step), *balance});
   }
   return years;
+}
+
+WithdrawalOutcome Withdraw(std::string_view start, std::string_view rate, const WithdrawalGoal& goal,
+                           const Convention& convention) {
+  return reading::Then(ReadWithdrawal(start, rate, goal, convention),
+                       [](const WithdrawalInputs& in) { return Withdraw(in); });
+}
+
+WithdrawalSchedule WithdrawByYear(std::string_view start, std::string_view rate, const WithdrawalGoal& goal,
+                                  const Convention& convention) {
+  return reading::Then(ReadWithdrawal(start, rate, goal, convention),
+                       [](const WithdrawalInputs& in) { return WithdrawByYear(in); });
 }
 
 }  // namespace core

@@ -90,6 +90,10 @@ struct WithdrawalInputs {
 std::variant<WithdrawalInputs, Rejected> ReadWithdrawal(std::string_view start, std::string_view rate,
                                                         const WithdrawalGoal& goal, const Convention& convention);
 
+// Withdraw and WithdrawByYear of inputs once read.
+WithdrawalOutcome Withdraw(const WithdrawalInputs& inputs);
+WithdrawalSchedule WithdrawByYear(const WithdrawalInputs& inputs);
+
 // The balance shown after k withdrawals of w yen, k counted in steps;
 // Overflow beyond the range.
 Converted<Currency> BalanceAfter(const WithdrawalInputs& in, Currency w, std::int32_t k);
