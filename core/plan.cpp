@@ -29,20 +29,21 @@ std::int32_t DepositCount(const Plan& plan, std::int32_t k) {
 }
 
 // Each plan year's deposit, worked out once for a call: plan year y's is
-// [y − 1].
+// [y − 1]. A steady plan's years are not made at all: each plan with NISA
+// makes this three times, and zeroing fifty amounts cost as much as the
+// steady plan's search for its stop.
 class YearDeposits {
  public:
-  explicit YearDeposits(const Plan& plan) : steady_(plan.terms.schedule.steady()), first_(plan.monthly) {
-    if (!steady_) plan.terms.schedule.Deposits(plan.monthly, years_);
+  explicit YearDeposits(const Plan& plan) : first_(plan.monthly) {
+    if (!plan.terms.schedule.steady()) plan.terms.schedule.Deposits(plan.monthly, years_.emplace());
   }
   Currency operator[](std::int32_t year) const {
-    return steady_ ? first_ : years_[static_cast<std::size_t>(std::min(year, kMaxSavingsYears) - 1)];
+    return years_ ? (*years_)[static_cast<std::size_t>(std::min(year, kMaxSavingsYears) - 1)] : first_;
   }
 
  private:
-  bool steady_;
   Currency first_;
-  std::array<Currency, kMaxSavingsYears> years_{};
+  std::optional<std::array<Currency, kMaxSavingsYears>> years_;
 };
 
 // The regular deposits made by the end of month k.
