@@ -208,6 +208,7 @@ std::string RefusalSentence(const std::string& input, const std::string& limit, 
       case Reason::FeeOverRate: return "手数料が年利率を超えています";
       case Reason::MonthlyOnly: return input + "は毎月の積立にしか使えません";
       case Reason::WholeYears: return "毎年の積立・取り崩しの" + input + "は年単位です";
+      case Reason::PlanYears: return "取り崩しのある計画の" + input + "は年単位です";
       case Reason::RepeatedYear: return input + "に同じ計画年が二度あります";
       case Reason::YearOutOfRange: return input + "の計画年は1〜" + std::to_string(core::kMaxSavingsYears) + "年です";
       case Reason::FirstYear: return input + "は2年目からです。1年目は毎月の積立額です";
@@ -225,6 +226,7 @@ std::string RefusalSentence(const std::string& input, const std::string& limit, 
     case Reason::FeeOverRate: return "the fee is over the rate";
     case Reason::MonthlyOnly: return input + " takes monthly deposits, not yearly ones";
     case Reason::WholeYears: return input + " of yearly deposits or withdrawals is whole years";
+    case Reason::PlanYears: return input + " of a plan with withdrawals is whole years";
     case Reason::RepeatedYear: return input + " is given twice for one plan year";
     case Reason::YearOutOfRange:
       return input + "'s plan year is outside 1 to " + std::to_string(core::kMaxSavingsYears);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/reading.h"
+#include "core/term.h"
 #include "core/withdrawal.h"
 
 namespace core {
@@ -14,9 +15,12 @@ using reading::RefusalOf;
 
 // The texts of the withdrawals, read into the inputs before the plan's own.
 std::optional<Rejected> ReadWithdrawing(std::string_view years, const LifePlanTexts& texts, LifePlanInputs& in) {
-  const auto n = reading::ReadYears(years, kMaxWithdrawalYears);
-  if (const Rejected* rejected = RefusalOf(n)) return *rejected;
-  in.years = std::get<std::int32_t>(n);
+  // Read as every plan's term, so that "30y" or "360m" are 30 years; the
+  // withdrawals start at a plan year's start, so the plan is whole years.
+  const auto months = ReadTerm(years, kMaxWithdrawalYears);
+  if (const Rejected* rejected = RefusalOf(months)) return *rejected;
+  if (std::get<std::int32_t>(months) % 12 != 0) return Rejected{Input::Years, Reason::PlanYears};
+  in.years = std::get<std::int32_t>(months) / 12;
   in.way = texts.drawdown.way;
   if (in.way == WithdrawalWay::Fixed || in.way == WithdrawalWay::Indexed) {
     const auto yen = reading::ReadYen(texts.withdrawal, Input::Withdrawal, kMaxWithdrawalYen);

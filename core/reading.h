@@ -25,17 +25,7 @@ inline std::variant<Currency, Rejected> ReadYen(std::string_view text, Input inp
   return *yen;
 }
 
-// Whole years, 1 up to the limit.
-inline std::variant<std::int32_t, Rejected> ReadYears(std::string_view years, std::int32_t limit) {
-  if (years.empty()) return Rejected{Input::Years, Reason::Empty};
-  const Converted<std::int32_t> n = ParseLong(years);
-  if (!n) return Rejected{Input::Years, terms::ReasonFor(n.error())};
-  if (*n > limit) return Rejected{Input::Years, Reason::OverLimit};
-  if (*n < 1) return Rejected{Input::Years, Reason::Zero};
-  return *n;
-}
-
-// A whole number from `least` up to `most`, read as the term is.
+// A whole number from `least` up to `most`.
 inline std::variant<std::int32_t, Rejected> ReadWhole(std::string_view text, Input input, std::int32_t least,
                                                       std::int32_t most) {
   if (text.empty()) return Rejected{input, Reason::Empty};

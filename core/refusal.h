@@ -53,6 +53,7 @@ enum class Reason {
   FeeOverRate,  // a fee above the rate it is taken from
   MonthlyOnly,  // a bonus with yearly deposits, which have no months
   WholeYears,   // a term with part of a year, for yearly deposits or withdrawals
+  PlanYears,    // a term with part of a year, for a plan with withdrawals, counted in plan years
   // Of the bonus months (core/bonus_months.h).
   NotWhole,         // a decimal point in a whole number of months
   MonthOutOfRange,  // 0, or over 12

@@ -98,6 +98,8 @@ inline constexpr std::array kRefusalCases{
      "期間が0です", "the term is zero"},
     RefusalCase{C::Savings, {I::Years, R::WholeYears}, "毎年の積立・取り崩しの期間は年単位です。",
      "毎年の積立・取り崩しの期間は年単位です", "the term of yearly deposits or withdrawals is whole years"},
+    RefusalCase{C::Savings, {I::Years, R::PlanYears}, "取り崩しのある計画の期間は年単位です。",
+     "取り崩しのある計画の期間は年単位です", "the term of a plan with withdrawals is whole years"},
     RefusalCase{C::Savings, {I::Raise, R::OverLimit}, "増額率は20％までです。",
      "増額率が20％を超えています", "the raise is over 20 %"},
     RefusalCase{C::Savings, {I::RaiseYen, R::TwoRaises}, "増額は率か金額の一方だけです。",

@@ -111,6 +111,14 @@ TEST(LifePlan, YearlyDepositsThenYearlyWithdrawals) {
   EXPECT_FALSE(f.runsOutMonth);
 }
 
+TEST(LifePlan, TermInYearsOrWholeYearsOfMonths) {
+  const LifePlanOutcome years = LifePlan("0", "30000", "60", "5", {}, Withdrawing("150000", "31", "35"));
+  for (const char* term : {"60y", "720m"}) {
+    SCOPED_TRACE(term);
+    EXPECT_EQ(Life(LifePlan("0", "30000", term, "5", {}, Withdrawing("150000", "31", "35"))).byYear, Life(years).byYear);
+  }
+}
+
 struct LifeRefusal {
   const char* name;
   const char* years;
@@ -129,6 +137,9 @@ TEST_P(LifePlanRefusalTest, NamesTheInput) {
 
 INSTANTIATE_TEST_SUITE_P(Refusals, LifePlanRefusalTest, testing::Values(
     LifeRefusal{"a_century_at_most", "101", {"1000", "2", "", {}}, Rejected{Input::Years, Reason::OverLimit}},
+    LifeRefusal{"months_not_a_plan_year", "2y6m", {"1000", "2", "", {}}, Rejected{Input::Years, Reason::PlanYears}},
+    LifeRefusal{"months_past_a_century", "1201m", {"1000", "2", "", {}}, Rejected{Input::Years, Reason::OverLimit}},
+    LifeRefusal{"term_beyond_its_grammar", "2x", {"1000", "2", "", {}}, Rejected{Input::Years, Reason::NotANumber}},
     LifeRefusal{"start_within_the_plan", "10", {"1000", "11", "", {}}, Rejected{Input::WithdrawFrom, Reason::OverLimit}},
     LifeRefusal{"start_year_zero", "10", {"1000", "0", "", {}}, Rejected{Input::WithdrawFrom, Reason::Zero}},
     LifeRefusal{"fifty_years_of_saving_at_most", "100", {"1000", "52", "", {}},

@@ -98,6 +98,7 @@ QString RefusalText(core::Rejected refusal, core::Calculation calculation, bool 
     case core::Reason::PastTerm: return name + QStringLiteral("が期間より後の年にあります。");
     case core::Reason::TwoRaises: return QStringLiteral("増額は率か金額の一方だけです。");
     case core::Reason::WholeYears: return QStringLiteral("毎年の積立・取り崩しの") + name + QStringLiteral("は年単位です。");
+    case core::Reason::PlanYears: return QStringLiteral("取り崩しのある計画の") + name + QStringLiteral("は年単位です。");
     case core::Reason::NisaYearLimit:
       return QStringLiteral("%1年目のNISAの積立が年%2を超えます。").arg(refusal.planYear).arg(Yen(core::kNisaYearYen));
     case core::Reason::NisaGrowthYearLimit:
