@@ -582,7 +582,6 @@ std::string LifeLine(const Case& c, const core::LifePlanFigures& f) {
 std::string JsonLife(const Case& c, const core::LifePlanFigures& f) {
   const core::DrawdownFigures& d = f.drawdown;
   return JsonInputs(c) + JsonPlan(c, f.saved) + ",\"withdraw_from\":" + std::to_string(f.fromYear) +
-         ",\"deposit_years\":" + std::to_string(f.depositYears) +
          ",\"age\":" + OptionalJson(f.age) + ",\"runs_out_month\":" + OptionalJson(f.runsOutMonth) +
          ",\"withdrawal\":{\"way\":" + Quoted(WayKey(d.rule.way)) + ",\"taxed\":" + (d.taxed ? "true" : "false") +
          ",\"cost\":" + std::to_string(d.startCost) + ",\"monthly\":" + Yen(d.withdrawal.monthly) +

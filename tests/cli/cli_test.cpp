@@ -1302,7 +1302,7 @@ INSTANTIATE_TEST_SUITE_P(LifePlans, CliTest, testing::Values(
             "残り                                   65,816  円\n",
             "", 0},
     CliCase{"savings_then_withdrawals_after_tax_json", {"savings", "0", "30000", "60", "5", "--withdraw=150000", "--withdraw-from=31", "--after-tax", "--format=json"}, "", kC,
-            "{\"calculation\":\"savings\",\"initial\":\"0\",\"monthly\":\"30000\",\"years\":\"60\",\"rate\":\"5\",\"deposited\":10800000,\"balance\":24967759,\"interest\":14167759,\"tax\":2878179,\"after_tax_balance\":22089580,\"balance_text\":\"24,967,759\",\"after_tax_balance_text\":\"22,089,580\",\"rate_basis\":\"nominal\",\"timing\":\"end\",\"frequency\":\"monthly\",\"fee\":0,\"bonus\":0,\"bonus_months\":null,\"inflation\":0,\"account\":\"taxable\",\"nisa_stop_month\":null,\"withdraw_from\":31,\"deposit_years\":30,\"age\":null,\"runs_out_month\":645,\"withdrawal\":{\"way\":\"fixed\",\"taxed\":true,\"cost\":10800000,\"monthly\":150000,\"months\":284,\"remainder\":65816,\"sold\":42600000,\"tax\":6461650,\"received\":36138350}}\n",
+            "{\"calculation\":\"savings\",\"initial\":\"0\",\"monthly\":\"30000\",\"years\":\"60\",\"rate\":\"5\",\"deposited\":10800000,\"balance\":24967759,\"interest\":14167759,\"tax\":2878179,\"after_tax_balance\":22089580,\"balance_text\":\"24,967,759\",\"after_tax_balance_text\":\"22,089,580\",\"rate_basis\":\"nominal\",\"timing\":\"end\",\"frequency\":\"monthly\",\"fee\":0,\"bonus\":0,\"bonus_months\":null,\"inflation\":0,\"account\":\"taxable\",\"nisa_stop_month\":null,\"withdraw_from\":31,\"age\":null,\"runs_out_month\":645,\"withdrawal\":{\"way\":\"fixed\",\"taxed\":true,\"cost\":10800000,\"monthly\":150000,\"months\":284,\"remainder\":65816,\"sold\":42600000,\"tax\":6461650,\"received\":36138350}}\n",
             "", 0},
     CliCase{"savings_then_percent_by_year_csv", {"savings", "0", "100000", "12", "3", "--withdraw-from=10", "--percent=4", "--by-year", "--format=csv"}, "", kC,
             "year,age,phase,deposited,balance,sold,tax,received,way,taxed,cost,rate_basis,timing,frequency,fee,bonus,"
@@ -1415,6 +1415,10 @@ INSTANTIATE_TEST_SUITE_P(YearlyAndHeld, CliTest, testing::Values(
             "資金が尽きる月     25ヶ月目（3年目）\n"
             "取り崩し累計                       0  円\n"
             "残り                         377,033  円\n",
+            "", 0},
+    // The deposit years once, with the convention's keys.
+    CliCase{"held_plan_json", {"savings", "0", "30000", "4", "3", "--deposit-years=1", "--withdraw=500000", "--withdraw-from=3", "--format=json"}, "", kC,
+            "{\"calculation\":\"savings\",\"initial\":\"0\",\"monthly\":\"30000\",\"years\":\"4\",\"rate\":\"3\",\"deposited\":360000,\"balance\":376093,\"interest\":16093,\"tax\":3268,\"after_tax_balance\":372825,\"balance_text\":\"376,093\",\"after_tax_balance_text\":\"372,825\",\"rate_basis\":\"nominal\",\"timing\":\"end\",\"frequency\":\"monthly\",\"fee\":0,\"bonus\":0,\"bonus_months\":null,\"inflation\":0,\"account\":\"taxable\",\"raise\":0,\"raise_yen\":0,\"change\":null,\"deposit_years\":1,\"lump\":null,\"nisa_stop_month\":null,\"withdraw_from\":3,\"age\":null,\"runs_out_month\":25,\"withdrawal\":{\"way\":\"fixed\",\"taxed\":false,\"cost\":360000,\"monthly\":500000,\"months\":0,\"remainder\":377033,\"sold\":0,\"tax\":0,\"received\":0}}\n",
             "", 0},
     CliCase{"deposit_years_before_the_withdrawals", {"savings", "0", "30000", "6", "3", "--deposit-years=5", "--withdraw=50000", "--withdraw-from=5"}, "", kC,
             "",
