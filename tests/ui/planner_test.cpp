@@ -90,6 +90,9 @@ struct Planner {
     Enter("txtRate", rate);
   }
   void SetAfterTax(bool on) const { Find<QCheckBox>("chkAfterTax")->setChecked(on); }
+  // A page turned to, as a click on its tab turns; the 取り崩し page's
+  // controls are there once it has been.
+  void Turn(int page) const { Find("PlannerTabs")->findChild<QTabBar*>()->setCurrentIndex(page); }
   // A control's Alt key, pressed in the planner as the user presses it.
   void Alt(int key) const {
     window->activateWindow();
@@ -227,11 +230,36 @@ class PlannerTest : public QObject {
     const Planner planner = Open(window);
     QCOMPARE(planner.Find("PlannerTabs")->findChild<QTabBar*>()->currentIndex(), 1);
     QVERIFY(planner.Find<QAbstractButton>("optRate")->isChecked());
+    planner.Turn(2);
     QVERIFY(planner.Find<QAbstractButton>("optWithdrawal")->isChecked());
     QVERIFY(!planner.Find<QCheckBox>("chkAfterTax")->isChecked());
     QCOMPARE(planner.Find<QComboBox>("cmbRateBasis")->currentIndex(), 1);
     QCOMPARE(planner.Find<QComboBox>("cmbTiming")->currentIndex(), 0);
     QCOMPARE(planner.Find<QComboBox>("cmbAccount")->currentIndex(), 0);
+    planner.Close();
+  }
+
+  // The 取り崩し page is built when first turned to: a run that never turns
+  // to it remembers what the run before left on it.
+  void a_page_never_turned_to_keeps_what_was_remembered() {
+    {
+      test::Window window;
+      const Planner planner = Open(window);
+      planner.Turn(2);
+      planner.Enter("txtStart", "30000000");
+      planner.Turn(1);
+      planner.Close();
+    }
+    {
+      test::Window window;  // a run on the 積立 page alone
+      const Planner planner = Open(window);
+      QVERIFY(!planner.window->findChild<QWidget*>(QStringLiteral("txtStart")));
+      planner.Close();
+    }
+    test::Window window;
+    const Planner planner = Open(window);
+    planner.Turn(2);
+    QCOMPARE(planner.Find<QLineEdit>("txtStart")->text(), QStringLiteral("30,000,000"));
     planner.Close();
   }
 
@@ -340,9 +368,10 @@ class PlannerTest : public QObject {
       const Planner planner = Open(window);
       QCOMPARE(planner.Find<QLineEdit>("txtInitial")->text(), QString());
       QCOMPARE(planner.Find<QLineEdit>("txtRate")->text(), QString());
-      QCOMPARE(planner.Find<QLineEdit>("txtStart")->text(), QString());
       QCOMPARE(planner.Find("PlannerTabs")->findChild<QTabBar*>()->currentIndex(), 0);
       QVERIFY(planner.Find<QAbstractButton>("optBalance")->isChecked());
+      planner.Turn(2);
+      QCOMPARE(planner.Find<QLineEdit>("txtStart")->text(), QString());
       QVERIFY(planner.window->isVisible());
       planner.Close();
     }
@@ -449,8 +478,6 @@ class PlannerTest : public QObject {
     QCOMPARE(planner.Find<QLineEdit>("txtMonthly")->toolTip(), QStringLiteral("0〜10,000,000円"));
     QCOMPARE(planner.Find<QLineEdit>("txtYears")->toolTip(), QStringLiteral("1〜50年"));
     QCOMPARE(planner.Find<QLineEdit>("txtReturn")->toolTip(), QStringLiteral("一年の収益の期待値（0〜50％）。空欄なら年利率"));
-    QCOMPARE(planner.Find<QLineEdit>("txtDrawRisk")->toolTip(),
-             QStringLiteral("一年の収益の標準偏差（0〜100％）。空欄ならリスクを考えない"));
     QCOMPARE(planner.Find<QLineEdit>("txtRuns")->toolTip(), QStringLiteral("引く経路の数（1〜100,000回）。空欄なら10,000回"));
     QVERIFY(planner.Find<QLabel>("lblSavings")->text().contains(QStringLiteral("毎月の積立額")));
 
@@ -461,6 +488,9 @@ class PlannerTest : public QObject {
     QTest::keyClick(planner.Find<QLineEdit>("txtMonthly"), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(planner.Find<QLineEdit>("txtMonthly")->text(), QStringLiteral("1,234,567"));
     QCOMPARE(window.beeps, 1);
+    planner.Turn(2);
+    QCOMPARE(planner.Find<QLineEdit>("txtDrawRisk")->toolTip(),
+             QStringLiteral("一年の収益の標準偏差（0〜100％）。空欄ならリスクを考えない"));
     planner.Close();
   }
 
@@ -560,6 +590,7 @@ class PlannerTest : public QObject {
     QVERIFY(planner.Find<QGroupBox>("grpRisk")->isChecked());
     QCOMPARE(planner.Find<QLineEdit>("txtRisk")->text(), QStringLiteral("15"));
     QCOMPARE(planner.Find<QLineEdit>("txtRuns")->text(), QStringLiteral("500"));
+    planner.Turn(2);
     QVERIFY(!planner.Find<QGroupBox>("grpDrawRisk")->isChecked());
     planner.Close();
   }
@@ -1863,10 +1894,11 @@ class PlannerTest : public QObject {
     planner.Plan("0", "30000", "20", "5");
     planner.Enter("txtFee", "0.5");
     planner.Find<QComboBox>("cmbAccount")->setCurrentIndex(1);
-    planner.Find("PlannerTabs")->findChild<QTabBar*>()->setCurrentIndex(page);
+    planner.Turn(2);
     planner.Enter("txtStart", "50000000");
     planner.Enter("txtDrawRate", "1.5");
     planner.Enter("txtWithdrawal", "100000");
+    planner.Turn(page);
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("printed.pdf"));
     bool answered = false;
@@ -1970,6 +2002,45 @@ class PlannerTest : public QObject {
     planner.Enter("txtInflation", "");
     QCOMPARE(planner.window->width(), narrow);
     planner.Close();
+  }
+
+  // On a desktop whose window manager frames the windows (ctest runs this
+  // on Xvfb under openbox): a fresh planner, opened after Execute on both
+  // pages and a refused input, as the openings that once went wrong were,
+  // stands framed inside the screen's available area, its title bar
+  // included, and clear of the main window where the screen has room for
+  // both; every time, once the window manager is done with it.
+  void a_first_opening_is_placed_inside_a_framing_desktop() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) QSKIP("for the desktop ctest gives it");
+    for (int opening = 0; opening < 10; ++opening) {
+      QSettings().clear();
+      test::Window window;
+      window.Activate();
+      window.Fill("", "1000000", "10", "3.5");
+      window.Press("Command1");
+      window.ShowPage(1);
+      window.Fill("_g", "1000000", "10", "3.5");
+      window.Press("Command7");
+      window.Field("txtYear_g")->clear();
+      window.Press("Command7");
+      QCOMPARE(window.beeps, 1);
+      const Planner planner = Open(window);
+      QVERIFY(QTest::qWaitForWindowExposed(planner.window));
+      // Framed, as far as Qt is told: now and then it never learns the frame.
+      const bool framed =
+          QTest::qWaitFor([&] { return planner.window->frameGeometry() != planner.window->geometry(); });
+      // Whatever the window manager does next, it does within a moment.
+      QTest::qWait(300);
+      const QRect area = planner.window->screen()->availableGeometry();
+      const QRect frame = planner.window->frameGeometry(), main = window.form->frameGeometry();
+      const QString where = QStringLiteral("opening %1: %2 on %3, the main window %4%5")
+                                .arg(opening)
+                                .arg(Rect(frame), Rect(area), Rect(main), framed ? QString() : QStringLiteral(", unframed"));
+      QVERIFY2(area.contains(frame), qPrintable(where));
+      if (area.width() >= main.width() + frame.width() || area.height() >= main.height() + frame.height())
+        QVERIFY2(!main.intersects(frame), qPrintable(where));
+      planner.Close();
+    }
   }
 
   // On a laptop's 1366×768 at 100 % and on 1920×1080 at 200 % (ctest runs

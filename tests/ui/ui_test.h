@@ -159,15 +159,18 @@ inline void SetUp() {
 }
 
 // Qt's offscreen platform, with the screens ZARUMINA_TEST_SCREENS names in
-// a file of the platform's own (a larger screen, another scale).
+// a file of the platform's own (a larger screen, another scale); or the X
+// server of a desktop that ZARUMINA_TEST_DESKTOP asks for (framing_desktop.sh).
 inline QByteArray Platform() {
+  if (qEnvironmentVariableIsSet("ZARUMINA_TEST_DESKTOP")) return "xcb";
   const QByteArray screens = qgetenv("ZARUMINA_TEST_SCREENS");
   return screens.isEmpty() ? QByteArray("offscreen") : "offscreen:configfile=" + screens;
 }
 
 }  // namespace test
 
-// QTEST_MAIN on the offscreen platform, whatever the environment says.
+// QTEST_MAIN on the offscreen platform, whatever the environment says but
+// ZARUMINA_TEST_DESKTOP.
 #define ZARUMINA_UI_TEST_MAIN(TestObject)              \
   int main(int argc, char* argv[]) {                   \
     qputenv("QT_QPA_PLATFORM", test::Platform());      \

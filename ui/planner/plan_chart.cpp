@@ -118,6 +118,12 @@ PlanChart::PlanChart() {
   years_->setTitleVisible(false);
   years_->setTickType(QValueAxis::TicksDynamic);
   amounts_ = new QValueAxis(this);
+  // The fonts before the axes join the chart, whose theme would otherwise
+  // load and lay out fonts of its own for them first.
+  for (QValueAxis* axis : {years_, amounts_}) {
+    axis->setLabelsFont(GothicFont(9));
+    axis->setTitleFont(GothicFont(9));
+  }
   addAxis(years_, Qt::AlignBottom);
   addAxis(amounts_, Qt::AlignLeft);
   Style();
@@ -127,8 +133,6 @@ PlanChart::PlanChart() {
 
 void PlanChart::Style() {
   for (QValueAxis* axis : {years_, amounts_}) {
-    axis->setLabelsFont(GothicFont(9));
-    axis->setTitleFont(GothicFont(9));
     axis->setLabelsColor(colour::kBlack);
     axis->setTitleBrush(colour::kBlack);
     axis->setGridLineColor(highContrast_ ? colour::kChartGridHighContrast : colour::kChartGrid);

@@ -7,9 +7,13 @@
 #include <QCheckBox>
 #include <QLayout>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabBar>
+#include <QTimer>
 #include <QTableView>
 #include <algorithm>
+#include <chrono>
+#include <utility>
 
 #include "core/tax.h"
 #include "ui/planner/convention_group.h"
@@ -19,6 +23,7 @@
 #include "ui/planner/factor_page.h"
 #include "ui/planner/figure_pane.h"
 #include "ui/planner/phrase_label.h"
+#include "ui/planner/planner_page.h"
 #include "ui/planner/planner_state.h"
 #include "ui/planner/savings_page.h"
 #include "ui/widgets/colour.h"
@@ -38,6 +43,11 @@ class GrowthPage : public PlannerPage {
 namespace {
 
 constexpr double kPoints = 10;
+// How long a window newly shown is watched for the window manager to frame
+// and place it, in looks and the time between them; past that, a move is the
+// user's.
+constexpr int kSettlingTurns = 20;
+constexpr std::chrono::milliseconds kSettlingWait{50};
 enum Page { kGrowth, kSavings, kDrawdown, kFactors };
 
 QPushButton* Button(const QString& text, QAction* action, QWidget* parent) {
@@ -68,21 +78,16 @@ PlannerWindow::PlannerWindow(Beep beep, const SavingsStart& start, const QWidget
   tabs_ = new TabControl(QFontMetrics(font()).height() + 12, this);
   tabs_->setObjectName(QStringLiteral("PlannerTabs"));
   tabs_->tabBar()->setFont(font());
-  std::array<QWidget*, 4> tabPages{tabs_->AddPage(QStringLiteral("推移")), tabs_->AddPage(QStringLiteral("積立")),
-                                   tabs_->AddPage(QStringLiteral("取り崩し")), tabs_->AddPage(QStringLiteral("係数表"))};
+  tabPages_ = {tabs_->AddPage(QStringLiteral("推移")), tabs_->AddPage(QStringLiteral("積立")),
+               tabs_->AddPage(QStringLiteral("取り崩し")), tabs_->AddPage(QStringLiteral("係数表"))};
   // Measured with its captions in it.
-  const int strip = tabs_->tabBar()->sizeHint().height();
+  strip_ = tabs_->tabBar()->sizeHint().height();
   conventions_ = new ConventionGroup(beep_, this);
-  growth_ = new GrowthPage(tabPages[kGrowth], strip);
-  savings_ = new SavingsPage(tabPages[kSavings], strip, beep_, start, conventions_);
-  drawdown_ = new DrawdownPage(tabPages[kDrawdown], strip, beep_, conventions_,
-                               [this] { return savings_->PlanShown(); });
-  factors_ = new FactorPage(tabPages[kFactors], strip, beep_);
-  pages_ = {growth_, savings_, drawdown_, factors_};
-  tabPages[kGrowth]->setFocusProxy(growth_->pane()->table());
-  tabPages[kSavings]->setFocusProxy(savings_->firstControl());
-  tabPages[kDrawdown]->setFocusProxy(drawdown_->firstControl());
-  tabPages[kFactors]->setFocusProxy(factors_->first());
+  // The other pages are built when first turned to (Growth, Drawdown, Factors):
+  // an opening builds the page it shows and the savings every page uses.
+  savings_ = new SavingsPage(tabPages_[kSavings], strip_, beep_, start, conventions_);
+  pages_[kSavings] = savings_;
+  tabPages_[kSavings]->setFocusProxy(savings_->firstControl());
   savings_->TakeConventions();
   // The conventions are both pages'.
   connect(conventions_, &ConventionGroup::changed, this, &PlannerWindow::RefreshSavings);
@@ -90,10 +95,8 @@ PlannerWindow::PlannerWindow(Beep beep, const SavingsStart& start, const QWidget
   connect(savings_, &SavingsPage::changed, this, &PlannerWindow::RefreshSavings);
   // A drawdown that continues the savings follows them as they change.
   connect(savings_, &SavingsPage::changed, this, [this] {
-    if (drawdown_->continues()) RefreshDrawdown();
+    if (drawdown_ && drawdown_->continues()) RefreshDrawdown();
   });
-  connect(drawdown_, &DrawdownPage::changed, this, &PlannerWindow::RefreshDrawdown);
-  connect(factors_, &FactorPage::changed, this, &PlannerWindow::RefreshFactors);
   connect(tabs_->tabBar(), &QTabBar::currentChanged, this, &PlannerWindow::Turned);
 
   afterTax_ = new QCheckBox(
@@ -128,14 +131,14 @@ PlannerWindow::PlannerWindow(Beep beep, const SavingsStart& start, const QWidget
                                                           {QStringLiteral("CSVに保存..."), save},
                                                           {QStringLiteral("印刷..."), print},
                                                           {QStringLiteral("閉じる"), close}}};
-  QWidget* previous = afterTax_;
+  bottomControls_ = {afterTax_};
   for (const auto& [text, action] : rows) {
     QPushButton* button = Button(text, action, this);
     button->setObjectName(QStringLiteral("cmd") + action->objectName().mid(3));
     buttons->addWidget(button);
-    setTabOrder(previous, button);
-    previous = button;
+    bottomControls_ << button;
   }
+  ChainTabs(bottomControls_);
   bottom_->addLayout(buttons, 1);
 
   auto* layout = new QVBoxLayout(this);
@@ -150,6 +153,8 @@ PlannerWindow::PlannerWindow(Beep beep, const SavingsStart& start, const QWidget
   wideBottom_ = bottom_->minimumSize().width() + layout->contentsMargins().left() + layout->contentsMargins().right();
   Refresh();
   Restore();
+  // The page shown is built now: the first, shown at the start, is never turned to.
+  if (tabs_->tabBar()->currentIndex() == kGrowth) Turned(kGrowth);
   // Exit ends the program with the planner still open: remembered then too.
   connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
     if (isVisible()) Remember();
@@ -157,23 +162,20 @@ PlannerWindow::PlannerWindow(Beep beep, const SavingsStart& start, const QWidget
 }
 
 void PlannerWindow::Restore() {
-  const std::optional<PlannerState> state = LoadPlannerState();
+  state_ = LoadPlannerState();
+  const std::optional<PlannerState>& state = state_;
   if (!state) return;
   // Worked out once, with everything put back, not at every field.
   restoring_ = true;
   savings_->Restore(state->savings, state->question);
   savings_->RestoreRisk(state->riskOpen, state->risk);
-  drawdown_->Restore(state->drawdown, state->drawdownQuestion);
-  drawdown_->RestoreCost(state->drawdownCost);
-  drawdown_->RestoreChoices(state->drawdownChoices);
-  drawdown_->RestoreRisk(state->drawdownRiskOpen, state->drawdownRisk);
-  factors_->Restore(state->factors);
   conventions_->Restore(state->conventions);
   afterTax_->setChecked(state->afterTax);
   tabs_->tabBar()->setCurrentIndex(state->page);
   placed_ = restoreGeometry(state->geometry);
   ownWidth_ = width();
-  for (std::size_t i = 0; i < pages_.size(); ++i) pages_[i]->pane()->RestorePlace(state->splitters[i]);
+  for (std::size_t i = 0; i < pages_.size(); ++i)
+    if (pages_[i]) pages_[i]->pane()->RestorePlace(state->splitters[i]);
   restoring_ = false;
   Refresh();
 }
@@ -184,31 +186,38 @@ void PlannerWindow::hideEvent(QHideEvent* event) {
 }
 
 void PlannerWindow::Remember() {
-  PlannerState state;
+  // A page never turned to keeps what the last run left it.
+  PlannerState state = state_.value_or(PlannerState{});
   state.savings = savings_->texts();
   state.riskOpen = savings_->riskOpen();
   state.risk = savings_->riskTexts();
   state.question = savings_->question();
-  state.drawdown = drawdown_->texts();
-  state.drawdownQuestion = drawdown_->sought();
-  state.drawdownCost = drawdown_->costText();
-  state.drawdownChoices = drawdown_->choices();
-  state.drawdownRiskOpen = drawdown_->riskOpen();
-  state.drawdownRisk = drawdown_->riskTexts();
-  state.factors = factors_->state();
+  if (drawdown_) {
+    state.drawdown = drawdown_->texts();
+    state.drawdownQuestion = drawdown_->sought();
+    state.drawdownCost = drawdown_->costText();
+    state.drawdownChoices = drawdown_->choices();
+    state.drawdownRiskOpen = drawdown_->riskOpen();
+    state.drawdownRisk = drawdown_->riskTexts();
+  }
+  if (factors_) state.factors = factors_->state();
   state.conventions = conventions_->values();
   state.afterTax = afterTax_->isChecked();
   state.page = tabs_->tabBar()->currentIndex();
   state.geometry = saveGeometry();
-  for (std::size_t i = 0; i < pages_.size(); ++i) state.splitters[i] = pages_[i]->pane()->saveState();
+  for (std::size_t i = 0; i < pages_.size(); ++i)
+    if (pages_[i]) state.splitters[i] = pages_[i]->pane()->saveState();
   SavePlannerState(state, this);
 }
 
 void PlannerWindow::Turned(int page) {
   // The one 計算条件 group goes with the page that uses it.
   if (page == kSavings) savings_->TakeConventions();
-  if (page == kDrawdown) drawdown_->TakeConventions();
-
+  if (page == kDrawdown) Drawdown()->TakeConventions();
+  if (page == kGrowth) Growth();
+  if (page == kFactors) Factors();
+  // A page built after the buttons is yet followed by them, as the others are.
+  if (page != kSavings) ChainTabs(QList<QWidget*>{pages_[static_cast<std::size_t>(page)]->pane()->table()} + bottomControls_);
 }
 
 void PlannerWindow::showEvent(QShowEvent* event) {
@@ -225,16 +234,29 @@ void PlannerWindow::showEvent(QShowEvent* event) {
   }
   KeepInRoom();
   FitTables();
-  unframed_ = !placement_.Framed();
+  settling_ = kSettlingTurns;
+  Settle();
 }
 
 void PlannerWindow::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
-  // The frame is known now: where the window stands is reckoned by it.
-  if (unframed_ && placement_.Framed()) {
-    unframed_ = false;
-    KeepInRoom();
+  Settle();
+}
+
+void PlannerWindow::Settle() {
+  // Placed again until the window manager has framed the window and the
+  // frame stands in its room: a window placed before Qt has learnt its
+  // frame (or the main window's, taken for it) stands with its inside
+  // there, its title bar above the screen. A frame may come without a move,
+  // so it is looked for a while too.
+  if (settling_ <= 0 || !isVisible()) return;
+  --settling_;
+  if (placement_.Framed() && placement_.InRoom()) {
+    settling_ = 0;
+    return;
   }
+  if (placement_.Framed()) KeepInRoom();
+  QTimer::singleShot(kSettlingWait, this, &PlannerWindow::Settle);
 }
 
 void PlannerWindow::FitBottomRow(int width) {
@@ -254,7 +276,7 @@ void PlannerWindow::resizeEvent(QResizeEvent* event) {
 QSize PlannerWindow::Unscrolled(bool preferred) const {
   QSize pages;
   for (const PlannerPage* page : pages_)
-    pages = pages.expandedTo(preferred ? page->sizeHint() : page->minimumSizeHint());
+    if (page) pages = pages.expandedTo(preferred ? page->sizeHint() : page->minimumSizeHint());
   // Under the tab strip, over the after-tax box and the buttons, within the margins.
   const QMargins margins = layout()->contentsMargins();
   const QSize bottom = preferred ? bottom_->sizeHint() : bottom_->minimumSize();
@@ -280,6 +302,8 @@ void PlannerWindow::FitTables() {
   // when the figures narrow again.
   int wanted = ownWidth_;
   for (const PlannerPage* page : pages_) {
+    // A page not built, or not laid out yet, has no width to go by.
+    if (!page || !page->pane()->testAttribute(Qt::WA_Resized)) continue;
     const FigurePane* pane = page->pane();
     wanted = std::max(wanted, width() - pane->width() + pane->TableWidth());
   }
@@ -289,6 +313,10 @@ void PlannerWindow::FitTables() {
 }
 
 void PlannerWindow::SetHighContrast(bool on) {
+  // Asked at every opening: a palette set anew, even the same one, is
+  // handed down to every control, a good part of a first opening's time.
+  if (on == highContrast_) return;
+  highContrast_ = on;
   // Black on white, as the main window's panels are then.
   QPalette palette = QApplication::palette();
   if (on) {
@@ -307,7 +335,8 @@ void PlannerWindow::SetHighContrast(bool on) {
     }
   }
   setPalette(palette);
-  for (const PlannerPage* page : pages_) page->pane()->SetHighContrast(on);
+  for (const PlannerPage* page : pages_)
+    if (page) page->pane()->SetHighContrast(on);
 }
 
 void PlannerWindow::ShowFigures(const PageInputs& inputs) {
@@ -327,14 +356,8 @@ void PlannerWindow::Refresh() {
   RefreshFactors();
 }
 
-void PlannerWindow::RefreshFactors() {
-  if (restoring_) return;
-  factors_->Refresh();
-  FitFigures();
-}
-
 void PlannerWindow::RefreshGrowth() {
-  if (restoring_) return;
+  if (restoring_ || !growth_) return;
   if (growthInputs_) {
     growth_->pane()->Show(GrowthView(*growthInputs_, taxation()));
   } else {
@@ -350,9 +373,72 @@ void PlannerWindow::RefreshSavings() {
 }
 
 void PlannerWindow::RefreshDrawdown() {
-  if (restoring_) return;
+  if (restoring_ || !drawdown_) return;
   drawdown_->Refresh(taxation());
   FitFigures();
+}
+
+void PlannerWindow::RefreshFactors() {
+  if (restoring_ || !factors_) return;
+  factors_->Refresh();
+  FitFigures();
+}
+
+GrowthPage* PlannerWindow::Growth() {
+  if (growth_) return growth_;
+  growth_ = new GrowthPage(tabPages_[kGrowth], strip_);
+  Adopt(kGrowth, growth_, growth_->pane()->table());
+  RefreshGrowth();
+  FitFigures();
+  return growth_;
+}
+
+DrawdownPage* PlannerWindow::Drawdown() {
+  if (drawdown_) return drawdown_;
+  drawdown_ = new DrawdownPage(tabPages_[kDrawdown], strip_, beep_, conventions_,
+                               [this] { return savings_->PlanShown(); });
+  connect(drawdown_, &DrawdownPage::changed, this, &PlannerWindow::RefreshDrawdown);
+  if (state_) {
+    const bool restoring = std::exchange(restoring_, true);
+    drawdown_->Restore(state_->drawdown, state_->drawdownQuestion);
+    drawdown_->RestoreCost(state_->drawdownCost);
+    drawdown_->RestoreChoices(state_->drawdownChoices);
+    drawdown_->RestoreRisk(state_->drawdownRiskOpen, state_->drawdownRisk);
+    restoring_ = restoring;
+  }
+  Adopt(kDrawdown, drawdown_, drawdown_->firstControl());
+  RefreshDrawdown();
+  return drawdown_;
+}
+
+FactorPage* PlannerWindow::Factors() {
+  if (factors_) return factors_;
+  factors_ = new FactorPage(tabPages_[kFactors], strip_, beep_);
+  connect(factors_, &FactorPage::changed, this, &PlannerWindow::RefreshFactors);
+  if (state_) {
+    const bool restoring = std::exchange(restoring_, true);
+    factors_->Restore(state_->factors);
+    restoring_ = restoring;
+  }
+  Adopt(kFactors, factors_, factors_->first());
+  RefreshFactors();
+  return factors_;
+}
+
+void PlannerWindow::Adopt(int index, PlannerPage* page, QWidget* focus) {
+  pages_[static_cast<std::size_t>(index)] = page;
+  tabPages_[static_cast<std::size_t>(index)]->setFocusProxy(focus);
+  if (state_) page->pane()->RestorePlace(state_->splitters[static_cast<std::size_t>(index)]);
+  page->pane()->SetHighContrast(highContrast_);
+  if (!isVisible()) return;
+  // Laid out and shown now, not at the layout's next turn, in a window as
+  // large as the page needs.
+  tabPages_[static_cast<std::size_t>(index)]->layout()->activate();
+  page->scrollArea()->show();
+  fitting_ = true;
+  resize(size().expandedTo(Unscrolled(false)));
+  fitting_ = false;
+  KeepInRoom();
 }
 
 void PlannerWindow::FitFigures() {

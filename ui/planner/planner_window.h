@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "ui/planner/planner.h"
+#include "ui/planner/planner_state.h"
 #include "ui/planner/window_placement.h"
 
 class QBoxLayout;
@@ -44,7 +45,7 @@ class PlannerWindow : public QWidget, public Planner {
   // Remembered for the next run whenever the window goes.
   void hideEvent(QHideEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
-  // Placed again once the window manager has framed the window.
+  // Placed again while the window manager frames and places the window.
   void moveEvent(QMoveEvent* event) override;
 
  private:
@@ -56,9 +57,18 @@ class PlannerWindow : public QWidget, public Planner {
   void RefreshSavings();
   void RefreshDrawdown();
   void RefreshFactors();
+  // The 推移, 取り崩し and 係数表 pages, built when first turned to: an
+  // opening on another page costs nothing of them.
+  GrowthPage* Growth();
+  DrawdownPage* Drawdown();
+  FactorPage* Factors();
+  // A page just built, taking the keyboard through `focus`, in its place
+  // as the last run left it.
+  void Adopt(int index, PlannerPage* page, QWidget* focus);
   void FitFigures();
   void FitTables();
   void KeepInRoom();
+  void Settle();
   // The window's size with every page whole, at its smallest or as it prefers.
   QSize Unscrolled(bool preferred) const;
   void FitBottomRow(int width);
@@ -75,19 +85,25 @@ class PlannerWindow : public QWidget, public Planner {
   TabControl* tabs_ = nullptr;
   QCheckBox* afterTax_ = nullptr;
   QBoxLayout* bottom_ = nullptr;  // the after-tax box and the buttons
+  QList<QWidget*> bottomControls_;  // and in the order Tab takes them
   int wideBottom_ = 0;            // the width that holds them in one row
   std::optional<PageInputs> growthInputs_;
   GrowthPage* growth_ = nullptr;
   SavingsPage* savings_ = nullptr;
   DrawdownPage* drawdown_ = nullptr;
   FactorPage* factors_ = nullptr;
-  std::array<PlannerPage*, 4> pages_{};
+  std::array<PlannerPage*, 4> pages_{};  // those built
+  std::array<QWidget*, 4> tabPages_{};  // what each page fills
+  int strip_ = 0;                        // the tab strip's height
+  // As the last run left the pages, for one built later.
+  std::optional<PlannerState> state_;
   ConventionGroup* conventions_ = nullptr;  // 計算条件, on the savings or the drawdown page
   int ownWidth_ = 0;     // as the user left it: what a wide table grows from and shrinks back to
   bool fitting_ = false;  // a resize of the window's own, not the user's
   bool placed_ = false;   // sized once, or to the size remembered
-  bool unframed_ = false;  // placed before the window manager framed it
+  int settling_ = 0;      // looks left for the frame, newly shown (Settle)
   bool restoring_ = false;  // the last run's inputs being put back
+  bool highContrast_ = false;  // as the main window last asked
 };
 
 }  // namespace ui

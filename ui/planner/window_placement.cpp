@@ -24,10 +24,16 @@ WindowPlacement::WindowPlacement(QWidget* window, const QWidget* mainWindow, std
 
 bool WindowPlacement::Framed() const { return !FrameMargins(*window_).isNull(); }
 
+bool WindowPlacement::InRoom() const { return Room().contains(Frame()); }
+
 QMargins WindowPlacement::Border() const {
   if (Framed()) return FrameMargins(*window_);
-  // Not yet framed by the window manager: as it frames the main window.
-  return main_ ? FrameMargins(*main_) : QMargins();
+  // Not yet framed by the window manager: as it frames the main window,
+  // where that is known (a frame of its own may not be yet, and read as
+  // smaller than the window).
+  const QMargins main = main_ ? FrameMargins(*main_) : QMargins();
+  if (main.left() < 0 || main.top() < 0 || main.right() < 0 || main.bottom() < 0) return {};
+  return main;
 }
 
 QRect WindowPlacement::Frame() const { return window_->geometry().marginsAdded(Border()); }

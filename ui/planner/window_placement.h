@@ -30,6 +30,8 @@ class WindowPlacement {
   void Widen(int width);
   // Whether the window manager has framed the window yet.
   bool Framed() const;
+  // Whether the window, its frame included, stands inside its room.
+  bool InRoom() const;
 
  private:
   QMargins Border() const;
