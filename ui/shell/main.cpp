@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "ui/main_window/form1.h"
+#include "ui/main_window/planner_loader.h"
 #include "ui/shell/application.h"
 
 namespace {
@@ -164,5 +165,6 @@ int main(int argc, char* argv[]) {
   ui::Form1 form(ui::Desktop::System());
   QObject::connect(&form, &ui::Form1::exitRequested, &app, [] { QCoreApplication::exit(0); });
   form.show();
+  ui::PreloadInstalledPlanner(&form);
   return QApplication::exec();
 }
