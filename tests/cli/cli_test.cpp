@@ -433,6 +433,11 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, CliTest, testing::Values(
             kBatchHeader + BatchLine({{"line", "1"}, {"calculation", "x\xEF\xBF\xBD\xEF\xBF\xBDy"}, {"amount", "1"},
                                       {"error", kShape}}),
             "zarumina-calc: line 1: " + kShape + "\n", 1},
+    // A NUL among eight bytes of ASCII, where a line is looked at a word at a time.
+    CliCase{"batch_echoes_a_nul_of_a_long_line_as_utf8", {"-"}, std::string("x\0yz1234567890,1\n", 17), kC,
+            kBatchHeader + BatchLine({{"line", "1"}, {"calculation", "x\xEF\xBF\xBDyz1234567890"}, {"amount", "1"},
+                                      {"error", kShape}}),
+            "zarumina-calc: line 1: " + kShape + "\n", 1},
     CliCase{"batch_quotes_a_japanese_error_with_a_quote", {"-"}, "total,\"1\n", kJapanese,
             kBatchHeader + BatchLine({{"line", "1"}, {"error", "「\"」が閉じていません"}}),
             "zarumina-calc: line 1: 「\"」が閉じていません\n", 1},
