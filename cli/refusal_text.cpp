@@ -209,6 +209,8 @@ std::string RefusalSentence(const std::string& input, const std::string& limit, 
       case Reason::MonthlyOnly: return input + "は毎月の積立にしか使えません";
       case Reason::WholeYears: return "毎年の積立・取り崩しの" + input + "は年単位です";
       case Reason::PlanYears: return "取り崩しのある計画の" + input + "は年単位です";
+      case Reason::NotYearAndYen: return input + "は「計画年:円」の形で、円にカンマは使えません";
+      case Reason::YearNotANumber: return input + "の計画年が数値ではありません";
       case Reason::RepeatedYear: return input + "に同じ計画年が二度あります";
       case Reason::YearOutOfRange: return input + "の計画年は1〜" + std::to_string(core::kMaxSavingsYears) + "年です";
       case Reason::FirstYear: return input + "は2年目からです。1年目は毎月の積立額です";
@@ -227,6 +229,8 @@ std::string RefusalSentence(const std::string& input, const std::string& limit, 
     case Reason::MonthlyOnly: return input + " takes monthly deposits, not yearly ones";
     case Reason::WholeYears: return input + " of yearly deposits or withdrawals is whole years";
     case Reason::PlanYears: return input + " of a plan with withdrawals is whole years";
+    case Reason::NotYearAndYen: return input + " is given as Y:YEN, a plan year and yen with no commas";
+    case Reason::YearNotANumber: return input + "'s plan year is not a number";
     case Reason::RepeatedYear: return input + " is given twice for one plan year";
     case Reason::YearOutOfRange:
       return input + "'s plan year is outside 1 to " + std::to_string(core::kMaxSavingsYears);

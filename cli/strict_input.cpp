@@ -83,10 +83,10 @@ std::optional<Fault> YearSumsFault(std::string_view text) {
     const std::size_t comma = std::min(text.find(',', from), text.size());
     const std::string_view entry = text.substr(from, comma - from);
     from = comma + 1;
+    // An entry's shape and its plan year are the core's to name.
     const std::size_t colon = entry.find(':');
-    if (colon == std::string_view::npos) return YearsFault(entry).value_or(Fault::NotANumber);
-    for (const std::string_view part : {entry.substr(0, colon), entry.substr(colon + 1)})
-      if (const auto fault = YearsFault(part)) return fault;
+    if (colon == std::string_view::npos) continue;
+    if (const auto fault = YearsFault(entry.substr(colon + 1))) return fault;
   }
   return std::nullopt;
 }

@@ -41,7 +41,8 @@ std::optional<Fault> YearsFault(std::string_view text);
 // A plan's term: YEARS, or its months as 30m or 2y6m; each part digits only
 // (the parts themselves are the core's to read).
 std::optional<Fault> TermFault(std::string_view text);
-// Y:YEN[,Y:YEN...] of a change or a lump sum: each part digits only.
+// Y:YEN[,Y:YEN...] of a change or a lump sum: each YEN digits only (an
+// entry not Y:YEN, or its year not a number, the core refuses as such).
 std::optional<Fault> YearSumsFault(std::string_view text);
 // RATE: digits with at most one point (3.5, .5, 3.) and four decimals.
 std::optional<Fault> RateFault(std::string_view text);

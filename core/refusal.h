@@ -60,6 +60,8 @@ enum class Reason {
   RepeatedMonth,    // the same month twice
   TooManyMonths,    // more than two
   // Of the plan years a change or a lump sum names.
+  NotYearAndYen,     // an entry not Y:YEN (no colon, an empty entry, yen grouped by commas)
+  YearNotANumber,    // an entry's plan year not a whole number
   RepeatedYear,      // the same plan year twice
   YearOutOfRange,    // a plan year of 0, or past the longest plan
   FirstYear,         // a change in plan year 1, whose deposit is the monthly deposit

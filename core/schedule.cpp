@@ -35,9 +35,10 @@ std::variant<std::vector<YearSum>, Rejected> ReadYearSums(std::string_view text,
     const std::string_view entry = text.substr(from, comma - from);
     from = comma + 1;
     const std::size_t colon = entry.find(':');
-    if (colon == std::string_view::npos) return Rejected{input, Reason::NotANumber};
+    if (colon == std::string_view::npos) return Rejected{input, Reason::NotYearAndYen};
     const std::string_view year = entry.substr(0, colon), yen = entry.substr(colon + 1);
-    if (!digits(year) || !digits(yen)) return Rejected{input, Reason::NotANumber};
+    if (!digits(year)) return Rejected{input, Reason::YearNotANumber};
+    if (!digits(yen)) return Rejected{input, Reason::NotANumber};
     const auto y = reading::ReadWhole(year, input, 1, kMaxSavingsYears);
     if (RefusalOf(y)) return Rejected{input, Reason::YearOutOfRange};
     const auto amount = reading::ReadYen(yen, input, most);

@@ -992,6 +992,10 @@ INSTANTIATE_TEST_SUITE_P(Schedules, CliTest, testing::Values(
     CliCase{"lump_after_the_term", {"savings", "0", "30000", "20", "3", "--lump=21:5"}, "", kC, "",
             "zarumina-calc: a lump sum falls after the term\n", 1},
     CliCase{"grouped_yen_in_a_list", {"savings", "0", "30000", "20", "3", "--lump=5:1,000,000"}, "", kC, "",
+            "zarumina-calc: a lump sum is given as Y:YEN, a plan year and yen with no commas\n", 1},
+    CliCase{"lump_year_not_a_number", {"savings", "0", "30000", "20", "3", "--lump=y5:100"}, "", kJapanese, "",
+            "zarumina-calc: 一括積立の計画年が数値ではありません\n", 1},
+    CliCase{"lump_yen_not_a_number", {"savings", "0", "30000", "20", "3", "--lump=5:1e6"}, "", kC, "",
             "zarumina-calc: a lump sum is not a number\n", 1}),
     test::RowName());
 

@@ -69,7 +69,10 @@ INSTANTIATE_TEST_SUITE_P(Refusals, ScheduleRefusalTest, testing::Values(
     RefusalRow{"raise_over_its_limit", {.raise = "20.0001"}, {Input::Raise, Reason::OverLimit}},
     RefusalRow{"raise_in_yen_not_whole", {.raiseYen = "1.5"}, {Input::RaiseYen, Reason::NotANumber}},
     RefusalRow{"both_raises", {.raise = "1", .raiseYen = "1000"}, {Input::RaiseYen, Reason::TwoRaises}},
-    RefusalRow{"change_without_a_year", {.changes = "30000"}, {Input::Change, Reason::NotANumber}},
+    RefusalRow{"change_without_a_year", {.changes = "30000"}, {Input::Change, Reason::NotYearAndYen}},
+    RefusalRow{"change_year_not_whole", {.changes = "2.5:30000"}, {Input::Change, Reason::YearNotANumber}},
+    RefusalRow{"change_year_negative", {.changes = "-2:30000"}, {Input::Change, Reason::YearNotANumber}},
+    RefusalRow{"change_yen_not_whole", {.changes = "2:1.5"}, {Input::Change, Reason::NotANumber}},
     RefusalRow{"change_in_the_first_year", {.changes = "1:30000"}, {Input::Change, Reason::FirstYear}},
     RefusalRow{"change_in_year_zero", {.changes = "0:30000"}, {Input::Change, Reason::YearOutOfRange}},
     RefusalRow{"change_past_fifty_years", {.changes = "51:30000"}, {Input::Change, Reason::YearOutOfRange}},
@@ -78,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Refusals, ScheduleRefusalTest, testing::Values(
     RefusalRow{"change_after_the_deposits", {.changes = "11:1", .depositYears = "10"},
                {Input::Change, Reason::PastDepositYears}},
     RefusalRow{"no_deposit_years", {.depositYears = "0"}, {Input::DepositYears, Reason::Zero}},
-    RefusalRow{"an_empty_entry", {.lumps = "3:1,,4:1"}, {Input::Lump, Reason::NotANumber}},
+    RefusalRow{"an_empty_entry", {.lumps = "3:1,,4:1"}, {Input::Lump, Reason::NotYearAndYen}},
     RefusalRow{"lump_over_its_limit", {.lumps = "3:100000001"}, {Input::Lump, Reason::OverLimit}}),
     test::RowName());
 

@@ -90,6 +90,8 @@ QString RefusalText(core::Rejected refusal, core::Calculation calculation, bool 
     case core::Reason::BalanceBeyondRange: return QStringLiteral("残高が計算できる範囲を超えます。");
     case core::Reason::FeeOverRate: return QStringLiteral("手数料が年利率を超えています。");
     case core::Reason::MonthlyOnly: return name + QStringLiteral("は毎月の積立にしか使えません。");
+    case core::Reason::NotYearAndYen: return name + QStringLiteral("は「計画年:円」の形で、円にカンマは使えません。");
+    case core::Reason::YearNotANumber: return name + QStringLiteral("の計画年が数として読めません。");
     case core::Reason::RepeatedYear: return name + QStringLiteral("に同じ計画年が二度あります。");
     case core::Reason::YearOutOfRange:
       return name + QStringLiteral("の計画年は1〜%1年です。").arg(core::kMaxSavingsYears);
