@@ -35,7 +35,7 @@ std::string Beyond(Command command, Language language) {
   const bool ja = language == Language::Japanese;
   switch (command) {
     case Command::Term: {
-      const std::string months = std::to_string(12 * core::QuantityOf(command, Input::Years).most);
+      const std::string months = std::to_string(core::QuantityOf(command, Input::Years).MostMonths().value());
       return ja ? "には" + months + "ヶ月でも届きません" : " is beyond what " + months + " months reach";
     }
     case Command::Rate: {

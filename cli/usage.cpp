@@ -152,7 +152,9 @@ using I = core::Input;
 std::string Most(C calculation, I input) { return core::Grouped(core::QuantityOf(calculation, input).most); }
 
 // The longest term a target is sought over, in months.
-std::string LongestSearch() { return std::to_string(12 * core::QuantityOf(C::Term, I::Years).most); }
+std::string LongestSearch() { return std::to_string(core::QuantityOf(C::Term, I::Years).MostMonths().value()); }
+// The longest term of a calculation given in months.
+std::string MostMonths(C calculation) { return core::Grouped(core::QuantityOf(calculation, I::Years).MostMonths().value()); }
 
 // What an option left out stands for, as given: 6,12, or 20261222.
 std::string Default(C calculation, I input) { return std::string(core::QuantityOf(calculation, input).byDefault); }
@@ -167,21 +169,23 @@ std::string Limits(Language language) {
   const std::string principal = Most(C::Total, I::Amount), total = Most(C::Principal, I::Amount),
                     initial = Most(C::Savings, I::Initial), monthly = Most(C::Savings, I::Monthly),
                     years = Most(C::Total, I::Years), planYears = Most(C::Savings, I::Years),
+                    planMonths = MostMonths(C::Savings), withdrawalMonths = MostMonths(C::Withdraw),
                     decimals = std::to_string(kRateDecimals), rate = Most(C::Total, I::Rate);
   if (ja)
     return "金額は円単位の整数で、数字を区切らずに、または3桁ごとに「,」で区切って\n"
            "書きます。AMOUNT は元本なら" + principal + "円まで、元利合計なら\n" +
            total + "円まで。INITIAL は" + initial + "円まで、\n"
            "MONTHLY は" + monthly + "円まで。YEARS は年単位の整数で" + years + "年まで（計画は" + planYears +
-           "年まで）。\n計画と取り崩しの YEARS は月でも書けます：30m は30ヶ月、2y6m は2年6ヶ月。\nRATE は年利率（％）で、数字に小数点を一つまで、小数は" + decimals + "桁まで、" + rate +
+           "年まで）。\n計画と取り崩しの YEARS は月でも書けます：30m は30ヶ月、2y6m は2年6ヶ月\n（計画は" + planMonths +
+           "ヶ月、取り崩しは" + withdrawalMonths + "ヶ月まで）。\nRATE は年利率（％）で、数字に小数点を一つまで、小数は" + decimals + "桁まで、" + rate +
            "％まで。\n値の前後の空白は構いません。\n";
   return "Amounts are whole yen, in digits, ungrouped or grouped in threes with commas:\n"
          "AMOUNT at most " + principal + " for a principal, " + total + " for a total;\n"
          "INITIAL at most " + initial + ", MONTHLY at most " + monthly + ". YEARS is whole years in\n"
          "digits, at most " + years + " (" + planYears + " for a plan); a plan's or a withdrawal's YEARS\n"
-         "may give months: 30m is 30 months, 2y6m 2 years and 6 months. RATE is percent a\n"
-         "year, digits with at most one point and " + decimals + " decimals, at most " + rate + ". Blanks around\n"
-         "a value are allowed.\n";
+         "may give months, at most " + planMonths + " for a plan and " + withdrawalMonths + " for a withdrawal: 30m is\n"
+         "30 months, 2y6m 2 years and 6 months. RATE is percent a year, digits with at\n"
+         "most one point and " + decimals + " decimals, at most " + rate + ". Blanks around a value are allowed.\n";
 }
 
 // The forms of the command, under a heading as wide as its indent.

@@ -59,6 +59,14 @@ struct Quantity {
   // Where one deposit a year stands for the twelve of a month: 毎年の積立額.
   std::string_view yearlyCaption = {};
   std::string_view yearlyName = {};
+  // Whether a term may be given in months too (30m, 2y6m), 1 up to 12 × most;
+  // the pages' terms are whole years.
+  bool inMonths = false;
+
+  // The longest term in months, for a term that takes them.
+  std::optional<std::uint64_t> MostMonths() const {
+    return inMonths ? std::optional<std::uint64_t>(12 * most) : std::nullopt;
+  }
 
   std::string_view CaptionFor(bool yearly) const { return yearly && !yearlyCaption.empty() ? yearlyCaption : caption; }
   std::string_view NameFor(bool yearly) const { return yearly && !yearlyName.empty() ? yearlyName : name; }

@@ -40,7 +40,7 @@ std::string Figure(const Statement& s) {
   const core::Quantity& quantity = core::QuantityOf(s.calculation, s.input);
   switch (s.written) {
     case Written::Figure: break;
-    case Written::Months: return std::to_string(12 * quantity.most);
+    case Written::Months: return std::to_string(quantity.MostMonths().value());
     case Written::Hundredths: return std::to_string(quantity.most) + ".00";
   }
   return quantity.unit == core::Unit::Yen ? cli::GroupedYen(quantity.most) : std::to_string(quantity.most);
@@ -67,6 +67,8 @@ TEST(ManPages, CommandLineStatesTheTablesLimits) {
                    {C::Savings, I::Years, "years (at most ", "), interest"},
                    {C::Deposit, I::Monthly, "monthly deposit (0 to ", ") whose"},
                    {C::Term, I::Years, "number of months (1 to ", ")", Written::Months},
+                   {C::Savings, I::Years, "(at most ", " months for a plan", Written::Months},
+                   {C::Withdraw, I::Years, "months for a plan, ", " for a withdrawal", Written::Months},
                    {C::Rate, I::Rate, "(0.00\nto ", ")", Written::Hundredths},
                    {C::Withdraw, I::StartBalance, "A balance of at most ", " yen"},
                    {C::Withdraw, I::Withdrawal, "withdrawals of YEN (at most ", ")"},

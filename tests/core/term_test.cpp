@@ -6,6 +6,7 @@
 #include <string>
 #include <variant>
 
+#include "core/quantities.h"
 #include "core/savings.h"
 #include "tests/named_rows.h"
 
@@ -77,6 +78,17 @@ TEST(TermInMonths, PlansAndTheirTables) {
   yearly.frequency = Frequency::Yearly;
   EXPECT_EQ(std::get<Rejected>(Savings("0", "10000", "2y6m", "3", yearly)), Refused(Reason::WholeYears));
   EXPECT_TRUE(std::holds_alternative<SavingsFigures>(Savings("0", "10000", "24m", "3", yearly)));
+}
+
+// The table says the longest term in months where a plan reads months, and
+// the plan reads just that many.
+TEST(TermInMonths, TheTableStatesThePlansLongest) {
+  const std::optional<std::uint64_t> most = QuantityOf(Calculation::Savings, Input::Years).MostMonths();
+  ASSERT_EQ(most, std::optional<std::uint64_t>(600));
+  EXPECT_TRUE(std::holds_alternative<SavingsFigures>(Savings("0", "1000", std::to_string(*most) + "m", "1")));
+  EXPECT_EQ(std::get<Rejected>(Savings("0", "1000", std::to_string(*most + 1) + "m", "1")), Refused(Reason::OverLimit));
+  EXPECT_EQ(QuantityOf(Calculation::Withdraw, Input::Years).MostMonths(), std::optional<std::uint64_t>(1200));
+  EXPECT_FALSE(QuantityOf(Calculation::Total, Input::Years).MostMonths());  // the pages' terms are whole years
 }
 
 }  // namespace
