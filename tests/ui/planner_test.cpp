@@ -745,6 +745,47 @@ class PlannerTest : public QObject {
     planner.Close();
   }
 
+  // 期間 in years and months: the table ends on the part year, months past
+  // 11 are carried into the years, and a yearly plan, whose term is whole
+  // years, dims the months and goes without them. Remembered as typed.
+  void the_term_takes_years_and_months() {
+    {
+      test::Window window;
+      const Planner planner = Open(window);
+      planner.Find("PlannerTabs")->findChild<QTabBar*>()->setCurrentIndex(1);
+      planner.Plan("0", "30000", "2", "5");
+      planner.Enter("txtYearsMonths", "6");
+      QCOMPARE(planner.Rows("savingsTable"), 3);
+      const QAbstractItemModel* model = planner.Find<QTableView>("savingsTable")->model();
+      QCOMPARE(model->headerData(2, Qt::Vertical).toString(), QStringLiteral("2年6ヶ月"));
+      // 30 deposits of 30,000 yen.
+      QCOMPARE(planner.Row("savingsTable", 2)[0], QStringLiteral("900,000"));
+      QVERIFY(planner.Find<QLabel>("lblSavings")->text().contains(QStringLiteral("期間 2年6ヶ月")));
+      planner.Enter("txtYears", "1");
+      planner.Enter("txtYearsMonths", "18");
+      QCOMPARE(model->headerData(2, Qt::Vertical).toString(), QStringLiteral("2年6ヶ月"));
+      planner.Enter("txtYears", "");
+      planner.Enter("txtYearsMonths", "9");
+      QCOMPARE(planner.Rows("savingsTable"), 1);
+      QCOMPARE(model->headerData(0, Qt::Vertical).toString(), QStringLiteral("9ヶ月"));
+      planner.Enter("txtYears", "2");
+      planner.Enter("txtYearsMonths", "6");
+      auto* months = planner.Find<QLineEdit>("txtYearsMonths");
+      planner.Find<QComboBox>("cmbFrequency")->setCurrentIndex(1);
+      QVERIFY(!months->isEnabled());
+      QCOMPARE(months->accessibleDescription(), QStringLiteral("毎年の積立の期間は年だけです"));
+      QCOMPARE(planner.Rows("savingsTable"), 2);
+      planner.Find<QComboBox>("cmbFrequency")->setCurrentIndex(0);
+      QCOMPARE(planner.Rows("savingsTable"), 3);
+      planner.Close();
+    }
+    test::Window window;
+    const Planner planner = Open(window);
+    QCOMPARE(planner.Find<QLineEdit>("txtYears")->text(), QStringLiteral("2"));
+    QCOMPARE(planner.Find<QLineEdit>("txtYearsMonths")->text(), QStringLiteral("6"));
+    planner.Close();
+  }
+
   // A target is a dashed line in the chart, and the first year that reaches
   // it is bold in the table and said so; today's yen is a dashed line too.
   void the_target_and_today_s_yen_are_drawn_and_marked() {
@@ -1932,7 +1973,7 @@ class PlannerTest : public QObject {
     QTest::addColumn<QStringList>("visited");
     const QStringList buttons{"chkAfterTax", "cmdCopy", "cmdSave", "cmdPrint", "cmdClose", "QTabBar"};
     QTest::newRow("積立") << 1
-                        << QStringList{"optBalance", "txtInitial", "txtMonthly", "txtYears", "txtRate", "txtTarget",
+                        << QStringList{"optBalance", "txtInitial", "txtMonthly", "txtYears", "txtYearsMonths", "txtRate", "txtTarget",
                                        "txtFinal", "grpRisk", "cmbRateBasis", "cmbFrequency", "cmbTiming", "cmbAccount", "txtBonus",
                                        "txtBonusMonths", "txtFee", "txtInflation", "savingsChart", "savingsTable"} +
                                buttons;

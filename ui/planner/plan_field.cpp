@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <algorithm>
 
+#include "core/term.h"
 #include "ui/planner/plan_view.h"
 #include "ui/widgets/entry_field.h"
 #include "ui/widgets/figure_fit.h"
@@ -45,6 +46,23 @@ PlanField::PlanField(const PlanQuantity& quantity, core::Calculation calculation
     stack->addWidget(entry_, 0, 0);
     caption_->setBuddy(entry_);
   }
+  if (quantity.withMonths) {
+    // Months beside the years; more than 11 are carried into the years.
+    static constexpr FieldKind kMonthsField{2, false, false, std::nullopt};
+    yearsUnit_ = new QLabel(unit_->text(), box);
+    months_ = new EntryField(kMonthsField, box);
+    months_->setObjectName(QString::fromLatin1(quantity.name) + QStringLiteral("Months"));
+    months_->setAlignment(Qt::AlignRight);
+    months_->setMinimumWidth(QFontMetrics(page->font()).horizontalAdvance(QStringLiteral("0000")));
+    months_->setAccessibleName(name + QStringLiteral("の月数"));
+    connect(months_, &EntryField::refused, this, [beep] { beep(); });
+    connect(months_, &QLineEdit::textChanged, this, &PlanField::changed);
+    stack->addWidget(yearsUnit_, 0, 1);
+    stack->addWidget(months_, 0, 2);
+    stack->setColumnStretch(0, 1);
+    unit_->setText(QStringLiteral("ヶ月"));
+    SetMonthsUsed(true);
+  }
   if (solvable || !quantity.kind) {
     answer_ = new ResultBox(box);
     answer_->setObjectName(QString::fromLatin1(quantity.name) + (quantity.kind ? QStringLiteral("Answer") : QString()));
@@ -52,7 +70,7 @@ PlanField::PlanField(const PlanQuantity& quantity, core::Calculation calculation
     answer_->setAccessibleName(name);
     // In the entries' size, made smaller where a long answer would not fit.
     KeepFiguresWhole({answer_}, GothicFont(14.25));
-    stack->addWidget(answer_, 0, 0);
+    stack->addWidget(answer_, 0, 0, 1, months_ ? 3 : 1);
     if (quantity.kind) answer_->hide();
   }
   if (!quantity.kind) {
@@ -73,13 +91,31 @@ void PlanField::Rename(const QString& label) {
   if (answer_) answer_->setAccessibleName(name);
 }
 
-QString PlanField::text() const { return entry_ ? entry_->text() : QString(); }
+QString PlanField::text() const {
+  if (!entry_) return {};
+  if (!months_ || !months_->isEnabled() || months_->text().isEmpty()) return entry_->text();
+  // Whole months in the term's grammar, as the command line writes them.
+  const int months = entry_->text().toInt() * 12 + months_->text().toInt();
+  return months == 0 ? QStringLiteral("0") : QString::fromStdString(core::TermArgument(months));
+}
+
+void PlanField::SetMonthsUsed(bool used) {
+  if (!months_) return;
+  months_->setEnabled(used);
+  months_->setToolTip(used ? QStringLiteral("年に足す月数、1〜11ヶ月。なくても可")
+                           : QStringLiteral("毎年の積立の期間は年だけです"));
+  months_->setAccessibleDescription(used ? QString() : months_->toolTip());
+}
 
 void PlanField::SetSolved(bool solved) {
   if (!entry_ || !answer_ || solved == solved_) return;
   solved_ = solved;
   const bool focused = (solved ? static_cast<QWidget*>(entry_) : answer_)->hasFocus();
   entry_->setVisible(!solved);
+  if (months_) {
+    months_->setVisible(!solved);
+    yearsUnit_->setVisible(!solved);
+  }
   answer_->setVisible(solved);
   caption_->setBuddy(solved ? static_cast<QWidget*>(answer_) : entry_);
   unit_->setVisible(!solved || unitInAnswer_);

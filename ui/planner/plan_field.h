@@ -33,6 +33,9 @@ struct PlanQuantity {
   // A tooltip of its own instead of the input's range, where %1 stands for
   // the range and %2 for what the field left empty stands for.
   const char* tip = nullptr;
+  // A term in years and months: a field of months beside the years', under
+  // `name` with "Months" after it.
+  bool withMonths = false;
 };
 
 // What an answer box says to a screen reader.
@@ -49,8 +52,13 @@ class PlanField : public QObject {
 
   EntryField* entry() const { return entry_; }
   ResultBox* answer() const { return answer_; }
-  // What is typed; empty for an answer only.
+  // What is typed, as the core reads it: a term's months added (2y6m);
+  // empty for an answer only.
   QString text() const;
+  // A term's months as typed; and whether they count, as a yearly plan's
+  // do not.
+  EntryField* months() const { return months_; }
+  void SetMonthsUsed(bool used);
   // A new caption, with its Alt key, said by the entry and the answer too.
   void Rename(const QString& label);
   // The answer box in the entry's place, or the entry back.
@@ -67,6 +75,8 @@ class PlanField : public QObject {
 
  private:
   EntryField* entry_ = nullptr;
+  EntryField* months_ = nullptr;
+  QLabel* yearsUnit_ = nullptr;  // between the years and the months
   ResultBox* answer_ = nullptr;
   QLabel* caption_ = nullptr;
   QLabel* unit_ = nullptr;

@@ -11,7 +11,7 @@
 namespace ui {
 namespace {
 
-constexpr std::array<const char*, 5> kSavingsKeys{"initial", "monthly", "years", "rate", "target"};
+constexpr std::array<const char*, 6> kSavingsKeys{"initial", "monthly", "years", "rate", "target", "months"};
 constexpr std::array<const char*, 3> kRiskKeys{"expectedReturn", "risk", "runs"};
 constexpr std::array<const char*, 3> kDrawdownRiskKeys{"drawdownExpectedReturn", "drawdownRisk", "drawdownRuns"};
 constexpr std::array<const char*, 4> kDrawdownKeys{"drawdownStart", "drawdownRate", "drawdownMonthly", "drawdownYears"};

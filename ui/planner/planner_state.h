@@ -34,7 +34,7 @@ struct DrawdownChoices {
 };
 
 struct PlannerState {
-  std::array<QString, 5> savings;  // initial, monthly, years, rate, target, as typed
+  std::array<QString, 6> savings;  // initial, monthly, years, rate, target, the term's months, as typed
   int question = 0;                // what the savings page solves for: 0 ... 3
   bool riskOpen = false;           // its リスク group ticked open
   std::array<QString, 3> risk;     // and its expected return, risk and runs, as typed

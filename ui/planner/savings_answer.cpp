@@ -37,8 +37,9 @@ QString Reaching(const SavingsInputs& inputs, core::Taxation taxation) {
 
 QString DepositSentence(const SavingsInputs& inputs, const core::DepositFigures& found, core::Taxation taxation) {
   return Reaching(inputs, taxation) +
-         QStringLiteral("%1：%2円（%3年後の%4 %5円）")
-             .arg(DepositName(inputs.convention.frequency), CoreText(found.monthlyText), inputs.years,
+         QStringLiteral("%1：%2円（%3後の%4 %5円）")
+             .arg(DepositName(inputs.convention.frequency), CoreText(found.monthlyText),
+                  CoreText(core::TermText(found.plan.months)),
                   FigureName(taxation == core::Taxation::AfterTax ? &core::SavingsFigures::afterTax
                                                                    : &core::SavingsFigures::balance),
                   Shown(found.plan, taxation));
@@ -115,8 +116,9 @@ SavingsAnswer Answer(const SavingsInputs& inputs, SavingsQuestion question, core
       shown.plan.rate = rate.rate;
       SavingsAnswer answer =
           WithPlan(shown.texts.rate,
-                   Reaching(inputs, taxation) + QStringLiteral("年利率：%1％（%2年後の残高 %3円）")
-                                                    .arg(shown.texts.rate, inputs.years, Shown(rate.plan, taxation)),
+                   Reaching(inputs, taxation) + QStringLiteral("年利率：%1％（%2後の残高 %3円）")
+                                                    .arg(shown.texts.rate, CoreText(core::TermText(rate.plan.months)),
+                                                         Shown(rate.plan, taxation)),
                    SavingsView(shown.texts, shown.plan, goal.target, taxation));
       answer.plan = shown;
       return answer;

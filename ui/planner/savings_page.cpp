@@ -26,7 +26,7 @@ enum Field { kInitial, kMonthly, kYears, kRate, kTarget, kFinal };
 constexpr std::array<PlanQuantity, 6> kFields{{
     {"txtInitial", "初期元本(&I)", "円", &kInitialField, core::Input::Initial},
     {"txtMonthly", "毎月の積立額(&M)", "円", &kMonthlyField, core::Input::Monthly},
-    {"txtYears", "期間(&Y)", "年", &kTermField, core::Input::Years},
+    {"txtYears", "期間(&Y)", "年", &kTermField, core::Input::Years, nullptr, true},
     {"txtRate", "年利率(&R)", "％", &kRateField, core::Input::Rate},
     {"txtTarget", "目標額(&G)", "円", &kTotalField, core::Input::Target,
      "目標の残高。最終残高を求めるときはなくても可で、それに届く毎月の積立額も示します。"},
@@ -108,6 +108,7 @@ void SavingsPage::TakeConventions() {
   QList<QWidget*> controls;
   for (const PlanField* field : fields_) {
     if (field->entry()) controls << field->entry();
+    if (field->months()) controls << field->months();
     if (field->answer()) controls << field->answer();
   }
   controls << risk_->controls();
@@ -130,9 +131,10 @@ SavingsInputs SavingsPage::inputs() const {
 }
 
 void SavingsPage::Refresh(core::Taxation taxation) {
+  // First, so that a yearly plan's term is read without its months.
+  NameDeposit(conventions_->inputs().frequency);
   const SavingsInputs in = inputs();
   const Question& asked = kQuestions[static_cast<std::size_t>(question())];
-  NameDeposit(in.convention.frequency);
   convention_->setText(Convention(in.convention));
   SavingsAnswer answer = Answer(in, asked.question, taxation);
   ShowRanges(answer, taxation);
@@ -146,6 +148,8 @@ void SavingsPage::Refresh(core::Taxation taxation) {
 void SavingsPage::NameDeposit(core::Frequency frequency) {
   const QString name = DepositName(frequency);
   fields_[kMonthly]->Rename(Renamed(kFields[kMonthly].label, name));
+  // A yearly plan's term is whole years.
+  fields_[kYears]->SetMonthsUsed(frequency == core::Frequency::Monthly);
   for (std::size_t q = 0; q < kQuestions.size(); ++q)
     if (kQuestions[q].field == kMonthly) RenameQuestion(static_cast<int>(q), Renamed(kQuestions[q].caption, name));
 }
@@ -207,14 +211,16 @@ SavedPlan SavingsPage::PlanShown() const {
   return *answer.plan;
 }
 
-std::array<QString, 5> SavingsPage::texts() const {
-  std::array<QString, 5> texts;
-  for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = fields_[i]->text();
+std::array<QString, 6> SavingsPage::texts() const {
+  std::array<QString, 6> texts;
+  for (std::size_t i = 0; i < kFinal; ++i) texts[i] = fields_[i]->entry()->text();
+  texts[kFinal] = fields_[kYears]->months()->text();
   return texts;
 }
 
-void SavingsPage::Restore(const std::array<QString, 5>& texts, int question) {
-  for (std::size_t i = 0; i < texts.size(); ++i) RestoreText(fields_[i]->entry(), texts[i]);
+void SavingsPage::Restore(const std::array<QString, 6>& texts, int question) {
+  for (std::size_t i = 0; i < kFinal; ++i) RestoreText(fields_[i]->entry(), texts[i]);
+  RestoreText(fields_[kYears]->months(), texts[kFinal]);
   Choose(question);
 }
 

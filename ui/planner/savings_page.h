@@ -41,9 +41,9 @@ class SavingsPage : public PlannerPage {
   SavedPlan PlanShown() const;
 
   // As remembered: the fields' texts as typed (initial, monthly, years,
-  // rate, target) and the question (question()).
-  std::array<QString, 5> texts() const;
-  void Restore(const std::array<QString, 5>& texts, int question);
+  // rate, target, the term's months) and the question (question()).
+  std::array<QString, 6> texts() const;
+  void Restore(const std::array<QString, 6>& texts, int question);
   // The リスク group's texts as typed.
   bool riskOpen() const;
   std::array<QString, 3> riskTexts() const;
