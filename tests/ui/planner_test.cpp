@@ -19,6 +19,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPointer>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -784,6 +785,82 @@ class PlannerTest : public QObject {
     QCOMPARE(planner.Find<QLineEdit>("txtYears")->text(), QStringLiteral("2"));
     QCOMPARE(planner.Find<QLineEdit>("txtYearsMonths")->text(), QStringLiteral("6"));
     planner.Close();
+  }
+
+  // 積立の変更, by keyboard alone: a yearly raise, a row of the table added
+  // with Insert and typed in (a new deposit from a plan year, a lump sum
+  // at its start), removed with Delete; the table shows each year's
+  // deposit, and the line above it the changes in the core's words. A
+  // change the core refuses is said; all of it remembered.
+  void deposits_that_change_are_typed_in_the_group() {
+    {
+      test::Window window;
+      const Planner planner = Open(window);
+      planner.Find("PlannerTabs")->findChild<QTabBar*>()->setCurrentIndex(1);
+      planner.Plan("0", "30000", "3", "0");
+      planner.Alt('H');
+      QVERIFY(planner.Find<QGroupBox>("grpSchedule")->isChecked());
+      planner.Enter("txtRaise", "10");
+      QCOMPARE(planner.Heading("savingsTable", 0), QStringLiteral("毎月の積立額(円)"));
+      QCOMPARE(planner.Row("savingsTable", 2).mid(0, 2), (QStringList{"36,300", "1,191,600"}));
+      auto* table = planner.Find<QTableView>("tblSchedule");
+      planner.window->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(planner.window));
+      table->setFocus();
+      QTest::keyClick(table, Qt::Key_Insert);
+      QCOMPARE(table->model()->rowCount(), 1);
+      QCOMPARE(table->model()->index(0, 0).data().toString(), QStringLiteral("2"));
+      QPointer<QLineEdit> last;
+      const auto type = [&](int column, const QString& text) {
+        table->setFocus();
+        table->setCurrentIndex(table->model()->index(0, column));
+        QTest::keyClick(table, Qt::Key_F2);
+        QLineEdit* editor = nullptr;
+        // The cell's own editor, not the last one's on its way out.
+        QVERIFY(QTest::qWaitFor([&] {
+          editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+          return editor && editor != last && editor->parentWidget() == table->viewport();
+        }));
+        last = editor;
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        // Enter commits once the event loop turns.
+        QVERIFY(QTest::qWaitFor([&] { return table->model()->index(0, column).data().toString() == text; }));
+      };
+      type(1, "50000");
+      type(2, "1000000");
+      // From plan year 2, 50,000 a month, and 1,000,000 at its start.
+      QCOMPARE(planner.Row("savingsTable", 2).mid(0, 2), (QStringList{"50,000", "2,560,000"}));
+      QVERIFY2(planner.Find<QLabel>("lblConvention")->text().contains(QStringLiteral("2年目")),
+               qPrintable(planner.Find<QLabel>("lblConvention")->text()));
+      type(0, "1");
+      QCOMPARE(planner.Find<QLabel>("lblSavings")->text(),
+               QStringLiteral("積立額の変更は2年目からです。1年目は毎月の積立額です。"));
+      type(0, "2");
+      planner.Close();
+    }
+    {
+      test::Window window;
+      const Planner planner = Open(window);
+      QVERIFY(planner.Find<QGroupBox>("grpSchedule")->isChecked());
+      QCOMPARE(planner.Find<QLineEdit>("txtRaise")->text(), QStringLiteral("10"));
+      auto* table = planner.Find<QTableView>("tblSchedule");
+      QCOMPARE(table->model()->rowCount(), 1);
+      QCOMPARE(table->model()->index(0, 1).data().toString(), QStringLiteral("50000"));
+      QCOMPARE(table->model()->index(0, 2).data().toString(), QStringLiteral("1000000"));
+      planner.window->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(planner.window));
+      table->setFocus();
+      table->setCurrentIndex(table->model()->index(0, 1));
+      QTest::keyClick(table, Qt::Key_Delete);
+      QCOMPARE(table->model()->rowCount(), 0);
+      QCOMPARE(planner.Row("savingsTable", 2).mid(0, 2), (QStringList{"36,300", "1,191,600"}));
+      // Closed, the group changes nothing, and the table has no deposit column.
+      planner.Find<QGroupBox>("grpSchedule")->setChecked(false);
+      QCOMPARE(planner.Heading("savingsTable", 0), QStringLiteral("払込額(円)"));
+      planner.Close();
+    }
   }
 
   // A target is a dashed line in the chart, and the first year that reaches
@@ -1974,7 +2051,7 @@ class PlannerTest : public QObject {
     const QStringList buttons{"chkAfterTax", "cmdCopy", "cmdSave", "cmdPrint", "cmdClose", "QTabBar"};
     QTest::newRow("積立") << 1
                         << QStringList{"optBalance", "txtInitial", "txtMonthly", "txtYears", "txtYearsMonths", "txtRate", "txtTarget",
-                                       "txtFinal", "grpRisk", "cmbRateBasis", "cmbFrequency", "cmbTiming", "cmbAccount", "txtBonus",
+                                       "txtFinal", "grpSchedule", "grpRisk", "cmbRateBasis", "cmbFrequency", "cmbTiming", "cmbAccount", "txtBonus",
                                        "txtBonusMonths", "txtFee", "txtInflation", "savingsChart", "savingsTable"} +
                                buttons;
     // A drawdown has no bonus of its own, and 定額 no use for 定率's

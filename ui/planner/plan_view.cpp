@@ -82,8 +82,11 @@ QString PartYearTerm(std::int32_t months) {
 }
 
 ConventionTexts::ConventionTexts(const ConventionInputs& in)
-    : bonus_(StdText(in.bonus)), months_(StdText(in.bonusMonths)), fee_(StdText(in.fee)), inflation_(StdText(in.inflation)) {
-  convention_ = {in.basis, in.timing, bonus_, months_, fee_, inflation_, in.account, in.frequency};
+    : bonus_(StdText(in.bonus)), months_(StdText(in.bonusMonths)), fee_(StdText(in.fee)), inflation_(StdText(in.inflation)),
+      raise_(StdText(in.schedule.raise)), raiseYen_(StdText(in.schedule.raiseYen)), changes_(StdText(in.schedule.changes)),
+      depositYears_(StdText(in.schedule.depositYears)), lumps_(StdText(in.schedule.lumps)) {
+  convention_ = {in.basis,   in.timing,    bonus_,    months_, fee_, inflation_, in.account, in.frequency,
+                 {raise_, raiseYen_, changes_, depositYears_, lumps_}};
 }
 
 SavingsTexts::SavingsTexts(const SavingsInputs& in)
@@ -184,6 +187,8 @@ PlanOutcome SavingsView(const SavingsInputs& inputs, const core::SavingsPlan& pl
   const core::ConventionValues& terms = plan.terms;
   const bool real = terms.inflation != core::Currency{};
   const bool nisa = terms.nisa();
+  // Deposits that change: each year's own, first.
+  const bool changing = !terms.schedule.steady();
   const core::SavingsFigures& last = years.back();
 
   PlanView view;
@@ -192,6 +197,7 @@ PlanOutcome SavingsView(const SavingsInputs& inputs, const core::SavingsPlan& pl
                  (afterTax ? QStringLiteral("、金額は税引後") : QString());
   view.chart = ChartKind::StackedBands;
   using Figures = core::SavingsFigures;
+  if (changing) view.columns << DepositName(terms.frequency).replace(QStringLiteral("の"), QStringLiteral("の\u200B")) + QStringLiteral("(円)");
   view.columns << FigureColumn(&Figures::deposited) << FigureColumn(&Figures::balance)
                << FigureColumn(&Figures::interest);
   // In NISA no tax is taken: its tax and balance after tax say nothing new.
@@ -215,6 +221,7 @@ PlanOutcome SavingsView(const SavingsInputs& inputs, const core::SavingsPlan& pl
   for (const core::SavingsFigures& plan : years) {
     FigureRow row{plan.years, {YenText(plan.deposited), CoreText(plan.balanceText), YenText(plan.interest)},
                   PartYearTerm(plan.months), {}};
+    if (changing) row.cells.prepend(YenText(plan.deposit));
     if (taxed) row.cells << YenText(plan.tax) << CoreText(plan.afterTaxText);
     // Both of one sign: a tax is never more than the balance it is taken from.
     if (nisa) row.cells << YenText(plan.balance - plan.taxSaved) << YenText(plan.taxSaved);

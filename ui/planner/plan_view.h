@@ -99,6 +99,16 @@ PlanOutcome GrowthView(const PageInputs& inputs, core::Taxation taxation);
 
 // How a saver's bank or broker works a plan out (core/convention.h), as
 // the planner's 計算条件 hold it: texts for the amounts and percentages.
+// Deposits that change over the years (core/schedule.h), as the 積立の変更
+// group holds them: texts in the core's grammar, each empty for none.
+struct ScheduleInputs {
+  QString raise;         // percent a year
+  QString raiseYen;      // yen a year
+  QString changes;       // 5:30000,10:0
+  QString depositYears;
+  QString lumps;         // 3:1000000
+};
+
 struct ConventionInputs {
   core::RateBasis basis = core::RateBasis::Nominal;
   core::Timing timing = core::Timing::End;
@@ -108,6 +118,7 @@ struct ConventionInputs {
   QString inflation;                              // percent a year; empty for none
   core::Account account = core::Account::Taxable;
   core::Frequency frequency = core::Frequency::Monthly;
+  ScheduleInputs schedule;  // the savings page's; none for a drawdown
 };
 
 struct SavingsInputs {
@@ -169,6 +180,7 @@ class ConventionTexts {
 
  private:
   std::string bonus_, months_, fee_, inflation_;
+  std::string raise_, raiseYen_, changes_, depositYears_, lumps_;
   core::Convention convention_;
 };
 

@@ -168,6 +168,28 @@ void PlannerPage::AddGroup(QGroupBox* group) {
   panelScroll_->show();
 }
 
+void PlannerPage::AddGroups(QGroupBox* first, QGroupBox* second) {
+  auto* pair = new QWidget(panel_);
+  auto* grid = new QGridLayout(pair);
+  grid->setContentsMargins(0, 0, 0, 0);
+  Compact(grid);
+  for (QGroupBox* group : {first, second}) {
+    group->setParent(pair);
+    Compact(group);
+  }
+  const auto arrange = [grid, first, second] {
+    const bool closed = !first->isChecked() && !second->isChecked();
+    grid->removeWidget(first);
+    grid->removeWidget(second);
+    grid->addWidget(first, 0, 0, 1, closed ? 1 : 2);
+    grid->addWidget(second, closed ? 0 : 1, closed ? 1 : 0, 1, closed ? 1 : 2);
+  };
+  arrange();
+  for (QGroupBox* group : {first, second}) connect(group, &QGroupBox::toggled, pair, arrange);
+  panelLayout_->insertWidget(panelLayout_->count() - 1, pair);
+  panelScroll_->show();
+}
+
 QGridLayout* PlannerPage::AddAnswers() {
   auto* grid = new QGridLayout;
   grid->setColumnStretch(3, 1);

@@ -63,6 +63,9 @@ class PlannerPage : public QWidget {
   QGridLayout* AddFields();
   // A group of inputs of its own, next in the panel.
   void AddGroup(QGroupBox* group);
+  // Two groups the user ticks open, next in the panel: side by side while
+  // both are closed, so that they take one line, else one over the other.
+  void AddGroups(QGroupBox* first, QGroupBox* second);
   // Where the shared 計算条件 go: next in the panel.
   void MarkConventionsPlace();
   // The grid of the fields the page answers with, first in the results.

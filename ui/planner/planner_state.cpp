@@ -17,6 +17,7 @@ constexpr std::array<const char*, 3> kDrawdownRiskKeys{"drawdownExpectedReturn",
 constexpr std::array<const char*, 4> kDrawdownKeys{"drawdownStart", "drawdownRate", "drawdownMonthly", "drawdownYears"};
 constexpr std::array<const char*, 4> kSplitterKeys{"growthSplitter", "savingsSplitter", "drawdownSplitter",
                                                    "factorsSplitter"};
+constexpr std::array<const char*, 5> kScheduleKeys{"raise", "raiseYen", "depositYears", "changes", "lumps"};
 constexpr std::array<const char*, 5> kFactorKeys{"factorRateFrom", "factorRateTo", "factorRateStep", "factorYears",
                                                  "factorAmount"};
 
@@ -55,6 +56,8 @@ std::optional<PlannerState> LoadPlannerState() {
                                : (text("termGiven") == QLatin1String("true") ? 1 : 0);
   state.drawdownCost = text("drawdownCost");
   // Remembered before there was a 係数表: its starting inputs.
+  state.scheduleOpen = text("scheduleOpen") == QLatin1String("true");
+  for (std::size_t i = 0; i < kScheduleKeys.size(); ++i) state.schedule[i] = text(kScheduleKeys[i]);
   state.factors.remembered = settings.contains(QStringLiteral("factor"));
   state.factors.factor = choice("factor");
   for (std::size_t i = 0; i < kFactorKeys.size(); ++i) state.factors.texts[i] = text(kFactorKeys[i]);
@@ -84,6 +87,9 @@ void SavePlannerState(const PlannerState& state, QWidget* window) {
   settings.setValue(QStringLiteral("question"), QString::number(state.question));
   settings.setValue(QStringLiteral("drawdownQuestion"), QString::number(state.drawdownQuestion));
   settings.setValue(QStringLiteral("drawdownCost"), state.drawdownCost);
+  settings.setValue(QStringLiteral("scheduleOpen"), state.scheduleOpen ? QStringLiteral("true") : QStringLiteral("false"));
+  for (std::size_t i = 0; i < kScheduleKeys.size(); ++i)
+    settings.setValue(QLatin1String(kScheduleKeys[i]), state.schedule[i]);
   settings.setValue(QStringLiteral("factor"), QString::number(state.factors.factor));
   for (std::size_t i = 0; i < kFactorKeys.size(); ++i)
     settings.setValue(QLatin1String(kFactorKeys[i]), state.factors.texts[i]);

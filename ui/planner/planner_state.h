@@ -48,6 +48,8 @@ struct PlannerState {
   bool afterTax = false;
   int page = 0;
   QByteArray geometry;
+  bool scheduleOpen = false;          // the savings page's 積立の変更 ticked open
+  std::array<QString, 5> schedule;    // its raise, raise in yen, deposit years, changes and lump sums
   FactorState factors;              // the 係数表 page's factor, texts and cell
   std::array<QByteArray, 4> splitters;
 };

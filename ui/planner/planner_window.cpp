@@ -169,6 +169,7 @@ void PlannerWindow::Restore() {
   restoring_ = true;
   savings_->Restore(state->savings, state->question);
   savings_->RestoreRisk(state->riskOpen, state->risk);
+  savings_->RestoreSchedule(state->scheduleOpen, state->schedule);
   conventions_->Restore(state->conventions);
   afterTax_->setChecked(state->afterTax);
   tabs_->tabBar()->setCurrentIndex(state->page);
@@ -191,6 +192,8 @@ void PlannerWindow::Remember() {
   state.savings = savings_->texts();
   state.riskOpen = savings_->riskOpen();
   state.risk = savings_->riskTexts();
+  state.scheduleOpen = savings_->scheduleOpen();
+  state.schedule = savings_->scheduleTexts();
   state.question = savings_->question();
   if (drawdown_) {
     state.drawdown = drawdown_->texts();

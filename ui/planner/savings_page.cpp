@@ -11,6 +11,7 @@
 #include "ui/planner/risk_group.h"
 #include "ui/planner/risk_run.h"
 #include "ui/planner/risk_view.h"
+#include "ui/planner/schedule_group.h"
 #include "ui/widgets/entry_field.h"
 #include "ui/widgets/result_box.h"
 
@@ -90,8 +91,10 @@ SavingsPage::SavingsPage(QWidget* page, int stripHeight, const Beep& beep, const
     connect(field, &PlanField::changed, this, &SavingsPage::changed);
     fields_[i] = field;
   }
+  schedule_ = new ScheduleGroup(beep, this);
+  connect(schedule_, &ScheduleGroup::changed, this, &SavingsPage::changed);
   risk_ = new RiskGroup(core::Flow::Saving, beep, this);
-  AddGroup(risk_);
+  AddGroups(schedule_, risk_);
   connect(risk_, &RiskGroup::changed, this, &SavingsPage::changed);
   riskRun_ = new RiskRun(this);
   // The full runs' figures, come in the background, shown as they come.
@@ -111,7 +114,7 @@ void SavingsPage::TakeConventions() {
     if (field->months()) controls << field->months();
     if (field->answer()) controls << field->answer();
   }
-  controls << risk_->controls();
+  controls << schedule_->controls() << risk_->controls();
   PlaceConventions(conventions_, core::Flow::Saving, controls);
 }
 
@@ -122,12 +125,10 @@ void SavingsPage::Ask() {
 }
 
 SavingsInputs SavingsPage::inputs() const {
-  return {fields_[kInitial]->text(),
-          fields_[kMonthly]->text(),
-          fields_[kYears]->text(),
-          fields_[kRate]->text(),
-          fields_[kTarget]->text(),
-          conventions_->inputs()};
+  SavingsInputs in{fields_[kInitial]->text(), fields_[kMonthly]->text(), fields_[kYears]->text(),
+                   fields_[kRate]->text(),    fields_[kTarget]->text(),  conventions_->inputs()};
+  in.convention.schedule = schedule_->inputs();
+  return in;
 }
 
 void SavingsPage::Refresh(core::Taxation taxation) {
@@ -171,9 +172,13 @@ void SavingsPage::ShowRanges(SavingsAnswer& answer, core::Taxation taxation) {
     return;
   }
   const SavingsInputs& plan = answer.plan->texts;
-  // The paths of returns are drawn a month at a time.
+  // The paths of returns are drawn a month at a time, of a steady deposit.
   if (plan.convention.frequency == core::Frequency::Yearly) {
     rangeLine_->setText(QStringLiteral("幅は毎月の積立に示します"));
+    return;
+  }
+  if (!answer.plan->plan.terms.schedule.steady()) {
+    rangeLine_->setText(QStringLiteral("幅は積立の変更のない計画に示します"));
     return;
   }
   const QStringList parts{plan.initial, plan.monthly, plan.years, plan.rate, plan.target, risk.expectedReturn,
@@ -197,6 +202,12 @@ void SavingsPage::ShowRanges(SavingsAnswer& answer, core::Taxation taxation) {
 bool SavingsPage::refining() const { return riskRun_->refining(); }
 
 bool SavingsPage::riskOpen() const { return risk_->isChecked(); }
+
+bool SavingsPage::scheduleOpen() const { return schedule_->isChecked(); }
+
+std::array<QString, 5> SavingsPage::scheduleTexts() const { return schedule_->texts(); }
+
+void SavingsPage::RestoreSchedule(bool open, const std::array<QString, 5>& texts) { schedule_->Restore(open, texts); }
 
 std::array<QString, 3> SavingsPage::riskTexts() const { return risk_->texts(); }
 

@@ -22,6 +22,7 @@ class ConventionGroup;
 class PlanField;
 class RiskGroup;
 class RiskRun;
+class ScheduleGroup;
 
 class SavingsPage : public PlannerPage {
   Q_OBJECT
@@ -48,6 +49,10 @@ class SavingsPage : public PlannerPage {
   bool riskOpen() const;
   std::array<QString, 3> riskTexts() const;
   void RestoreRisk(bool open, const std::array<QString, 3>& texts);
+  // The 積立の変更 group's, as typed.
+  bool scheduleOpen() const;
+  std::array<QString, 5> scheduleTexts() const;
+  void RestoreSchedule(bool open, const std::array<QString, 5>& texts);
   // Whether the full runs for the inputs shown are still going.
   bool refining() const;
 
@@ -67,6 +72,7 @@ class SavingsPage : public PlannerPage {
   QLabel* convention_ = nullptr;
   QLabel* answerLine_ = nullptr;
   RiskGroup* risk_ = nullptr;
+  ScheduleGroup* schedule_ = nullptr;
   RiskRun* riskRun_ = nullptr;
   QLabel* rangeLine_ = nullptr;
 };
