@@ -78,7 +78,7 @@ std::variant<LifePlanInputs, Rejected> ReadLifePlan(std::string_view initial, st
   // The plan's own inputs read and refused as Savings does; a year of it
   // when the withdrawals start at once.
   const std::int32_t savedYears = in.from - 1;
-  auto saving = ReadSavings(initial, monthly, std::to_string(std::max(savedYears, 1)), rate, convention);
+  auto saving = ReadSavings(initial, monthly, std::int32_t{12} * std::max(savedYears, 1), rate, convention);
   if (const Rejected* rejected = RefusalOf(saving)) return *rejected;
   in.saving = std::get<SavingsPlan>(saving);
   // A fee over the rate is refused before the way's own inputs.

@@ -146,10 +146,11 @@ std::optional<Rejected> ReadMonthly(SavingsPlan& plan, std::string_view monthly)
   return Into(plan.monthly, ReadYen(monthly, Input::Monthly, kMaxMonthlyYen));
 }
 
-// The term in months (core/term.h), after the convention: a yearly plan's
-// is whole years.
-std::optional<Rejected> ReadMonths(SavingsPlan& plan, std::string_view years) {
-  if (auto refused = Into(plan.months, ReadTerm(years, kMaxSavingsYears))) return refused;
+// The term in months, after the convention: a yearly plan's is whole years.
+std::optional<Rejected> ReadMonths(SavingsPlan& plan, std::int32_t months) {
+  if (months < 1) return Rejected{Input::Years, Reason::Zero};
+  if (months > std::int32_t{12} * kMaxSavingsYears) return Rejected{Input::Years, Reason::OverLimit};
+  plan.months = months;
   if (plan.terms.yearly() && plan.months % 12 != 0) return Rejected{Input::Years, Reason::WholeYears};
   // A change or a lump sum after the term would be passed over unseen.
   const DepositSchedule& schedule = plan.terms.schedule;
@@ -160,6 +161,13 @@ std::optional<Rejected> ReadMonths(SavingsPlan& plan, std::string_view years) {
   return std::nullopt;
 }
 
+// The term as its text gives it (core/term.h).
+std::optional<Rejected> ReadMonths(SavingsPlan& plan, std::string_view years) {
+  std::int32_t months = 0;
+  if (auto refused = Into(months, ReadTerm(years, kMaxSavingsYears))) return refused;
+  return ReadMonths(plan, months);
+}
+
 std::optional<Rejected> ReadRate(SavingsPlan& plan, std::string_view rate) {
   return Into(plan.rate, ReadRatePercent(rate));
 }
@@ -168,17 +176,30 @@ std::optional<Rejected> ReadTarget(SavingsGoal& goal, std::string_view target) {
   return Into(goal.target, ReadYen(target, Input::Target, Currency::Max().WholeUnits()));
 }
 
+// A plan's inputs in their order, its term a text or months counted.
+template <typename Term>
+std::variant<SavingsPlan, Rejected> ReadPlan(InitialText initial, std::string_view monthly, Term term,
+                                             std::string_view rate, const Convention& convention) {
+  SavingsPlan plan;
+  if (auto refused = ReadFirst(plan, initial, convention)) return *refused;
+  if (auto refused = ReadMonthly(plan, monthly)) return *refused;
+  if (auto refused = ReadMonths(plan, term)) return *refused;
+  if (auto refused = ReadRate(plan, rate)) return *refused;
+  return plan;
+}
+
 }  // namespace
 
 std::variant<SavingsPlan, Rejected> ReadSavings(InitialText initial, std::string_view monthly,
                                                 std::string_view years, std::string_view rate,
                                                 const Convention& convention) {
-  SavingsPlan plan;
-  if (auto refused = ReadFirst(plan, initial, convention)) return *refused;
-  if (auto refused = ReadMonthly(plan, monthly)) return *refused;
-  if (auto refused = ReadMonths(plan, years)) return *refused;
-  if (auto refused = ReadRate(plan, rate)) return *refused;
-  return plan;
+  return ReadPlan(initial, monthly, years, rate, convention);
+}
+
+std::variant<SavingsPlan, Rejected> ReadSavings(InitialText initial, std::string_view monthly,
+                                                std::int32_t months, std::string_view rate,
+                                                const Convention& convention) {
+  return ReadPlan(initial, monthly, months, rate, convention);
 }
 
 std::variant<SavingsGoal, Rejected> ReadDepositGoal(std::string_view target, InitialText initial,

@@ -117,6 +117,11 @@ using InitialText = std::optional<std::string_view>;
 std::variant<SavingsPlan, Rejected> ReadSavings(InitialText initial, std::string_view monthly,
                                                 std::string_view years, std::string_view rate,
                                                 const Convention& convention = {});
+// The same with the term counted in months already, as a plan for a life
+// counts its years of saving; refused as the term's text would be.
+std::variant<SavingsPlan, Rejected> ReadSavings(InitialText initial, std::string_view monthly,
+                                                std::int32_t months, std::string_view rate,
+                                                const Convention& convention = {});
 std::variant<SavingsGoal, Rejected> ReadDepositGoal(std::string_view target, InitialText initial,
                                                     std::string_view years, std::string_view rate,
                                                     const Convention& convention = {});

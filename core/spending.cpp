@@ -149,7 +149,8 @@ FundOutcome FundFor(std::string_view monthly, std::string_view years, std::strin
   const auto question = ReadQuestion(monthly, years);
   if (const Rejected* rejected = RefusalOf(question)) return *rejected;
   const Question& q = std::get<Question>(question);
-  const auto read = ReadWithdrawal("1", rate, {"", years}, convention);
+  // The start is the search's; every other input is read as a drawdown reads it.
+  const auto read = ReadWithdrawalFrom(Currency::FromWhole(1), rate, {"", years}, convention);
   if (const Rejected* rejected = RefusalOf(read)) return *rejected;
   WithdrawalInputs in = std::get<WithdrawalInputs>(read);
   const WithdrawalRule rule = RuleOf(way, q.monthly, in.terms);

@@ -23,6 +23,11 @@ std::variant<WithdrawalInputs, Rejected> ReadWithdrawal(std::string_view start, 
   const auto b0 = reading::ReadYen(start, Input::StartBalance, kMaxStartBalanceYen);
   if (const Rejected* rejected = RefusalOf(b0)) return *rejected;
   if (std::get<Currency>(b0) == Currency{}) return Rejected{Input::StartBalance, Reason::Zero};
+  return ReadWithdrawalFrom(std::get<Currency>(b0), rate, goal, convention);
+}
+
+std::variant<WithdrawalInputs, Rejected> ReadWithdrawalFrom(Currency start, std::string_view rate,
+                                                            const WithdrawalGoal& goal, const Convention& convention) {
   const auto r = reading::ReadRatePercent(rate);
   if (const Rejected* rejected = RefusalOf(r)) return *rejected;
   const auto terms = ReadConvention(convention);
@@ -30,7 +35,7 @@ std::variant<WithdrawalInputs, Rejected> ReadWithdrawal(std::string_view start, 
   const auto i = StepRate(std::get<Currency>(r), std::get<ConventionValues>(terms));
   if (const Rejected* rejected = RefusalOf(i)) return *rejected;
   WithdrawalInputs read;
-  read.start = std::get<Currency>(b0);
+  read.start = start;
   read.terms = std::get<ConventionValues>(terms);
   read.atStart = read.terms.atStart();
   read.i = std::get<double>(i);

@@ -89,6 +89,9 @@ struct WithdrawalInputs {
 };
 std::variant<WithdrawalInputs, Rejected> ReadWithdrawal(std::string_view start, std::string_view rate,
                                                         const WithdrawalGoal& goal, const Convention& convention);
+// The same with the start already a sum, as a search over starts takes it.
+std::variant<WithdrawalInputs, Rejected> ReadWithdrawalFrom(Currency start, std::string_view rate,
+                                                            const WithdrawalGoal& goal, const Convention& convention);
 
 // Withdraw and WithdrawByYear of inputs once read.
 WithdrawalOutcome Withdraw(const WithdrawalInputs& inputs);
