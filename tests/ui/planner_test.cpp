@@ -288,13 +288,19 @@ class PlannerTest : public QObject {
 
   // A screen reader names each of 計算条件's choices by its caption, not by
   // the item chosen, which it reads as the value, and finds the items.
-  void each_convention_choice_is_read_by_its_caption() {
-    const std::pair<const char*, const char*> choices[] = {
-        {"cmbRateBasis", "月利"}, {"cmbFrequency", "頻度"}, {"cmbTiming", "タイミング"}, {"cmbAccount", "口座"}};
+  void each_choice_is_read_by_its_caption() {
+    struct Choice {
+      int page;
+      const char* name;
+      const char* caption;
+    };
+    const Choice choices[] = {{0, "cmbRateBasis", "月利"}, {0, "cmbFrequency", "頻度"}, {0, "cmbTiming", "タイミング"},
+                              {0, "cmbAccount", "口座"},   {2, "cmbWay", "取り崩し方"},  {3, "cmbFactor", "係数"}};
     test::Window window;
     const Planner planner = Open(window);
-    QCOMPARE(planner.Find<QGroupBox>("grpConventions")->findChildren<QComboBox*>().size(), std::size(choices));
-    for (const auto& [name, caption] : choices) {
+    QCOMPARE(planner.Find<QGroupBox>("grpConventions")->findChildren<QComboBox*>().size(), qsizetype{4});
+    for (const auto& [page, name, caption] : choices) {
+      planner.Turn(page);
       auto* box = planner.Find<QComboBox>(name);
       box->setCurrentIndex(1);
       QAccessibleInterface* read = QAccessible::queryAccessibleInterface(box);

@@ -13,6 +13,7 @@
 #include "ui/planner/plan_field.h"
 #include "ui/planner/planner_state.h"
 #include "ui/widgets/entry_field.h"
+#include "ui/widgets/named_choice.h"
 
 namespace ui {
 namespace {
@@ -42,7 +43,7 @@ constexpr QPoint kStartCell{1, 9};
 FactorPage::FactorPage(QWidget* page, int stripHeight, const Beep& beep)
     : PlannerPage(page, stripHeight), cell_(kStartCell) {
   QGridLayout* grid = AddFields();
-  factor_ = new QComboBox(this);
+  factor_ = new NamedChoice(this);
   factor_->setObjectName(QStringLiteral("cmbFactor"));
   for (const core::FactorName& factor : core::kFactors)
     factor_->addItem(QString::fromUtf8(factor.caption.data(), static_cast<qsizetype>(factor.caption.size())));
