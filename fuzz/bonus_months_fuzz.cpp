@@ -8,14 +8,12 @@
 #include <string_view>
 
 #include "core/bonus_months.h"
+#include "fuzz/input.h"
 #include "fuzz/bonus_months_model.h"
 
 namespace {
 
-[[noreturn]] void Fail(const char* what) {
-  std::fprintf(stderr, "%s\n", what);
-  std::abort();
-}
+using fuzz::Fail;
 
 }  // namespace
 

@@ -15,15 +15,13 @@
 
 #include "core/savings.h"
 #include "core/withdrawal.h"
+#include "fuzz/input.h"
 #include "fuzz/convention_model.h"
 #include "fuzz/fields.h"
 
 namespace {
 
-[[noreturn]] void Fail(const char* what) {
-  std::fprintf(stderr, "%s\n", what);
-  std::abort();
-}
+using fuzz::Fail;
 
 // How many steps before a search's answer are held to falling short.
 constexpr int kDipWindow = 40;

@@ -11,25 +11,13 @@
 #include <cstdlib>
 
 #include "core/life_plan.h"
+#include "fuzz/input.h"
 #include "fuzz/life_plan_model.h"
 
 namespace {
 
-[[noreturn]] void Fail(const char* what) {
-  std::fprintf(stderr, "%s\n", what);
-  std::abort();
-}
-
-// Unsigned numbers of the input's bytes, little end first; 0 once used up.
-struct Bytes {
-  const std::uint8_t* data;
-  std::size_t size;
-  std::uint64_t Take(int count) {
-    std::uint64_t value = 0;
-    for (int i = 0; i < count && size > 0; ++i, ++data, --size) value |= std::uint64_t{*data} << (8 * i);
-    return value;
-  }
-};
+using fuzz::Fail;
+using fuzz::Bytes;
 
 bool Same(const core::LifePlanYear& a, const model::LifeRow& b) {
   return a.year == b.year && static_cast<int>(a.phase) == static_cast<int>(b.phase) &&

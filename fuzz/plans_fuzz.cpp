@@ -10,15 +10,13 @@
 #include <string_view>
 
 #include "core/savings.h"
+#include "fuzz/input.h"
 #include "fuzz/fields.h"
 #include "fuzz/plan_model.h"
 
 namespace {
 
-[[noreturn]] void Fail(const char* what) {
-  std::fprintf(stderr, "%s\n", what);
-  std::abort();
-}
+using fuzz::Fail;
 
 bool Same(const core::SavingsFigures& shown, const model::PlanFigures& expected, std::int32_t months) {
   return shown.months == months && shown.years == months / 12 && shown.deposited.count() == expected.deposited &&

@@ -20,16 +20,14 @@
 #include "core/convert.h"
 #include "core/portable_math.h"
 #include "core/risk.h"
+#include "fuzz/input.h"
 #include "fuzz/fields.h"
 #include "fuzz/plan_model.h"
 #include "fuzz/risk_model.h"
 
 namespace {
 
-[[noreturn]] void Fail(const char* what) {
-  std::fprintf(stderr, "%s\n", what);
-  std::abort();
-}
+using fuzz::Fail;
 
 double Ulps(double got, long double exact) {
   const double nearest = static_cast<double>(exact);

@@ -12,15 +12,13 @@
 #include <string_view>
 
 #include "core/savings.h"
+#include "fuzz/input.h"
 #include "fuzz/fields.h"
 #include "fuzz/schedule_model.h"
 
 namespace {
 
-[[noreturn]] void Fail(const char* what) {
-  std::fprintf(stderr, "%s\n", what);
-  std::abort();
-}
+using fuzz::Fail;
 
 // How many steps before a search's answer are held to falling short.
 constexpr int kDipWindow = 12;
