@@ -1890,6 +1890,24 @@ class PlannerTest : public QObject {
     planner.Close();
   }
 
+  // Turned to first, the 係数表 takes the room the window has: its grid
+  // scrolls inside it, and the window keeps its size and place.
+  void the_factor_table_keeps_the_window_s_size() {
+    test::Window window;
+    const Planner planner = Open(window);
+    QVERIFY(QTest::qWaitForWindowExposed(planner.window));
+    planner.Turn(1);
+    QApplication::processEvents();
+    const QRect before = planner.window->geometry();
+    planner.Turn(3);
+    planner.Enter("txtFactorRateTo", "20");
+    QApplication::processEvents();
+    QCOMPARE(planner.window->geometry(), before);
+    const QScrollArea* page = PageOf(planner.Find<QTableView>("factorsTable"));
+    QVERIFY(!page->verticalScrollBar()->isVisible() && !page->horizontalScrollBar()->isVisible());
+    planner.Close();
+  }
+
   // The amount times the printed factor, as an exam answer works it, beside
   // the amount times the factor unrounded; the arrow keys choose the cell,
   // and the sentence and the amount follow it.
@@ -2168,9 +2186,10 @@ class PlannerTest : public QObject {
   }
 
   // On a laptop's 1366×768 at 100 % and on 1920×1080 at 200 % (ctest runs
-  // this on both): with the widest table, NISA after tax in today's yen,
-  // every page stands whole in two columns, nothing scrolled, every column
-  // of every table whole, the chart at least 40 % of the figures' height.
+  // this on both): as first opened, with 積立の変更 open, and with the
+  // widest table, NISA after tax in today's yen, every page stands whole in
+  // two columns, nothing scrolled, every column of every table whole, the
+  // chart at least 40 % of the figures' height.
   void every_page_fits_the_screen_unscrolled() {
     if (qEnvironmentVariableIsEmpty("ZARUMINA_TEST_SCREENS")) QSKIP("for the screens ctest gives it");
     test::Window window;
@@ -2180,7 +2199,59 @@ class PlannerTest : public QObject {
     const Planner planner = Open(window);
     QVERIFY(QTest::qWaitForWindowExposed(planner.window));
     auto* tabs = planner.Find("PlannerTabs")->findChild<QTabBar*>();
+    const QStringList pages{"growth", "savings", "drawdown", "factors"};
+    // Closed, whatever happens to it.
+    const auto closing = qScopeGuard([&planner] { planner.Close(); });
+    const auto whole = [&](const QString& name, const char* when) {
+      tabs->setCurrentIndex(static_cast<int>(pages.indexOf(name)));
+      // The shared 計算条件 come over, then the panel and the columns lay out anew.
+      for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
+      const QString where = QStringLiteral("%1, %2").arg(name, QLatin1String(when));
+      QVERIFY2(area.contains(planner.window->frameGeometry()),
+               qPrintable(QStringLiteral("%1: %2 on %3").arg(where, Rect(planner.window->frameGeometry()), Rect(area))));
+      auto* table = planner.window->findChild<QTableView*>(name + QStringLiteral("Table"));
+      auto* chart = planner.window->findChild<QChartView*>(name + QStringLiteral("Chart"));
+      QVERIFY2(table->model()->rowCount() > 0, qPrintable(where));
+      const QScrollArea* page = PageOf(table);
+      QVERIFY2(!page->verticalScrollBar()->isVisible() && !page->horizontalScrollBar()->isVisible(), qPrintable(where));
+      // The 係数表's grid may scroll within its room; the other tables show every column.
+      const bool grid = name == QLatin1String("factors");
+      QVERIFY2(grid || !table->horizontalScrollBar()->isVisible(), qPrintable(where));
+      const QWidget* panel = page->widget()->findChild<QWidget*>(QStringLiteral("panel"));
+      const QWidget* results = page->widget()->findChild<QWidget*>(QStringLiteral("results"));
+      if (panel->isVisible()) {
+        QVERIFY2(panel->geometry().right() < results->geometry().left(), qPrintable(where));
+        // Every input whole, neither scrolled nor cut.
+        const auto* inputs = static_cast<const QScrollArea*>(panel);
+        const QSize needs = inputs->widget()->minimumSizeHint(), has = inputs->viewport()->size();
+        QVERIFY2(needs.width() <= has.width() && needs.height() <= has.height() &&
+                     !inputs->verticalScrollBar()->isVisible(),
+                 qPrintable(QStringLiteral("%1: the panel needs %2x%3 and has %4x%5")
+                                .arg(where)
+                                .arg(needs.width())
+                                .arg(needs.height())
+                                .arg(has.width())
+                                .arg(has.height())));
+      }
+      for (int c = 0; c < table->model()->columnCount(); ++c) {
+        const int width = table->horizontalHeader()->sectionSize(c);
+        QVERIFY2(grid || (width >= static_cast<const QAbstractItemView*>(table)->sizeHintForColumn(c) &&
+                          width >= table->horizontalHeader()->sectionSizeHint(c)),
+                 qPrintable(QStringLiteral("%1 column %2: %3").arg(where).arg(c).arg(width)));
+      }
+      // The 係数表 is a table alone.
+      if (!chart) return;
+      const QWidget* chartBox = chart->parentWidget();
+      QVERIFY2(chartBox->height() >= 0.4 * results->height(),
+               qPrintable(QStringLiteral("%1: chart %2 over table %3").arg(where).arg(chartBox->height()).arg(results->height())));
+    };
     tabs->setCurrentIndex(1);
+    planner.Plan("0", "30000", "20", "5");
+    whole(QStringLiteral("savings"), "as first opened");
+    // The 係数表's grid scrolls inside the window rather than widen it.
+    const QRect opened = planner.window->geometry();
+    whole(QStringLiteral("factors"), "as first turned to");
+    QCOMPARE(planner.window->geometry(), opened);
     planner.Plan("1000000", "100000", "30", "5");
     planner.Enter("txtTarget", "20000000");
     planner.SetAfterTax(true);
@@ -2190,49 +2261,10 @@ class PlannerTest : public QObject {
     planner.Enter("txtStart", "30000000");
     planner.Enter("txtDrawRate", "3");
     planner.Enter("txtWithdrawal", "150000");
-    QVERIFY2(area.contains(planner.window->frameGeometry()),
-             qPrintable(QStringLiteral("%1 on %2").arg(Rect(planner.window->frameGeometry()), Rect(area))));
-    for (const char* name : {"growth", "savings", "drawdown", "factors"}) {
-      tabs->setCurrentIndex(QStringList{"growth", "savings", "drawdown", "factors"}.indexOf(QLatin1String(name)));
-      // The shared 計算条件 come over, then the panel and the columns lay out anew.
-      for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
-      const QString prefix = QString::fromLatin1(name);
-      auto* table = planner.window->findChild<QTableView*>(prefix + QStringLiteral("Table"));
-      auto* chart = planner.window->findChild<QChartView*>(prefix + QStringLiteral("Chart"));
-      QVERIFY(table->model()->rowCount() > 0);
-      const QScrollArea* page = PageOf(table);
-      QVERIFY2(!page->verticalScrollBar()->isVisible() && !page->horizontalScrollBar()->isVisible(), name);
-      QVERIFY2(!table->horizontalScrollBar()->isVisible(), name);
-      const QWidget* panel = page->widget()->findChild<QWidget*>(QStringLiteral("panel"));
-      const QWidget* results = page->widget()->findChild<QWidget*>(QStringLiteral("results"));
-      if (panel->isVisible()) {
-        QVERIFY2(panel->geometry().right() < results->geometry().left(), name);
-        // Every input whole, neither scrolled nor cut: what a page adds to
-        // its panel must fit it closed, as a group opened by choice may not.
-        const auto* inputs = static_cast<const QScrollArea*>(panel);
-        const QSize needs = inputs->widget()->minimumSizeHint(), has = inputs->viewport()->size();
-        QVERIFY2(needs.width() <= has.width() && needs.height() <= has.height() &&
-                     !inputs->verticalScrollBar()->isVisible(),
-                 qPrintable(QStringLiteral("%1: the panel needs %2x%3 and has %4x%5")
-                                .arg(prefix)
-                                .arg(needs.width())
-                                .arg(needs.height())
-                                .arg(has.width())
-                                .arg(has.height())));
-      }
-      for (int c = 0; c < table->model()->columnCount(); ++c) {
-        const int width = table->horizontalHeader()->sectionSize(c);
-        QVERIFY2(width >= static_cast<const QAbstractItemView*>(table)->sizeHintForColumn(c) &&
-                     width >= table->horizontalHeader()->sectionSizeHint(c),
-                 qPrintable(QStringLiteral("%1 column %2: %3").arg(prefix).arg(c).arg(width)));
-      }
-      // The 係数表 is a table alone.
-      if (!chart) continue;
-      const QWidget* chartBox = chart->parentWidget();
-      QVERIFY2(chartBox->height() >= 0.4 * results->height(),
-               qPrintable(QStringLiteral("%1: chart %2 over table %3").arg(prefix).arg(chartBox->height()).arg(results->height())));
+    for (const QString& name : pages) {
+      whole(name, "the widest tables");
+      if (QTest::currentTestFailed()) return;
     }
-    planner.Close();
   }
 
   // Narrowed or made portrait, a page puts its panel over its results;

@@ -139,13 +139,16 @@ bool PlannerPage::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
+int PlannerPage::besideWidth() const {
+  const QMargins margins = columns_->contentsMargins();
+  const int panel = panelScroll_->isHidden() ? 0 : panelScroll_->minimumSizeHint().width() + columns_->spacing();
+  return panel + pane_->minimumSizeHint().width() + margins.left() + margins.right();
+}
+
 void PlannerPage::Arrange(const QSize& room) {
   // Side by side on a landscape page with room for the panel beside the
   // results at their narrowest; one column on a portrait or narrow one.
-  const QMargins margins = columns_->contentsMargins();
-  const int wanted = panelScroll_->minimumSizeHint().width() + columns_->spacing() + pane_->minimumSizeHint().width() +
-                     margins.left() + margins.right();
-  const bool two = room.width() >= room.height() && room.width() >= wanted;
+  const bool two = room.width() >= room.height() && room.width() >= besideWidth();
   const auto direction = two ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
   static_cast<PanelScroll*>(panelScroll_)->SetWhole(!two);
   if (columns_->direction() != direction) columns_->setDirection(direction);

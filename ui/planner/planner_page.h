@@ -47,6 +47,8 @@ class PlannerPage : public QWidget {
   bool twoColumns() const;
   // The page scrolled within the tab: only where the window is too small.
   QScrollArea* scrollArea() const { return scroll_; }
+  // The least width that holds the panel beside the results.
+  int besideWidth() const;
   int heightForWidth(int width) const override;
   QSize minimumSizeHint() const override;
 

@@ -69,7 +69,7 @@ QAction* Action(QWidget* window, const char* name, std::initializer_list<QKeySeq
 }  // namespace
 
 PlannerWindow::PlannerWindow(Beep beep, const SavingsStart& start, const QWidget* mainWindow)
-    : beep_(std::move(beep)), placement_(this, mainWindow, [this] { return Unscrolled(false); }) {
+    : beep_(std::move(beep)), placement_(this, mainWindow, [this] { return Unscrolled(false, width()); }) {
   setObjectName(QStringLiteral("Planner"));
   setWindowTitle(QStringLiteral("推移表 - ザルミナ"));
   setAttribute(Qt::WA_QuitOnClose, false);
@@ -229,9 +229,17 @@ void PlannerWindow::showEvent(QShowEvent* event) {
     // First opened: every page whole where the screen has the room.
     placed_ = true;
     const QFontMetrics metrics(font());
+    // A dashboard: wide enough for every panel beside its results, every
+    // page whole at that width, and no taller than wide, so that the pages
+    // stand in two columns where the room allows (KeepInRoom). Sized before
+    // the window is laid out and shown, not after.
+    const QMargins margins = layout()->contentsMargins();
+    int wide = std::max(metrics.averageCharWidth() * 110, Unscrolled(true, width()).width());
+    for (const PlannerPage* page : pages_)
+      if (page) wide = std::max(wide, page->besideWidth() + margins.left() + margins.right());
+    const int high = std::max(metrics.height() * 48, Unscrolled(true, wide).height());
     fitting_ = true;
-    // The height of a dashboard, as far as the room allows (KeepInRoom).
-    resize(QSize(metrics.averageCharWidth() * 110, metrics.height() * 48).expandedTo(Unscrolled(true)));
+    resize(std::max(wide, high), high);
     fitting_ = false;
     ownWidth_ = width();
   }
@@ -276,12 +284,18 @@ void PlannerWindow::resizeEvent(QResizeEvent* event) {
   if (!fitting_ && isVisible()) ownWidth_ = width();
 }
 
-QSize PlannerWindow::Unscrolled(bool preferred) const {
+QSize PlannerWindow::Unscrolled(bool preferred, int width, const PlannerPage* only) const {
   QSize pages;
-  for (const PlannerPage* page : pages_)
-    if (page) pages = pages.expandedTo(preferred ? page->sizeHint() : page->minimumSizeHint());
-  // Under the tab strip, over the after-tax box and the buttons, within the margins.
   const QMargins margins = layout()->contentsMargins();
+  for (const PlannerPage* page : pages_) {
+    if (!page || (only && page != only)) continue;
+    QSize whole = page->minimumSizeHint();
+    if (preferred) whole = whole.expandedTo(page->sizeHint());
+    // Its lines wrapped at the width it is to have, not at the one it had.
+    whole.setHeight(std::max(whole.height(), page->heightForWidth(width - margins.left() - margins.right())));
+    pages = pages.expandedTo(whole);
+  }
+  // Under the tab strip, over the after-tax box and the buttons, within the margins.
   const QSize bottom = preferred ? bottom_->sizeHint() : bottom_->minimumSize();
   return {std::max(pages.width(), bottom.width()) + margins.left() + margins.right(),
           tabs_->tabBar()->sizeHint().height() + pages.height() + layout()->spacing() + bottom.height() +
@@ -305,8 +319,9 @@ void PlannerWindow::FitTables() {
   // when the figures narrow again.
   int wanted = ownWidth_;
   for (const PlannerPage* page : pages_) {
-    // A page not built, or not laid out yet, has no width to go by.
-    if (!page || !page->pane()->testAttribute(Qt::WA_Resized)) continue;
+    // A page not built, or not laid out yet, has no width to go by; the
+    // 係数表's grid scrolls within the window's width rather than widen it.
+    if (!page || page == factors_ || !page->pane()->testAttribute(Qt::WA_Resized)) continue;
     const FigurePane* pane = page->pane();
     wanted = std::max(wanted, width() - pane->width() + pane->TableWidth());
   }
@@ -439,7 +454,7 @@ void PlannerWindow::Adopt(int index, PlannerPage* page, QWidget* focus) {
   tabPages_[static_cast<std::size_t>(index)]->layout()->activate();
   page->scrollArea()->show();
   fitting_ = true;
-  resize(size().expandedTo(Unscrolled(false)));
+  resize(size().expandedTo(Unscrolled(false, width(), page)));
   fitting_ = false;
   KeepInRoom();
 }

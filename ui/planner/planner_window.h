@@ -69,8 +69,10 @@ class PlannerWindow : public QWidget, public Planner {
   void FitTables();
   void KeepInRoom();
   void Settle();
-  // The window's size with every page whole, at its smallest or as it prefers.
-  QSize Unscrolled(bool preferred) const;
+  // The window's size with every page whole (or `only` that one), at its
+  // smallest or as it prefers, their lines wrapped as the window's `width`
+  // wraps them.
+  QSize Unscrolled(bool preferred, int width, const PlannerPage* only = nullptr) const;
   void FitBottomRow(int width);
   core::Taxation taxation() const;
   PlannerPage* shown() const;
