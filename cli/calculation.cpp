@@ -36,9 +36,10 @@ std::variant<Inputs, core::Rejected> Of(std::variant<Typed, core::Rejected>&& re
   return Inputs(std::move(std::get<Typed>(read)));
 }
 
-}  // namespace
-
+// What a withdraw case gives: its monthly withdrawal or its years.
 core::WithdrawalGoal GoalOf(const Case& c) { return {c.Text(core::Input::Withdrawal), c.Text(core::Input::Years)}; }
+
+}  // namespace
 
 std::variant<Inputs, core::Rejected> Read(const Case& c) {
   using core::Input;
@@ -61,10 +62,16 @@ std::variant<Inputs, core::Rejected> Read(const Case& c) {
       return Of(core::ReadRateGoal(text(Input::Target), text(Input::Initial), text(Input::Monthly),
                                    text(Input::Years), c.convention));
     case Command::Withdraw:
-      if (!core::Plain(c.drawdown)) break;
+      if (!core::Plain(c.drawdown))
+        return Of(core::ReadDrawdown(text(Input::StartBalance), text(Input::Rate), GoalOf(c), c.convention,
+                                     c.drawdown));
       return Of(core::ReadWithdrawal(text(Input::StartBalance), text(Input::Rate), GoalOf(c), c.convention));
     case Command::Fund:
-    case Command::WithdrawRate: break;
+      return Of(core::ReadFundGoal(text(Input::Withdrawal), text(Input::Years), text(Input::Rate), c.convention,
+                                   c.drawdown.way));
+    case Command::WithdrawRate:
+      return Of(core::ReadWithdrawRateGoal(text(Input::StartBalance), text(Input::Withdrawal), text(Input::Years),
+                                           c.convention, c.drawdown.way));
   }
   return Inputs{};
 }

@@ -97,15 +97,12 @@ struct Case {
   long line = 0;  // in a batch, the input line it was read from
 };
 
-// What a withdraw case gives: its monthly withdrawal or its years.
-core::WithdrawalGoal GoalOf(const Case& c);
-
 // A case's inputs once read, for the commands whose calculations take them
-// typed: a page's, a savings plan's, a target's and the plan to reach it, or
-// a fixed withdrawal's. The other ways of withdrawing, their two questions
-// and a plan drawn down read their texts themselves.
+// typed: a page's, a savings plan's, a target's and the plan to reach it, a
+// fixed withdrawal's, a drawdown's under its way, or a withdrawal and the
+// drawdown to pay it. A plan drawn down reads its texts itself.
 using Inputs = std::variant<std::monostate, core::PageInputs, core::SavingsPlan, core::SavingsGoal,
-                            core::WithdrawalInputs>;
+                            core::WithdrawalInputs, core::DrawdownPlan, core::DrawdownGoal>;
 std::variant<Inputs, core::Rejected> Read(const Case& c);
 
 }  // namespace cli

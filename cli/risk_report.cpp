@@ -74,10 +74,13 @@ std::variant<Ranges, core::Rejected> WorkRisk(const Case& c, const Inputs& input
   // Where the options give no expected return, it is the plan's rate.
   if (const auto* plan = std::get_if<core::SavingsPlan>(&inputs))
     return done(core::SavingsRanges(*plan, options, c.risk->target, c.taxation));
+  if (const auto* drawdown = std::get_if<core::DrawdownPlan>(&inputs)) return done(core::DrawdownRanges(*drawdown, options));
+  if (const auto* withdrawal = std::get_if<core::WithdrawalInputs>(&inputs)) {
+    core::DrawdownPlan plain;  // the fixed sum before tax
+    plain.withdrawal = *withdrawal;
+    return done(core::DrawdownRanges(plain, options));
+  }
   if (options.expectedReturn.empty()) options.expectedReturn = c.Text(Input::Rate);
-  if (c.command == Command::Withdraw)
-    return done(core::DrawdownRanges(c.Text(Input::StartBalance), {c.Text(Input::Withdrawal), c.Text(Input::Years)},
-                                     c.convention, c.drawdown, options));
   return done(core::SavingsRanges(c.Text(Input::Initial), c.Text(Input::Monthly), c.Text(Input::Years), c.convention,
                                   options, c.risk->target, c.taxation));
 }

@@ -22,7 +22,6 @@ core::LifePlanOutcome LifeOf(const Case& c) {
 }  // namespace
 
 std::variant<Worked, core::Rejected> Work(const Case& c, const Inputs& inputs) {
-  const auto text = [&c](Input input) { return c.Text(input); };
   switch (c.command) {
     case Command::Total:
     case Command::Principal:
@@ -34,15 +33,10 @@ std::variant<Worked, core::Rejected> Work(const Case& c, const Inputs& inputs) {
     case Command::Term: return From(core::TermFor(std::get<core::SavingsGoal>(inputs), c.taxation));
     case Command::Rate: return From(core::RateFor(std::get<core::SavingsGoal>(inputs), c.taxation));
     case Command::Withdraw:
-      if (!core::Plain(c.drawdown))
-        return From(core::Draw(text(Input::StartBalance), text(Input::Rate), GoalOf(c), c.convention, c.drawdown));
+      if (const auto* drawdown = std::get_if<core::DrawdownPlan>(&inputs)) return From(core::Draw(*drawdown));
       return From(core::Withdraw(std::get<core::WithdrawalInputs>(inputs)));
-    case Command::Fund:
-      return From(core::FundFor(text(Input::Withdrawal), text(Input::Years), text(Input::Rate), c.convention,
-                                c.drawdown.way));
-    case Command::WithdrawRate:
-      return From(core::RateToWithdraw(text(Input::StartBalance), text(Input::Withdrawal), text(Input::Years),
-                                       c.convention, c.drawdown.way));
+    case Command::Fund: return From(core::FundFor(std::get<core::DrawdownGoal>(inputs)));
+    case Command::WithdrawRate: return From(core::RateToWithdraw(std::get<core::DrawdownGoal>(inputs)));
   }
   return core::Rejected{Input::Amount, core::Reason::NotANumber};
 }
@@ -61,9 +55,8 @@ std::optional<core::Rejected> WorkByYear(std::ostream& out, const Case& c, const
     WriteLifePlanByYear(out, c, std::get<core::LifePlanFigures>(life), format);
     return std::nullopt;
   }
-  if (c.command == Command::Withdraw && !core::Plain(c.drawdown)) {
-    const core::DrawdownOutcome drawn =
-        core::Draw(c.Text(Input::StartBalance), c.Text(Input::Rate), GoalOf(c), c.convention, c.drawdown);
+  if (const auto* drawdown = std::get_if<core::DrawdownPlan>(&inputs)) {
+    const core::DrawdownOutcome drawn = core::Draw(*drawdown);
     if (const auto* rejected = std::get_if<core::Rejected>(&drawn)) return *rejected;
     WriteDrawdownByYear(out, c, std::get<core::DrawdownFigures>(drawn), format, ranges);
     return std::nullopt;

@@ -178,26 +178,24 @@ SavingsRisk SavingsRanges(const SavingsPlan& plan, const RiskOptions& options, s
   return RangesAt(plan, std::get<Currency>(mu), options, target, taxation, stop);
 }
 
-DrawdownRisk DrawdownRanges(std::string_view start, const WithdrawalGoal& goal, const Convention& convention,
-                            const DrawdownOptions& drawdown, const RiskOptions& options, std::stop_token stop) {
-  const DrawdownOutcome plan = Draw(start, options.expectedReturn, goal, convention, drawdown);
-  if (const Rejected* rejected = RefusalOf(plan)) {
-    if (rejected->input == Input::Rate) return Rejected{Input::Return, rejected->reason};
-    return *rejected;
-  }
-  const auto read = ReadRun(options, std::get<Currency>(reading::ReadRatePercent(options.expectedReturn)));
+namespace {
+
+// The ranges of a drawdown at its own rate, the expected return.
+DrawdownRisk DrawdownRangesAt(const DrawdownPlan& plan, const RiskOptions& options, std::stop_token stop) {
+  const DrawdownOutcome drawn = Draw(plan);
+  if (const Rejected* rejected = RefusalOf(drawn)) return *rejected;
+  const WithdrawalInputs& in = plan.withdrawal;
+  const auto read = ReadRun(options, in.rate);
   if (const Rejected* rejected = RefusalOf(read)) return *rejected;
   const RunTerms& run = std::get<RunTerms>(read);
-  const DrawdownFigures& figures = std::get<DrawdownFigures>(plan);
-  const WithdrawalInputs in =
-      std::get<WithdrawalInputs>(ReadWithdrawal(start, options.expectedReturn, goal, convention));
+  const DrawdownFigures& figures = std::get<DrawdownFigures>(drawn);
 
   DrawdownRange range;
   range.run = {run.draws.runs, run.draws.seed, run.model};
   range.months = figures.withdrawal.months.value_or(kLongestWithdrawalMonths);
   const MonthlyReturns returns(run.model, 1 + in.i, LogGrowth(run.expectedReturn, in.terms), run.sigma);
   paths::Columns columns;
-  const bool fixedSum = drawdown.way == WithdrawalWay::Fixed && !drawdown.net;
+  const bool fixedSum = plan.way == WithdrawalWay::Fixed && !plan.net;
   if (fixedSum) {
     // The withdrawal's stream: the start, then the same sum out every month.
     stream::Stream flows;
@@ -206,7 +204,7 @@ DrawdownRisk DrawdownRanges(std::string_view start, const WithdrawalGoal& goal, 
     flows.AddRun({Currency{} - figures.withdrawal.monthly, 1, 1, range.months, in.atStart});
     // At σ = 0, the withdrawal's own year ends.
     std::vector<Currency> riskless;
-    const WithdrawalSchedule schedule = WithdrawByYear(start, options.expectedReturn, goal, convention);
+    const WithdrawalSchedule schedule = WithdrawByYear(in);
     for (const WithdrawalYear& year : std::get<std::vector<WithdrawalYear>>(schedule)) riskless.push_back(year.balance);
     riskless.resize(static_cast<std::size_t>(paths::YearEnds(range.months)), Currency{});
     if (!paths::WalkAll(paths::FlowsOf(flows, true), returns, run.draws, riskless, stop, columns)) return std::nullopt;
@@ -249,6 +247,27 @@ DrawdownRisk DrawdownRanges(std::string_view start, const WithdrawalGoal& goal, 
   });
   if (!done) return std::nullopt;
   return range;
+}
+
+}  // namespace
+
+DrawdownRisk DrawdownRanges(std::string_view start, const WithdrawalGoal& goal, const Convention& convention,
+                            const DrawdownOptions& drawdown, const RiskOptions& options, std::stop_token stop) {
+  const auto plan = ReadDrawdown(start, options.expectedReturn, goal, convention, drawdown);
+  if (const Rejected* rejected = RefusalOf(plan)) {
+    if (rejected->input == Input::Rate) return Rejected{Input::Return, rejected->reason};
+    return *rejected;
+  }
+  return DrawdownRangesAt(std::get<DrawdownPlan>(plan), options, stop);
+}
+
+DrawdownRisk DrawdownRanges(const DrawdownPlan& plan, const RiskOptions& options, std::stop_token stop) {
+  if (options.expectedReturn.empty()) return DrawdownRangesAt(plan, options, stop);
+  const auto mu = reading::ReadRatePercent(options.expectedReturn);
+  if (const Rejected* rejected = RefusalOf(mu)) return Rejected{Input::Return, rejected->reason};
+  DrawdownPlan atExpected = plan;
+  if (auto refused = SetRate(atExpected.withdrawal, std::get<Currency>(mu))) return *refused;
+  return DrawdownRangesAt(atExpected, options, stop);
 }
 
 }  // namespace core

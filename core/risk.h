@@ -114,4 +114,8 @@ SavingsRisk SavingsRanges(const SavingsPlan& plan, const RiskOptions& options, s
 DrawdownRisk DrawdownRanges(std::string_view start, const WithdrawalGoal& goal, const Convention& convention,
                             const DrawdownOptions& drawdown, const RiskOptions& options, std::stop_token stop = {});
 
+// The same of a drawdown once read (core/spending.h): at the expected return
+// the options give, or where they give none, at the drawdown's own rate.
+DrawdownRisk DrawdownRanges(const DrawdownPlan& plan, const RiskOptions& options, std::stop_token stop = {});
+
 }  // namespace core

@@ -133,28 +133,55 @@ WithdrawalRule RuleOf(WithdrawalWay way, std::int64_t monthly, const ConventionV
   return {way, monthly, {}, way == WithdrawalWay::Indexed ? terms.inflation : Currency{}, PerYear(terms)};
 }
 
-// The drawdown an answer makes: how long its withdrawal lasts from it.
-WithdrawalFigures DrawdownFrom(Currency start, std::string_view rate, std::string_view monthly,
-                               const Convention& convention, WithdrawalWay way) {
-  std::string startText;
-  FormatPatternInto(startText, start, kPlanAmountPattern);
-  const DrawdownOutcome drawn = Draw(startText, rate, {monthly, ""}, convention, {way, "", false, "", false});
+// The drawdown an answer makes: how long its withdrawal lasts from the
+// start, at the rate, the search found.
+WithdrawalFigures DrawdownFrom(const DrawdownGoal& goal, WithdrawalInputs found) {
+  found.monthly = goal.monthly;
+  found.months = 0;
+  const DrawdownOutcome drawn = Draw(DrawdownPlan{std::move(found), goal.way, {}, false, false});
   return std::get<DrawdownFigures>(drawn).withdrawal;
 }
 
+constexpr bool BalanceAlone(WithdrawalWay way) { return way == WithdrawalWay::Percent || way == WithdrawalWay::Spread; }
+
 }  // namespace
 
-FundOutcome FundFor(std::string_view monthly, std::string_view years, std::string_view rate,
-                    const Convention& convention, WithdrawalWay way) {
+std::variant<DrawdownGoal, Rejected> ReadFundGoal(std::string_view monthly, std::string_view years,
+                                                  std::string_view rate, const Convention& convention,
+                                                  WithdrawalWay way) {
   const auto question = ReadQuestion(monthly, years);
   if (const Rejected* rejected = RefusalOf(question)) return *rejected;
-  const Question& q = std::get<Question>(question);
   // The start is the search's; every other input is read as a drawdown reads it.
   const auto read = ReadWithdrawalFrom(Currency::FromWhole(1), rate, {"", years}, convention);
   if (const Rejected* rejected = RefusalOf(read)) return *rejected;
-  WithdrawalInputs in = std::get<WithdrawalInputs>(read);
-  const WithdrawalRule rule = RuleOf(way, q.monthly, in.terms);
-  const std::int32_t count = q.months / PeriodMonths(rule);
+  return DrawdownGoal{Currency::FromWhole(std::get<Question>(question).monthly), std::get<WithdrawalInputs>(read), way};
+}
+
+std::variant<DrawdownGoal, Rejected> ReadWithdrawRateGoal(std::string_view start, std::string_view monthly,
+                                                          std::string_view years, const Convention& convention,
+                                                          WithdrawalWay way) {
+  const auto b0 = reading::ReadYen(start, Input::StartBalance, kMaxStartBalanceYen);
+  if (const Rejected* rejected = RefusalOf(b0)) return *rejected;
+  if (std::get<Currency>(b0) == Currency{}) return Rejected{Input::StartBalance, Reason::Zero};
+  const auto question = ReadQuestion(monthly, years);
+  if (const Rejected* rejected = RefusalOf(question)) return *rejected;
+  const Question& q = std::get<Question>(question);
+  const auto terms = ReadConvention(convention);
+  if (const Rejected* rejected = RefusalOf(terms)) return *rejected;
+  DrawdownGoal goal{Currency::FromWhole(q.monthly), {}, way};
+  WithdrawalInputs& in = goal.withdrawal;
+  in.terms = std::get<ConventionValues>(terms);
+  if (in.terms.yearly() && q.months % 12 != 0) return Rejected{Input::Years, Reason::WholeYears};
+  in.start = std::get<Currency>(b0);
+  in.atStart = in.terms.atStart();
+  in.months = q.months;
+  return goal;
+}
+
+FundOutcome FundFor(const DrawdownGoal& goal) {
+  WithdrawalInputs in = goal.withdrawal;
+  const WithdrawalRule rule = RuleOf(goal.way, goal.monthly.WholeUnits(), in.terms);
+  const std::int32_t count = in.months / PeriodMonths(rule);
   FundFigures found;
   // A larger start grows to at least as much at every step and pays the
   // same sums, so each balance along the way is no lower.
@@ -163,7 +190,7 @@ FundOutcome FundFor(std::string_view monthly, std::string_view years, std::strin
     in.start = Currency::FromWhole(start);
     return PaysAll(in, rule, count);
   };
-  const double guess = std::ceil(static_cast<double>(q.monthly) * StartPerYen(in, rule, count));
+  const double guess = std::ceil(static_cast<double>(rule.amount) * StartPerYen(in, rule, count));
   const bool inRange = guess >= 1 && guess < static_cast<double>(kMaxStartBalanceYen);
   std::int64_t low = 1, high = kMaxStartBalanceYen;
   std::optional<std::int64_t> first;
@@ -182,25 +209,15 @@ FundOutcome FundFor(std::string_view monthly, std::string_view years, std::strin
   if (high == kMaxStartBalanceYen && !pays(high)) return Rejected{Input::Withdrawal, Reason::Unreachable};
   found.balance = Currency::FromWhole(search::Smallest(low, high, pays, first));
   FormatPatternInto(found.balanceText, found.balance, kPlanAmountPattern);
-  found.drawdown = DrawdownFrom(found.balance, rate, monthly, convention, way);
+  in.start = found.balance;
+  found.drawdown = DrawdownFrom(goal, std::move(in));
   return found;
 }
 
-WithdrawalRateOutcome RateToWithdraw(std::string_view start, std::string_view monthly, std::string_view years,
-                                     const Convention& convention, WithdrawalWay way) {
-  const auto b0 = reading::ReadYen(start, Input::StartBalance, kMaxStartBalanceYen);
-  if (const Rejected* rejected = RefusalOf(b0)) return *rejected;
-  if (std::get<Currency>(b0) == Currency{}) return Rejected{Input::StartBalance, Reason::Zero};
-  const auto question = ReadQuestion(monthly, years);
-  if (const Rejected* rejected = RefusalOf(question)) return *rejected;
-  const Question& q = std::get<Question>(question);
-  const auto terms = ReadConvention(convention);
-  if (const Rejected* rejected = RefusalOf(terms)) return *rejected;
-  const ConventionValues& read = std::get<ConventionValues>(terms);
-  if (read.yearly() && q.months % 12 != 0) return Rejected{Input::Years, Reason::WholeYears};
-  WithdrawalInputs in{std::get<Currency>(b0), 0, 0, read.atStart(), {}, q.months, read};
-  const WithdrawalRule rule = RuleOf(way, q.monthly, read);
-  const std::int32_t count = q.months / PeriodMonths(rule);
+WithdrawalRateOutcome RateToWithdraw(const DrawdownGoal& goal) {
+  WithdrawalInputs in = goal.withdrawal;
+  const WithdrawalRule rule = RuleOf(goal.way, goal.monthly.WholeUnits(), in.terms);
+  const std::int32_t count = in.months / PeriodMonths(rule);
   WithdrawalRateFigures found;
   // A higher rate makes the monthly rate no lower (the fee is taken off it
   // exactly, and a rate below the fee pays nothing), and a balance that is
@@ -208,19 +225,28 @@ WithdrawalRateOutcome RateToWithdraw(std::string_view start, std::string_view mo
   constexpr std::int64_t kStep = Currency::kScale / 100;  // 0.01 % in counts of the percent
   const auto pays = [&](std::int64_t steps) {
     ++found.evaluations;
-    const Currency percent = Currency::FromCount(steps * kStep);
-    const auto i = StepRate(percent, read);
-    if (std::holds_alternative<Rejected>(i)) return false;
-    in.i = std::get<double>(i);
-    in.iLow = StepRateBeyond(percent, read, in.i);
-    return PaysAll(in, rule, count);
+    return !SetRate(in, Currency::FromCount(steps * kStep)) && PaysAll(in, rule, count);
   };
   const std::int64_t highest = kMaxRatePercent * 100;
   if (!pays(highest)) return Rejected{Input::Withdrawal, Reason::Unreachable};
   found.rate = Currency::FromCount(search::Smallest(0, highest, pays) * kStep);
   FormatPatternInto(found.rateText, found.rate, kYieldPattern);
-  found.drawdown = DrawdownFrom(in.start, found.rateText, monthly, convention, way);
+  // The rate found pays, so the fee is not over it.
+  SetRate(in, found.rate);
+  found.drawdown = DrawdownFrom(goal, std::move(in));
   return found;
+}
+
+FundOutcome FundFor(std::string_view monthly, std::string_view years, std::string_view rate,
+                    const Convention& convention, WithdrawalWay way) {
+  return reading::Then(ReadFundGoal(monthly, years, rate, convention, way),
+                       [](const DrawdownGoal& goal) { return FundFor(goal); });
+}
+
+WithdrawalRateOutcome RateToWithdraw(std::string_view start, std::string_view monthly, std::string_view years,
+                                     const Convention& convention, WithdrawalWay way) {
+  return reading::Then(ReadWithdrawRateGoal(start, monthly, years, convention, way),
+                       [](const DrawdownGoal& goal) { return RateToWithdraw(goal); });
 }
 
 std::string DrawdownText(const ConventionValues& terms, const DrawdownFigures& figures) {
@@ -255,35 +281,42 @@ std::variant<WayValues, Rejected> ReadWayValues(const DrawdownOptions& options) 
   return values;
 }
 
-DrawdownOutcome Draw(std::string_view start, std::string_view rate, const WithdrawalGoal& goal,
-                     const Convention& convention, const DrawdownOptions& options) {
+std::variant<DrawdownPlan, Rejected> ReadDrawdown(std::string_view start, std::string_view rate,
+                                                  const WithdrawalGoal& goal, const Convention& convention,
+                                                  const DrawdownOptions& options) {
   const auto read = ReadWithdrawal(start, rate, goal, convention);
   if (const Rejected* rejected = RefusalOf(read)) return *rejected;
-  const WithdrawalInputs& in = std::get<WithdrawalInputs>(read);
-  Drawdown d;
-  d.start = in.start.WholeUnits();
-  d.cost = d.start;
-  d.growth = 1.0 + in.i;
-  d.atStart = in.atStart;
-  d.taxed = options.afterTax && !in.terms.nisa();
-  d.net = options.net;
-  d.rule.way = options.way;
-  d.rule.inflation = in.terms.inflation;
-  d.rule.perYear = PerYear(in.terms);
   const auto values = ReadWayValues(options);
   if (const Rejected* rejected = RefusalOf(values)) return *rejected;
-  d.rule.percent = std::get<WayValues>(values).percent;
-  d.cost = std::get<WayValues>(values).cost.value_or(d.start);
-  const bool balanceAlone = options.way == WithdrawalWay::Percent || options.way == WithdrawalWay::Spread;
-  if (balanceAlone && !in.monthly) {
-    d.count = in.months / PeriodMonths(d.rule);
-  } else if (balanceAlone) {
-    return Rejected{Input::Years, Reason::Empty};
-  }
+  DrawdownPlan plan{std::get<WithdrawalInputs>(read), options.way, std::get<WayValues>(values), options.afterTax,
+                    options.net};
+  const bool sumGiven = plan.withdrawal.monthly.has_value();
+  // A share of the balance, or the balance spread, is no sum given.
+  if (BalanceAlone(options.way) && sumGiven) return Rejected{Input::Years, Reason::Empty};
+  // What is to arrive after tax is given, never sought.
+  if (!BalanceAlone(options.way) && !sumGiven && options.net) return Rejected{Input::Withdrawal, Reason::Empty};
+  return plan;
+}
 
-  if (options.way == WithdrawalWay::Fixed && !options.net) {
+DrawdownOutcome Draw(const DrawdownPlan& plan) {
+  const WithdrawalInputs& in = plan.withdrawal;
+  Drawdown d;
+  d.start = in.start.WholeUnits();
+  d.growth = 1.0 + in.i;
+  d.atStart = in.atStart;
+  d.taxed = plan.afterTax && !in.terms.nisa();
+  d.net = plan.net;
+  d.rule.way = plan.way;
+  d.rule.inflation = in.terms.inflation;
+  d.rule.perYear = PerYear(in.terms);
+  d.rule.percent = plan.values.percent;
+  d.cost = plan.values.cost.value_or(d.start);
+  const bool balanceAlone = BalanceAlone(plan.way);
+  if (balanceAlone) d.count = in.months / PeriodMonths(d.rule);
+
+  if (plan.way == WithdrawalWay::Fixed && !plan.net) {
     // Today's drawdown, and the tax of each sale on its balances.
-    const WithdrawalOutcome plain = Withdraw(start, rate, goal, convention);
+    const WithdrawalOutcome plain = Withdraw(in);
     if (const auto* rejected = std::get_if<Rejected>(&plain)) return *rejected;
     const WithdrawalFigures& figures = std::get<WithdrawalFigures>(plain);
     d.rule.amount = figures.monthly.WholeUnits();
@@ -304,7 +337,6 @@ DrawdownOutcome Draw(std::string_view start, std::string_view rate, const Withdr
     d.rule.amount = in.monthly->WholeUnits();
     d.count = kLongestWithdrawalMonths / PeriodMonths(d.rule) + 1;
   } else if (!balanceAlone) {
-    if (options.net) return Rejected{Input::Withdrawal, Reason::Empty};
     // A larger first sum makes every indexed sum at least as large, so the
     // balance after each withdrawal no larger: a sum that lasts the term has
     // every smaller one lasting it too.
@@ -328,6 +360,12 @@ DrawdownOutcome Draw(std::string_view start, std::string_view rate, const Withdr
     run = RunDrawdown(d, true);
   }
   return FiguresOf(run, d, lastsBeyond);
+}
+
+DrawdownOutcome Draw(std::string_view start, std::string_view rate, const WithdrawalGoal& goal,
+                     const Convention& convention, const DrawdownOptions& options) {
+  return reading::Then(ReadDrawdown(start, rate, goal, convention, options),
+                       [](const DrawdownPlan& plan) { return Draw(plan); });
 }
 
 }  // namespace core

@@ -67,11 +67,25 @@ struct DrawdownFigures {
 };
 using DrawdownOutcome = std::variant<DrawdownFigures, Rejected>;
 
+// A drawdown's inputs once read: the withdrawal as Withdraw reads it, and
+// the way and the tax it is drawn under.
+struct DrawdownPlan {
+  WithdrawalInputs withdrawal;
+  WithdrawalWay way = WithdrawalWay::Fixed;
+  WayValues values;
+  bool afterTax = false;
+  bool net = false;
+};
+
 // The goal as Withdraw takes it: the monthly sum (how long it lasts), or
 // the years (how much a month, for 定額 and 物価連動, or the term 定率 and
-// 期間指定 run over). 物価連動 rises with the convention's inflation.
-DrawdownOutcome Draw(std::string_view start, std::string_view rate, const WithdrawalGoal& goal,
-                     const Convention& convention, const DrawdownOptions& options);
+// 期間指定 run over). 物価連動 rises with the convention's inflation. The
+// reader refuses as Draw always has: the withdrawal's texts, the way's, then
+// a sum given to a way that works out its own, and a net sum not given.
+std::variant<DrawdownPlan, Rejected> ReadDrawdown(std::string_view start, std::string_view rate,
+                                                  const WithdrawalGoal& goal, const Convention& convention,
+                                                  const DrawdownOptions& options);
+DrawdownOutcome Draw(const DrawdownPlan& plan);
 
 // Two questions of the drawdown equation, under the convention and for the
 // ways with one answer (定額, and 物価連動 with the convention's inflation),
@@ -89,8 +103,6 @@ struct FundFigures {
   std::int32_t evaluations = 0;
 };
 using FundOutcome = std::variant<FundFigures, Rejected>;
-FundOutcome FundFor(std::string_view monthly, std::string_view years, std::string_view rate,
-                    const Convention& convention, WithdrawalWay way = WithdrawalWay::Fixed);
 
 struct WithdrawalRateFigures {
   Currency rate;         // percent
@@ -99,6 +111,33 @@ struct WithdrawalRateFigures {
   std::int32_t evaluations = 0;
 };
 using WithdrawalRateOutcome = std::variant<WithdrawalRateFigures, Rejected>;
+
+// A withdrawal to be paid every step of a term, and the drawdown that is to
+// pay it. The input sought (the start, or the rate) is the search's: the
+// withdrawal's own is not read.
+struct DrawdownGoal {
+  Currency monthly;
+  WithdrawalInputs withdrawal;  // the term in its months
+  WithdrawalWay way = WithdrawalWay::Fixed;
+};
+
+// The readers, in the order the questions have always refused: the sum and
+// the term, then FundFor's rate and the convention, or RateToWithdraw's start
+// first and the convention after.
+std::variant<DrawdownGoal, Rejected> ReadFundGoal(std::string_view monthly, std::string_view years,
+                                                  std::string_view rate, const Convention& convention,
+                                                  WithdrawalWay way = WithdrawalWay::Fixed);
+std::variant<DrawdownGoal, Rejected> ReadWithdrawRateGoal(std::string_view start, std::string_view monthly,
+                                                          std::string_view years, const Convention& convention,
+                                                          WithdrawalWay way = WithdrawalWay::Fixed);
+FundOutcome FundFor(const DrawdownGoal& goal);
+WithdrawalRateOutcome RateToWithdraw(const DrawdownGoal& goal);
+
+// The same from texts: read, then worked out.
+DrawdownOutcome Draw(std::string_view start, std::string_view rate, const WithdrawalGoal& goal,
+                     const Convention& convention, const DrawdownOptions& options);
+FundOutcome FundFor(std::string_view monthly, std::string_view years, std::string_view rate,
+                    const Convention& convention, WithdrawalWay way = WithdrawalWay::Fixed);
 WithdrawalRateOutcome RateToWithdraw(std::string_view start, std::string_view monthly, std::string_view years,
                                      const Convention& convention, WithdrawalWay way = WithdrawalWay::Fixed);
 

@@ -26,20 +26,26 @@ std::variant<WithdrawalInputs, Rejected> ReadWithdrawal(std::string_view start, 
   return ReadWithdrawalFrom(std::get<Currency>(b0), rate, goal, convention);
 }
 
+std::optional<Rejected> SetRate(WithdrawalInputs& in, Currency rate) {
+  const auto i = StepRate(rate, in.terms);
+  if (const Rejected* rejected = RefusalOf(i)) return *rejected;
+  in.rate = rate;
+  in.i = std::get<double>(i);
+  in.iLow = StepRateBeyond(rate, in.terms, in.i);
+  return std::nullopt;
+}
+
 std::variant<WithdrawalInputs, Rejected> ReadWithdrawalFrom(Currency start, std::string_view rate,
                                                             const WithdrawalGoal& goal, const Convention& convention) {
   const auto r = reading::ReadRatePercent(rate);
   if (const Rejected* rejected = RefusalOf(r)) return *rejected;
   const auto terms = ReadConvention(convention);
   if (const Rejected* rejected = RefusalOf(terms)) return *rejected;
-  const auto i = StepRate(std::get<Currency>(r), std::get<ConventionValues>(terms));
-  if (const Rejected* rejected = RefusalOf(i)) return *rejected;
   WithdrawalInputs read;
   read.start = start;
   read.terms = std::get<ConventionValues>(terms);
   read.atStart = read.terms.atStart();
-  read.i = std::get<double>(i);
-  read.iLow = StepRateBeyond(std::get<Currency>(r), read.terms, read.i);
+  if (auto refused = SetRate(read, std::get<Currency>(r))) return *refused;
   if (!goal.monthly.empty()) {
     const auto w = reading::ReadYen(goal.monthly, Input::Withdrawal, kMaxWithdrawalYen);
     if (const Rejected* rejected = RefusalOf(w)) return *rejected;

@@ -80,6 +80,7 @@ using WithdrawalSchedule = std::variant<std::vector<WithdrawalYear>, Rejected>;
 // Withdraw.
 struct WithdrawalInputs {
   Currency start;
+  Currency rate;    // percent a year, as entered, before any fee
   double i = 0;     // the rate of a step (StepRate): a month's, or a year's when yearly
   double iLow = 0;  // the exact rate beyond it (StepRateBeyond)
   bool atStart = false;
@@ -92,6 +93,9 @@ std::variant<WithdrawalInputs, Rejected> ReadWithdrawal(std::string_view start, 
 // The same with the start already a sum, as a search over starts takes it.
 std::variant<WithdrawalInputs, Rejected> ReadWithdrawalFrom(Currency start, std::string_view rate,
                                                             const WithdrawalGoal& goal, const Convention& convention);
+// Sets the inputs' rate, in percent; refused, the inputs left as they were,
+// where the fee is over it, as the reader refuses it.
+std::optional<Rejected> SetRate(WithdrawalInputs& inputs, Currency rate);
 
 // Withdraw and WithdrawByYear of inputs once read.
 WithdrawalOutcome Withdraw(const WithdrawalInputs& inputs);

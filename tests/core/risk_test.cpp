@@ -8,6 +8,7 @@
 #include <numeric>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/convert.h"
@@ -604,6 +605,29 @@ TEST(DrawdownWays, EachPathFollowsItsRule) {
       DrawdownRanges("30000000", sum, {}, {WithdrawalWay::Fixed, "", true, "10000000", true}, risk));
   EXPECT_LT(net.months, fixed.months);
   lastsLess(net);
+}
+
+// A drawdown once read has its ranges at its own rate, or at the expected
+// return where one is given, as its texts read at that return have: a fixed
+// sum on its month-by-month stream, and a way withdrawal by withdrawal.
+TEST(DrawdownWays, ReadOnceAtItsRateOrTheExpectedReturn) {
+  const DrawdownOptions percent{WithdrawalWay::Percent, "4", false, "", false};
+  const std::pair<WithdrawalGoal, DrawdownOptions> drawdowns[] = {{{"150000", ""}, {}}, {{"", "25"}, percent}};
+  for (const auto& drawdown : drawdowns) {
+    const WithdrawalGoal& goal = drawdown.first;
+    const DrawdownOptions& options = drawdown.second;
+    const DrawdownRange texts = DrawdownOf(DrawdownRanges("30000000", goal, {}, options, Risk("4", "15", "500")));
+    const auto read = [&](std::string_view rate) {
+      return std::get<DrawdownPlan>(ReadDrawdown("30000000", rate, goal, {}, options));
+    };
+    EXPECT_EQ(DrawdownOf(DrawdownRanges(read("4"), Risk("", "15", "500"))), texts);
+    EXPECT_EQ(DrawdownOf(DrawdownRanges(read("1"), Risk("4", "15", "500"))), texts);
+  }
+  // The expected return is refused as such, and the fee over it as the fee.
+  const DrawdownPlan plain =
+      std::get<DrawdownPlan>(ReadDrawdown("30000000", "4", {"150000", ""}, Conventions().Fee("2"), {}));
+  EXPECT_EQ(std::get<Rejected>(*DrawdownRanges(plain, Risk("x", "15"))), (Rejected{Input::Return, Reason::NotANumber}));
+  EXPECT_EQ(std::get<Rejected>(*DrawdownRanges(plain, Risk("1", "15"))), (Rejected{Input::Fee, Reason::FeeOverRate}));
 }
 
 }  // namespace

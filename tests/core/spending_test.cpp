@@ -188,6 +188,22 @@ INSTANTIATE_TEST_SUITE_P(Questions, DrawdownQuestionTest, testing::Values(
                  16'707'129, "2.80"}),
     test::RowName());
 
+// A question's reader leaves the input sought as it was, and its search never
+// reads the drawdown's own: the largest start, or the highest rate, in that
+// place finds what the texts find.
+TEST(DrawdownGoal, TheInputSoughtIsNotRead) {
+  DrawdownGoal fund = std::get<DrawdownGoal>(ReadFundGoal("300000", "30", "6", {}));
+  fund.withdrawal.start = Currency::FromWhole(kMaxStartBalanceYen);
+  const FundFigures start = std::get<FundFigures>(FundFor(fund));
+  EXPECT_EQ(start.balance, Currency::FromWhole(50'037'485));
+  EXPECT_EQ(start.drawdown.start, start.balance);
+
+  DrawdownGoal rate = std::get<DrawdownGoal>(ReadWithdrawRateGoal("50000000", "300000", "30", {}));
+  EXPECT_EQ(rate.withdrawal.rate, Currency{});
+  ASSERT_FALSE(SetRate(rate.withdrawal, Currency::FromWhole(kMaxRatePercent)));
+  EXPECT_EQ(std::get<WithdrawalRateFigures>(RateToWithdraw(rate)).rateText, "6.01");
+}
+
 // Published 係数表 figures, four decimals with halves up: a yearly drawdown's
 // start (年金現価係数) and its largest yearly sum (資本回収係数) are the exact
 // answers, within the table's half of its last decimal of the amount times
