@@ -20,7 +20,7 @@ std::optional<Rejected> ReadWithdrawing(std::string_view years, const LifePlanTe
   const auto months = ReadTerm(years, kMaxWithdrawalYears);
   if (const Rejected* rejected = RefusalOf(months)) return *rejected;
   if (std::get<std::int32_t>(months) % 12 != 0) return Rejected{Input::Years, Reason::PlanYears};
-  in.years = std::get<std::int32_t>(months) / 12;
+  const std::int32_t planYears = std::get<std::int32_t>(months) / 12;
   in.way = texts.drawdown.way;
   if (in.way == WithdrawalWay::Fixed || in.way == WithdrawalWay::Indexed) {
     const auto yen = reading::ReadYen(texts.withdrawal, Input::Withdrawal, kMaxWithdrawalYen);
@@ -28,10 +28,12 @@ std::optional<Rejected> ReadWithdrawing(std::string_view years, const LifePlanTe
     if (std::get<Currency>(yen) == Currency{}) return Rejected{Input::Withdrawal, Reason::Zero};
     in.withdrawal = std::get<Currency>(yen).WholeUnits();
   }
-  const auto from = reading::ReadWhole(texts.from, Input::WithdrawFrom, 1, in.years);
+  const auto from = reading::ReadWhole(texts.from, Input::WithdrawFrom, 1, planYears);
   if (const Rejected* rejected = RefusalOf(from)) return *rejected;
-  in.from = std::get<std::int32_t>(from);
-  if (in.from - 1 > kMaxSavingsYears) return Rejected{Input::WithdrawFrom, Reason::OverLimit};
+  const std::int32_t savedYears = std::get<std::int32_t>(from) - 1;
+  if (savedYears > kMaxSavingsYears) return Rejected{Input::WithdrawFrom, Reason::OverLimit};
+  in.saving.months = 12 * savedYears;
+  in.drawingMonths = 12 * (planYears - savedYears);
   if (!texts.age.empty()) {
     const auto age = reading::ReadWhole(texts.age, Input::Age, 0, kMaxAge);
     if (const Rejected* rejected = RefusalOf(age)) return *rejected;
@@ -40,30 +42,30 @@ std::optional<Rejected> ReadWithdrawing(std::string_view years, const LifePlanTe
   return std::nullopt;
 }
 
+// The plan years the saving phase reaches into, a part year counted.
+std::int32_t SavedYears(const LifePlanInputs& in) { return (in.saving.months + 11) / 12; }
+
 // The plan years with deposits before the withdrawals: the schedule's, or
 // all of them.
 std::int32_t DepositYears(const LifePlanInputs& in) {
   const std::int32_t scheduled = in.saving.terms.schedule.depositYears;
-  return scheduled > 0 ? std::min(scheduled, in.from - 1) : in.from - 1;
+  return scheduled > 0 ? std::min(scheduled, SavedYears(in)) : SavedYears(in);
 }
 
 // The savings when the withdrawals start, and a row a year up to then.
 std::variant<SavingsFigures, Rejected> Saved(const LifePlanInputs& in, std::vector<LifePlanYear>& rows) {
-  const std::int32_t savedYears = in.from - 1;
-  if (savedYears == 0) {
+  if (in.saving.months == 0) {
     // Nothing saved yet: the initial sum is the start.
     SavingsFigures start;
     start.deposited = start.balance = start.afterTax = start.realBalance = start.realAfterTax = in.saving.initial;
     return start;
   }
-  SavingsPlan plan = in.saving;
-  plan.months = 12 * savedYears;
-  const SavingsSchedule schedule = SavingsByYear(plan);
+  const SavingsSchedule schedule = SavingsByYear(in.saving);
   if (const auto* rejected = std::get_if<Rejected>(&schedule)) return *rejected;
   const std::int32_t depositYears = DepositYears(in);
   for (const SavingsFigures& year : std::get<std::vector<SavingsFigures>>(schedule)) {
     const Phase phase = year.years <= depositYears ? Phase::Saving : Phase::Holding;
-    rows.push_back({year.years, {}, phase, year.deposited, year.balance, 0, 0, 0});
+    rows.push_back({year.years, year.months, {}, phase, year.deposited, year.balance, 0, 0, 0});
   }
   return std::get<std::vector<SavingsFigures>>(schedule).back();
 }
@@ -77,10 +79,11 @@ std::variant<LifePlanInputs, Rejected> ReadLifePlan(std::string_view initial, st
   if (const std::optional<Rejected> rejected = ReadWithdrawing(years, texts, in)) return *rejected;
   // The plan's own inputs read and refused as Savings does; a year of it
   // when the withdrawals start at once.
-  const std::int32_t savedYears = in.from - 1;
-  auto saving = ReadSavings(initial, monthly, std::int32_t{12} * std::max(savedYears, 1), rate, convention);
+  const std::int32_t savedMonths = in.saving.months;
+  auto saving = ReadSavings(initial, monthly, std::max(savedMonths, std::int32_t{12}), rate, convention);
   if (const Rejected* rejected = RefusalOf(saving)) return *rejected;
   in.saving = std::get<SavingsPlan>(saving);
+  in.saving.months = savedMonths;
   // A fee over the rate is refused before the way's own inputs.
   if (const auto rate = StepRate(in.saving.rate, in.saving.terms); const Rejected* rejected = RefusalOf(rate))
     return *rejected;
@@ -95,54 +98,55 @@ std::variant<LifePlanInputs, Rejected> ReadLifePlan(std::string_view initial, st
 
 LifePlanOutcome LifePlan(const LifePlanInputs& in) {
   const ConventionValues& terms = in.saving.terms;
-  const auto stepRate = StepRate(in.saving.rate, terms);
+  // The saving phase's rate is refused first, a fee over it, as Savings does.
+  if (const auto rate = StepRate(in.saving.rate, terms); const Rejected* rejected = RefusalOf(rate))
+    return *rejected;
+  const Currency drawingRate = in.drawingRate.value_or(in.saving.rate);
+  const auto stepRate = StepRate(drawingRate, terms);
   if (const Rejected* rejected = RefusalOf(stepRate)) return *rejected;
+  const bool followsBalance = in.way == WithdrawalWay::Percent || in.way == WithdrawalWay::Spread;
+  if (followsBalance && !in.drawingMonths) return Rejected{Input::Years, Reason::Empty};
   LifePlanFigures f;
-  f.years = in.years;
-  f.fromYear = in.from;
+  f.fromYear = in.saving.months / 12 + 1;
   f.age = in.age;
-  const std::int32_t savedYears = in.from - 1;
   // Deposits stop when the withdrawals start, or before: a schedule's
   // deposit years past them say nothing the plan could do.
-  if (in.saving.terms.schedule.depositYears > savedYears) return Rejected{Input::DepositYears, Reason::OverLimit};
+  if (terms.schedule.depositYears > SavedYears(in)) return Rejected{Input::DepositYears, Reason::OverLimit};
   f.depositYears = DepositYears(in);
   auto saved = Saved(in, f.byYear);
   if (const Rejected* rejected = RefusalOf(saved)) return *rejected;
   f.saved = std::move(std::get<SavingsFigures>(saved));
 
+  WithdrawalInputs from;
+  from.start = f.saved.balance;
+  from.i = std::get<double>(stepRate);
+  from.iLow = StepRateBeyond(drawingRate, terms, from.i);
+  from.atStart = terms.atStart();
+  from.terms = terms;
   Drawdown d;
-  d.start = f.saved.balance.WholeUnits();
   d.cost = in.cost.value_or(f.saved.deposited.WholeUnits());
-  d.growth = 1.0 + std::get<double>(stepRate);
-  d.atStart = terms.atStart();
   d.rule = {in.way, in.withdrawal, in.percent, {}, PerYear(terms)};
   if (in.way == WithdrawalWay::Indexed) d.rule.inflation = terms.inflation;
   d.taxed = in.afterTax && !terms.nisa();
   d.net = in.net;
-  d.count = d.rule.perYear * (in.years - savedYears);
-  const DrawdownRun run = RunDrawdown(d, true);
+  const std::int32_t period = PeriodMonths(d.rule);
+  // Without a term, one withdrawal past 200 years tells whether it lasts them.
+  d.count = in.drawingMonths ? *in.drawingMonths / period : kLongestWithdrawalMonths / period + 1;
+  DrawdownRun run = RunFrom(from, d, true);
   if (run.beyondRange || !InRange(run)) return Rejected::Together(Reason::BalanceBeyondRange);
+  const bool lastsBeyond = !in.drawingMonths && !run.runsOutMonth;
+  if (lastsBeyond) {
+    // Paid past 200 years: the figures stop there, as withdraw's do.
+    d.count = kLongestWithdrawalMonths / period;
+    run = RunFrom(from, d, true);
+  }
+  f.drawdown = FiguresOf(run, d, lastsBeyond);
 
-  f.drawdown.rule = d.rule;
-  f.drawdown.taxed = d.taxed;
-  f.drawdown.net = d.net;
-  f.drawdown.startCost = d.cost;
-  f.drawdown.sold = run.sold;
-  f.drawdown.tax = run.tax;
-  f.drawdown.received = run.received;
-  f.drawdown.cost = run.cost;
-  f.drawdown.years = run.years;
-  WithdrawalFigures& drawn = f.drawdown.withdrawal;
-  drawn.start = f.saved.balance;
-  drawn.monthly = Currency::FromWhole(in.withdrawal > 0 ? in.withdrawal : run.first);
-  drawn.months = run.paid * PeriodMonths(d.rule);
-  drawn.termText = TermText(*drawn.months);
-  drawn.withdrawn = Currency::FromWhole(run.sold);
-  drawn.remainder = Currency::FromWhole(run.balance);
-  if (run.runsOutMonth) f.runsOutMonth = 12 * savedYears + *run.runsOutMonth;
+  const std::int32_t savedMonths = in.saving.months;
+  if (run.runsOutMonth) f.runsOutMonth = savedMonths + *run.runsOutMonth;
   for (const DrawdownYear& year : run.years) {
-    f.byYear.push_back({savedYears + year.year, {}, Phase::Drawing, f.saved.deposited,
-                        Currency::FromWhole(year.balance), year.sold, year.tax, year.received});
+    f.byYear.push_back({SavedYears(in) + year.year, savedMonths + period * year.paid, {}, Phase::Drawing,
+                        f.saved.deposited, Currency::FromWhole(year.balance), year.sold, year.tax, year.received});
   }
   if (in.age)
     for (LifePlanYear& year : f.byYear) year.age = *in.age + year.year - 1;

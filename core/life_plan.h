@@ -3,9 +3,9 @@
 
 // One plan for a life: a savings plan (core/savings.h) whose deposits run
 // until a plan year, optionally held after its deposit years with interest
-// alone (積立 then 据え置き, core/schedule.h), then from that year's start
-// withdrawals (core/spending.h) to
-// the end of the plan or until the money runs out. Deposits stop when the
+// alone (積立 then 据え置き, core/schedule.h), then withdrawals
+// (core/spending.h, drawn as a drawdown from that balance is) to the end of
+// the plan or until the money runs out. Deposits stop when the
 // withdrawals start. The withdrawals start from the savings' balance as
 // shown; a taxable account's cost is what was deposited (or a given sum),
 // and each sale pays its tax (core/sale.h); NISA's sales pay none. With the
@@ -40,11 +40,13 @@ struct LifePlanTexts {
 struct LifePlanInputs {
   // The saving phase: the 積立 plan as Savings reads it (its deposit a
   // month's, or a year's when yearly, changing as its schedule says), its
-  // own term not read: it runs to the withdrawals. The schedule's deposit
-  // years, at most from − 1, are followed by a hold to them.
+  // term the months before the withdrawals, 0 ... 600: saved, and held
+  // after the schedule's deposit years. A term of part of a year has the
+  // withdrawals start within a plan year.
   SavingsPlan saving;
-  std::int32_t years = 0;  // of the whole plan, 1 ... 100
-  std::int32_t from = 1;   // the plan year of the first withdrawal, after at most 50 years
+  // The months of withdrawals, up to 1,200 (whole years when yearly); none
+  // for as long as the money lasts, up to 200 years, as withdraw finds it.
+  std::optional<std::int32_t> drawingMonths;
   std::optional<std::int32_t> age;
   // The way of withdrawing, its sum a withdrawal (the first year's for 物価連動;
   // none for 定率 and 期間指定) and its percent; the inflation is the
@@ -52,6 +54,9 @@ struct LifePlanInputs {
   WithdrawalWay way = WithdrawalWay::Fixed;
   std::int64_t withdrawal = 0;  // yen
   Currency percent;
+  // The drawdown's rate, percent a year before the fee, under the plan's
+  // convention; none for the saving phase's.
+  std::optional<Currency> drawingRate;
   bool afterTax = false;  // a taxable account's sales pay tax on their gain
   std::optional<std::int64_t> cost;  // yen paid in; none for what was deposited
   bool net = false;       // the sums are what must arrive after tax
@@ -61,6 +66,9 @@ enum class Phase { Saving, Holding, Drawing };
 
 struct LifePlanYear {
   std::int32_t year = 0;
+  // The plan's months to the row's end: a part year's, and a withdrawing
+  // year's to its last withdrawal paid.
+  std::int32_t months = 0;
   std::optional<std::int32_t> age;
   Phase phase = Phase::Saving;
   Currency deposited;        // in all, up to the year's end
@@ -73,8 +81,7 @@ struct LifePlanYear {
 };
 
 struct LifePlanFigures {
-  std::int32_t years = 0;      // of the whole plan
-  std::int32_t fromYear = 0;
+  std::int32_t fromYear = 0;   // the plan year of the first withdrawal
   std::int32_t depositYears = 0;
   std::optional<std::int32_t> age;
   SavingsFigures saved;        // the savings when the withdrawals start

@@ -65,29 +65,6 @@ double PresentValueOfOneYen(const WithdrawalInputs& in, const WithdrawalRule& ru
   return total;
 }
 
-DrawdownFigures FiguresOf(const DrawdownRun& run, const Drawdown& d, bool lastsBeyond) {
-  DrawdownFigures f;
-  f.rule = d.rule;
-  f.taxed = d.taxed;
-  f.net = d.net;
-  f.startCost = d.cost;
-  f.sold = run.sold;
-  f.tax = run.tax;
-  f.received = run.received;
-  f.cost = run.cost;
-  WithdrawalFigures& w = f.withdrawal;
-  w.start = Currency::FromWhole(d.start);
-  const bool fixedSum = d.rule.way == WithdrawalWay::Fixed || d.rule.way == WithdrawalWay::Indexed;
-  w.monthly = Currency::FromWhole(fixedSum ? d.rule.amount : run.first);
-  FormatPatternInto(w.monthlyText, w.monthly, kPlanAmountPattern);
-  if (!lastsBeyond) w.months = run.paid * PeriodMonths(d.rule);
-  w.termText = w.months ? TermText(*w.months) : std::string(kBeyondTwoHundredYears);
-  w.withdrawn = Currency::FromWhole(run.sold);
-  w.remainder = Currency::FromWhole(run.balance);
-  f.years = run.years;
-  return f;
-}
-
 // Whether a drawdown of `rule` pays each of `count` withdrawals in full: a
 // fixed sum by its closed form, an indexed one withdrawal by withdrawal. A
 // balance past the amount range has grown past any withdrawal.
@@ -281,6 +258,44 @@ std::variant<WayValues, Rejected> ReadWayValues(const DrawdownOptions& options) 
   return values;
 }
 
+DrawdownFigures FiguresOf(const DrawdownRun& run, const Drawdown& d, bool lastsBeyond) {
+  DrawdownFigures f;
+  f.rule = d.rule;
+  f.taxed = d.taxed;
+  f.net = d.net;
+  f.startCost = d.cost;
+  f.sold = run.sold;
+  f.tax = run.tax;
+  f.received = run.received;
+  f.cost = run.cost;
+  WithdrawalFigures& w = f.withdrawal;
+  w.start = Currency::FromWhole(d.start);
+  const bool fixedSum = d.rule.way == WithdrawalWay::Fixed || d.rule.way == WithdrawalWay::Indexed;
+  w.monthly = Currency::FromWhole(fixedSum ? d.rule.amount : run.first);
+  FormatPatternInto(w.monthlyText, w.monthly, kPlanAmountPattern);
+  if (!lastsBeyond) w.months = run.paid * PeriodMonths(d.rule);
+  w.termText = w.months ? TermText(*w.months) : std::string(kBeyondTwoHundredYears);
+  w.withdrawn = Currency::FromWhole(run.sold);
+  w.remainder = Currency::FromWhole(run.balance);
+  f.years = run.years;
+  return f;
+}
+
+DrawdownRun RunFrom(const WithdrawalInputs& in, Drawdown& d, bool byYear) {
+  d.start = in.start.WholeUnits();
+  d.growth = 1.0 + in.i;
+  d.atStart = in.atStart;
+  if (d.rule.way == WithdrawalWay::Fixed && !d.net) {
+    const Currency w = Currency::FromWhole(d.rule.amount);
+    d.balanceAfter = [in, w](std::int32_t k) -> std::optional<std::int64_t> {
+      const Converted<Currency> shown = BalanceAfter(in, w, k);
+      if (!shown) return std::nullopt;
+      return shown->WholeUnits();
+    };
+  }
+  return RunDrawdown(d, byYear);
+}
+
 std::variant<DrawdownPlan, Rejected> ReadDrawdown(std::string_view start, std::string_view rate,
                                                   const WithdrawalGoal& goal, const Convention& convention,
                                                   const DrawdownOptions& options) {
@@ -321,12 +336,7 @@ DrawdownOutcome Draw(const DrawdownPlan& plan) {
     const WithdrawalFigures& figures = std::get<WithdrawalFigures>(plain);
     d.rule.amount = figures.monthly.WholeUnits();
     d.count = figures.months.value_or(kLongestWithdrawalMonths) / PeriodMonths(d.rule);
-    d.balanceAfter = [&in, &figures](std::int32_t k) -> std::optional<std::int64_t> {
-      const Converted<Currency> shown = BalanceAfter(in, figures.monthly, k);
-      if (!shown) return std::nullopt;
-      return shown->WholeUnits();
-    };
-    const DrawdownRun run = RunDrawdown(d, true);
+    const DrawdownRun run = RunFrom(in, d, true);
     DrawdownFigures f = FiguresOf(run, d, !figures.months);
     f.withdrawal = figures;
     return f;

@@ -77,6 +77,17 @@ struct DrawdownPlan {
   bool net = false;
 };
 
+// A drawdown from inputs once read, `d` giving the rule, the tax, the cost
+// and the count, and taking its start and growth from `in`. A fixed sum
+// sold as it stands (not a net sum) is sold on the closed form's balances
+// (BalanceAfter): the exact value of every flow, rounded where every balance
+// is, as `withdraw` gives it; every other withdrawal is worked out one at a
+// time on whole yen. Draw and a plan for a life both run their drawdown
+// here, so that the same drawdown gives the same yen in both.
+DrawdownRun RunFrom(const WithdrawalInputs& in, Drawdown& d, bool byYear);
+// Its figures; past 200 years when it lasts beyond them.
+DrawdownFigures FiguresOf(const DrawdownRun& run, const Drawdown& d, bool lastsBeyond);
+
 // The goal as Withdraw takes it: the monthly sum (how long it lasts), or
 // the years (how much a month, for 定額 and 物価連動, or the term 定率 and
 // 期間指定 run over). 物価連動 rises with the convention's inflation. The

@@ -5,8 +5,9 @@
 // deposits counted month by month up to the plan year they stop in (NISA's
 // stop among them), the balance held from there with interest alone, then
 // the drawdown from the balance shown at the start of the withdrawals' first
-// plan year, stepped month by month in whole yen with the cost what was
-// deposited. A held plan's balance is carried month by month in __float128,
+// plan year, with the cost what was deposited: a fixed sum sold as it stands
+// on the exact value of its flows, as withdraw draws it, every other
+// drawdown stepped month by month in whole yen. A held plan's balance is carried month by month in __float128,
 // as a schedule's is the formula's exact value; a steady plan's is the
 // rule's doubles. Each phase is its own model's (fuzz/convention_model.h,
 // fuzz/drawdown_model.h); this one joins them.
@@ -67,6 +68,48 @@ inline Quad HeldQuad(const Deposits& d, int months, Quad i, const ConventionInpu
   return balance;
 }
 
+// A fixed sum sold as it stands, as withdraw draws it: each balance the
+// exact value of the flows, carried withdrawal by withdrawal in __float128
+// from the exact rate and shown after each withdrawal; a withdrawal is paid
+// in full where the balance shown after it is 0 or more. Each sale is taxed
+// on the shown balance it is made from: the last one shown, or at a
+// period's end the one after it with the sale added back. None where a
+// balance reaches 10^13 yen, past the exact model's reach.
+inline std::optional<DrawdownResult> FixedDrawdown(const DrawdownInputs& d, Quad i) {
+  DrawdownResult r;
+  r.balance = d.start;
+  r.cost = d.cost;
+  const std::int32_t period = 12 / d.perYear;
+  const Quad w = static_cast<Quad>(d.amount);
+  Quad exact = static_cast<Quad>(d.start);
+  DrawdownRow row;
+  for (std::int32_t k = 0; k < d.count; ++k) {
+    if (k % d.perYear == 0) row = DrawdownRow{k / d.perYear + 1};
+    exact = d.atStart ? (exact - w) * (1 + i) : exact * (1 + i) - w;
+    if (exact >= 1e13) return std::nullopt;
+    const std::int64_t shown = *ShownQuad(exact) / kYen;
+    if (shown < 0) {
+      r.runsOutMonth = d.atStart ? k * period + 1 : (k + 1) * period;
+      row.paid = r.paid, row.balance = r.balance, row.cost = r.cost;
+      r.years.push_back(row);
+      return r;
+    }
+    const std::int64_t before = d.atStart ? r.balance : shown + d.amount;
+    const std::int64_t gain = d.taxed ? Gain(d.amount, before, r.cost) : 0;
+    const std::int64_t tax = d.taxed ? Tax(gain) : 0;
+    if (d.taxed) r.cost = std::max<std::int64_t>(0, r.cost - (d.amount - gain));
+    r.balance = shown;
+    ++r.paid;
+    r.sold += d.amount, r.tax += tax, r.received += d.amount - tax;
+    row.sold += d.amount, row.tax += tax, row.received += d.amount - tax;
+    if ((k + 1) % d.perYear == 0 || k + 1 == d.count) {
+      row.paid = r.paid, row.balance = r.balance, row.cost = r.cost;
+      r.years.push_back(row);
+    }
+  }
+  return r;
+}
+
 inline LifeResult LifePlan(const LifeInputs& in) {
   LifeResult r;
   const auto i = MonthlyRate(in.rate, in.c);
@@ -107,7 +150,14 @@ inline LifeResult LifePlan(const LifeInputs& in) {
   d.taxed = in.afterTax && !in.c.nisa;
   d.net = in.net;
   d.count = d.perYear * (in.years - saved);
-  const DrawdownResult drawn = Drawdown(d);
+  DrawdownResult drawn;
+  if (in.way == Way::Fixed && !in.net) {
+    const auto fixed = FixedDrawdown(d, *ExactMonthlyRate(in.rate, in.c));
+    if (!fixed) return r.unchecked = true, r;
+    drawn = *fixed;
+  } else {
+    drawn = Drawdown(d);
+  }
   // All that was sold is a figure too, within the amount range.
   if (drawn.beyondRange || drawn.sold > kBeyondAnyYen) return r.refused = true, r;
   if (drawn.runsOutMonth) r.runsOutMonth = 12 * saved + *drawn.runsOutMonth;

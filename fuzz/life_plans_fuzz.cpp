@@ -63,8 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   saving.terms.inflation = core::Currency::FromCount(in.c.inflation);
   saving.terms.account = in.c.nisa ? core::Account::Nisa : core::Account::Taxable;
   saving.terms.frequency = in.c.yearly ? core::Frequency::Yearly : core::Frequency::Monthly;
-  life.years = in.years;
-  life.from = in.from;
+  saving.months = 12 * (in.from - 1);
+  life.drawingMonths = 12 * (in.years - in.from + 1);
   saving.terms.schedule.depositYears = in.depositYears;
   life.way = static_cast<core::WithdrawalWay>(static_cast<int>(in.way));
   life.withdrawal = in.amount;

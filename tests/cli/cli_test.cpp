@@ -1308,10 +1308,10 @@ INSTANTIATE_TEST_SUITE_P(LifePlans, CliTest, testing::Values(
             "取り崩し期間             23年8ヶ月（284ヶ月）\n"
             "資金が尽きる月      645ヶ月目（54年目、88歳）\n"
             "取り崩し累計                       42,600,000  円\n"
-            "残り                                   65,816  円\n",
+            "残り                                   65,535  円\n",
             "", 0},
     CliCase{"savings_then_withdrawals_after_tax_json", {"savings", "0", "30000", "60", "5", "--withdraw=150000", "--withdraw-from=31", "--after-tax", "--format=json"}, "", kC,
-            "{\"calculation\":\"savings\",\"initial\":\"0\",\"monthly\":\"30000\",\"years\":\"60\",\"rate\":\"5\",\"deposited\":10800000,\"balance\":24967759,\"interest\":14167759,\"tax\":2878179,\"after_tax_balance\":22089580,\"balance_text\":\"24,967,759\",\"after_tax_balance_text\":\"22,089,580\",\"rate_basis\":\"nominal\",\"timing\":\"end\",\"frequency\":\"monthly\",\"fee\":0,\"bonus\":0,\"bonus_months\":null,\"inflation\":0,\"account\":\"taxable\",\"nisa_stop_month\":null,\"withdraw_from\":31,\"age\":null,\"runs_out_month\":645,\"withdrawal\":{\"way\":\"fixed\",\"taxed\":true,\"cost\":10800000,\"monthly\":150000,\"months\":284,\"remainder\":65816,\"sold\":42600000,\"tax\":6461650,\"received\":36138350}}\n",
+            "{\"calculation\":\"savings\",\"initial\":\"0\",\"monthly\":\"30000\",\"years\":\"60\",\"rate\":\"5\",\"deposited\":10800000,\"balance\":24967759,\"interest\":14167759,\"tax\":2878179,\"after_tax_balance\":22089580,\"balance_text\":\"24,967,759\",\"after_tax_balance_text\":\"22,089,580\",\"rate_basis\":\"nominal\",\"timing\":\"end\",\"frequency\":\"monthly\",\"fee\":0,\"bonus\":0,\"bonus_months\":null,\"inflation\":0,\"account\":\"taxable\",\"nisa_stop_month\":null,\"withdraw_from\":31,\"age\":null,\"runs_out_month\":645,\"withdrawal\":{\"way\":\"fixed\",\"taxed\":true,\"cost\":10800000,\"monthly\":150000,\"months\":284,\"remainder\":65535,\"sold\":42600000,\"tax\":6461650,\"received\":36138350}}\n",
             "", 0},
     CliCase{"savings_then_percent_by_year_csv", {"savings", "0", "100000", "12", "3", "--withdraw-from=10", "--percent=4", "--by-year", "--format=csv"}, "", kC,
             "year,age,phase,deposited,balance,sold,tax,received,way,taxed,cost,rate_basis,timing,frequency,fee,bonus,"
@@ -1401,7 +1401,7 @@ INSTANTIATE_TEST_SUITE_P(YearlyAndHeld, CliTest, testing::Values(
             "2,,saving,300000,306040,0,0,0,fixed,false,400000,nominal,end,yearly,0,0,,0,taxable\n"
             "3,,saving,400000,412161,0,0,0,fixed,false,400000,nominal,end,yearly,0,0,,0,taxable\n"
             "4,,withdrawing,400000,120404,300000,0,300000,fixed,false,400000,nominal,end,yearly,0,0,,0,taxable\n"
-            "5,,withdrawing,400000,122812,0,0,0,fixed,false,400000,nominal,end,yearly,0,0,,0,taxable\n",
+            "5,,withdrawing,400000,120404,0,0,0,fixed,false,400000,nominal,end,yearly,0,0,,0,taxable\n",
             "", 0},
     // Two years of deposits, two held (741,085 × 1.0025^12 = 763,625), then
     // the withdrawals.
@@ -1411,8 +1411,8 @@ INSTANTIATE_TEST_SUITE_P(YearlyAndHeld, CliTest, testing::Values(
             "2,,saving,720000,741085,0,0,0,fixed,false,720000,nominal,end,monthly,0,0,,0,taxable,0,0,,2,\n"
             "3,,holding,720000,763625,0,0,0,fixed,false,720000,nominal,end,monthly,0,0,,0,taxable,0,0,,2,\n"
             "4,,holding,720000,786852,0,0,0,fixed,false,720000,nominal,end,monthly,0,0,,0,taxable,0,0,,2,\n"
-            "5,,withdrawing,720000,202467,600000,0,600000,fixed,false,720000,nominal,end,monthly,0,0,,0,taxable,0,0,,2,\n"
-            "6,,withdrawing,720000,3756,200000,0,200000,fixed,false,720000,nominal,end,monthly,0,0,,0,taxable,0,0,,2,\n",
+            "5,,withdrawing,720000,202466,600000,0,600000,fixed,false,720000,nominal,end,monthly,0,0,,0,taxable,0,0,,2,\n"
+            "6,,withdrawing,720000,3747,200000,0,200000,fixed,false,720000,nominal,end,monthly,0,0,,0,taxable,0,0,,2,\n",
             "", 0},
     CliCase{"held_plan_names_its_phases", {"savings", "0", "30000", "4", "3", "--deposit-years=1", "--withdraw=500000", "--withdraw-from=3"}, "", kC,
             "毎月末に積立、月利＝年利÷12、1年で積立終了、税率20.315％\n"
@@ -1423,11 +1423,11 @@ INSTANTIATE_TEST_SUITE_P(YearlyAndHeld, CliTest, testing::Values(
             "取り崩し期間                   0ヶ月\n"
             "資金が尽きる月     25ヶ月目（3年目）\n"
             "取り崩し累計                       0  円\n"
-            "残り                         377,033  円\n",
+            "残り                         376,093  円\n",
             "", 0},
     // The deposit years once, with the convention's keys.
     CliCase{"held_plan_json", {"savings", "0", "30000", "4", "3", "--deposit-years=1", "--withdraw=500000", "--withdraw-from=3", "--format=json"}, "", kC,
-            "{\"calculation\":\"savings\",\"initial\":\"0\",\"monthly\":\"30000\",\"years\":\"4\",\"rate\":\"3\",\"deposited\":360000,\"balance\":376093,\"interest\":16093,\"tax\":3268,\"after_tax_balance\":372825,\"balance_text\":\"376,093\",\"after_tax_balance_text\":\"372,825\",\"rate_basis\":\"nominal\",\"timing\":\"end\",\"frequency\":\"monthly\",\"fee\":0,\"bonus\":0,\"bonus_months\":null,\"inflation\":0,\"account\":\"taxable\",\"raise\":0,\"raise_yen\":0,\"change\":null,\"deposit_years\":1,\"lump\":null,\"nisa_stop_month\":null,\"withdraw_from\":3,\"age\":null,\"runs_out_month\":25,\"withdrawal\":{\"way\":\"fixed\",\"taxed\":false,\"cost\":360000,\"monthly\":500000,\"months\":0,\"remainder\":377033,\"sold\":0,\"tax\":0,\"received\":0}}\n",
+            "{\"calculation\":\"savings\",\"initial\":\"0\",\"monthly\":\"30000\",\"years\":\"4\",\"rate\":\"3\",\"deposited\":360000,\"balance\":376093,\"interest\":16093,\"tax\":3268,\"after_tax_balance\":372825,\"balance_text\":\"376,093\",\"after_tax_balance_text\":\"372,825\",\"rate_basis\":\"nominal\",\"timing\":\"end\",\"frequency\":\"monthly\",\"fee\":0,\"bonus\":0,\"bonus_months\":null,\"inflation\":0,\"account\":\"taxable\",\"raise\":0,\"raise_yen\":0,\"change\":null,\"deposit_years\":1,\"lump\":null,\"nisa_stop_month\":null,\"withdraw_from\":3,\"age\":null,\"runs_out_month\":25,\"withdrawal\":{\"way\":\"fixed\",\"taxed\":false,\"cost\":360000,\"monthly\":500000,\"months\":0,\"remainder\":376093,\"sold\":0,\"tax\":0,\"received\":0}}\n",
             "", 0},
     CliCase{"deposit_years_before_the_withdrawals", {"savings", "0", "30000", "6", "3", "--deposit-years=5", "--withdraw=50000", "--withdraw-from=5"}, "", kC,
             "",

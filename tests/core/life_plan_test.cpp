@@ -35,8 +35,73 @@ TEST(LifePlan, SavesThenDrawsDownFromTheSavingsBalance) {
   const WithdrawalFigures alone =
       std::get<WithdrawalFigures>(Withdraw(std::to_string(saved.balance.WholeUnits()), "5", {"150000", ""}));
   EXPECT_EQ(f.drawdown.withdrawal.months, alone.months);
-  EXPECT_EQ(f.drawdown.withdrawal.remainder.WholeUnits(), 65'816);
+  EXPECT_EQ(f.drawdown.withdrawal.remainder, alone.remainder);  // 65,535
   EXPECT_EQ(f.runsOutMonth, 12 * 30 + *alone.months + 1);
+}
+
+// A fixed sum is one drawdown wherever it starts: each year's balance is
+// withdraw's from the savings' balance, the exact value of every flow
+// rounded once, not a balance rounded every month (which drifted by up to
+// 8 yen), under either timing and frequency and after tax.
+TEST(LifePlan, FixedSumIsWithdrawsYearByYear) {
+  struct Case {
+    const char* name;
+    Convention convention;
+    bool afterTax;
+  };
+  for (const Case& c : {Case{"end", {}, false}, Case{"start", {.timing = Timing::Start}, false},
+                        Case{"effective_after_tax", {.basis = RateBasis::Effective}, true},
+                        Case{"yearly", {.frequency = Frequency::Yearly}, false}}) {
+    SCOPED_TRACE(c.name);
+    const bool yearly = c.convention.frequency == Frequency::Yearly;
+    const char* withdrawal = yearly ? "1500000" : "123457";
+    const LifePlanFigures f =
+        Life(LifePlan("500000", yearly ? "360000" : "30000", "45", "3.7", c.convention,
+                      Withdrawing(withdrawal, "21", "", c.afterTax)));
+    const std::string start = std::to_string(f.saved.balance.WholeUnits());
+    const auto alone = std::get<std::vector<WithdrawalYear>>(WithdrawByYear(start, "3.7", {withdrawal, ""}, c.convention));
+    for (std::size_t y = 0; y < alone.size() && 20 + y < f.byYear.size(); ++y) {
+      SCOPED_TRACE(y);
+      EXPECT_EQ(f.byYear[20 + y].balance, alone[y].balance);
+    }
+    const std::string cost = std::to_string(f.saved.deposited.WholeUnits());
+    const DrawdownFigures drawn = std::get<DrawdownFigures>(
+        Draw(start, "3.7", {withdrawal, ""}, c.convention, {WithdrawalWay::Fixed, "", c.afterTax, cost, false}));
+    EXPECT_EQ(f.drawdown.tax, drawn.tax);
+    EXPECT_EQ(f.drawdown.withdrawal.remainder, drawn.withdrawal.remainder);
+  }
+}
+
+// What the planner's 取り崩し page gives, continuing its 積立 plan: a term
+// of part of a year, its own rate for the drawdown, and no term for the
+// withdrawals: as long as they last, as withdraw finds it.
+TEST(LifePlan, ContinuesASavingsPlanAtItsOwnRate) {
+  const SavingsPlan saving = std::get<SavingsPlan>(ReadSavings("0", "30000", 246, "5", {}));
+  LifePlanInputs in;
+  in.saving = saving;
+  in.withdrawal = 100'000;
+  in.drawingRate = Currency::FromWhole(2);
+  in.age = 40;
+  const LifePlanFigures f = Life(LifePlan(in));
+  const SavingsFigures saved = std::get<SavingsFigures>(Savings(saving));
+  EXPECT_EQ(f.saved, saved);
+  EXPECT_EQ(f.fromYear, 21);
+  const std::string start = std::to_string(saved.balance.WholeUnits());
+  const WithdrawalFigures alone = std::get<WithdrawalFigures>(Withdraw(start, "2", {"100000", ""}));
+  EXPECT_EQ(f.drawdown.withdrawal, alone);
+  EXPECT_EQ(f.runsOutMonth, 246 + *alone.months + 1);
+  // The part year ends the savings' rows; the withdrawals' years follow it.
+  EXPECT_EQ(f.byYear[20].months, 246);
+  EXPECT_EQ(f.byYear[20].phase, Phase::Saving);
+  EXPECT_EQ(f.byYear[21].year, 22);
+  EXPECT_EQ(f.byYear[21].months, 258);
+  EXPECT_EQ(f.byYear[21].age, 61);
+  // Lasting past 200 years, the figures stop there.
+  in.withdrawal = 1'000;
+  EXPECT_FALSE(Life(LifePlan(in)).drawdown.withdrawal.months);
+  // 定率 and 期間指定 run over a term, which must be given.
+  in.way = WithdrawalWay::Spread;
+  EXPECT_EQ(std::get<Rejected>(LifePlan(in)), (Rejected{Input::Years, Reason::Empty}));
 }
 
 TEST(LifePlan, TaxedSalesFromTheDepositsCost) {
@@ -67,8 +132,8 @@ TEST(LifePlan, TypedInputsAreTheTextsPlan) {
   LifePlanInputs in;
   in.saving.monthly = Currency::FromWhole(30'000);
   in.saving.rate = Currency::FromWhole(5);
-  in.years = 60;
-  in.from = 31;
+  in.saving.months = 360;
+  in.drawingMonths = 360;
   in.age = 35;
   in.withdrawal = 150'000;
   in.afterTax = true;
