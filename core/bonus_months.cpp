@@ -5,16 +5,10 @@
 #include <charconv>
 #include <utility>
 
+#include "core/number_text.h"
+
 namespace core {
 namespace {
-
-constexpr std::string_view kBlanks = " \t";
-
-std::string_view WithoutBlanks(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
 
 Rejected Refused(Reason reason) { return Rejected{Input::BonusMonths, reason}; }
 

@@ -6,6 +6,15 @@
 
 namespace core {
 
+// The text without the blanks (spaces, tabs) around it: every value, and
+// every item of a list, may have them.
+inline std::string_view WithoutBlanks(std::string_view text) {
+  const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
+  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
 // A number's text in its two parts: the whole part's digits with any group
 // marks among them, and the fraction's digits (either may be empty).
 struct NumberParts {
@@ -20,10 +29,8 @@ struct NumberParts {
 // handed back whole, so that a reader runs over digits alone: every field
 // and every batch value is read through here.
 inline std::optional<NumberParts> SplitNumber(std::string_view text) {
-  const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
   const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+  text = WithoutBlanks(text);
 
   bool anyDigit = false;
   char previous = '\0';

@@ -7,6 +7,7 @@
 
 #include "core/convention.h"
 #include "core/format.h"
+#include "core/number_text.h"
 #include "core/reading.h"
 #include "core/savings.h"
 
@@ -22,10 +23,12 @@ auto Optional(std::string_view text, const Read& read) -> decltype(read(text)) {
   return read(text);
 }
 
-// Y:YEN[,Y:YEN...], each part digits, the years 1 ... 50 and named once,
-// the earliest first once read.
+// Y:YEN[,Y:YEN...], each part digits with blanks allowed around it
+// ("2:10000, 5:0"), the years 1 ... 50 and named once, the earliest first
+// once read.
 std::variant<std::vector<YearSum>, Rejected> ReadYearSums(std::string_view text, Input input, std::int64_t most) {
   std::vector<YearSum> sums;
+  text = WithoutBlanks(text);
   if (text.empty()) return sums;
   const auto digits = [](std::string_view part) {
     return !part.empty() && part.find_first_not_of("0123456789") == std::string_view::npos;
@@ -36,7 +39,7 @@ std::variant<std::vector<YearSum>, Rejected> ReadYearSums(std::string_view text,
     from = comma + 1;
     const std::size_t colon = entry.find(':');
     if (colon == std::string_view::npos) return Rejected{input, Reason::NotYearAndYen};
-    const std::string_view year = entry.substr(0, colon), yen = entry.substr(colon + 1);
+    const std::string_view year = WithoutBlanks(entry.substr(0, colon)), yen = WithoutBlanks(entry.substr(colon + 1));
     if (!digits(year)) return Rejected{input, Reason::YearNotANumber};
     if (!digits(yen)) return Rejected{input, Reason::NotANumber};
     const auto y = reading::ReadWhole(year, input, 1, kMaxSavingsYears);

@@ -76,7 +76,8 @@ struct DepositSchedule {
   friend bool operator==(const DepositSchedule&, const DepositSchedule&) = default;
 };
 
-// The texts read in the order of ScheduleTexts, each refused as its input:
+// The texts read in the order of ScheduleTexts, blanks allowed around a
+// list's items and their parts, each refused as its input:
 // NotANumber for an entry not Y:YEN, OverLimit, YearOutOfRange for a plan
 // year of 0 or past 50, Zero for no deposit years, RepeatedYear for a
 // plan year named twice, FirstYear for a change in plan year 1 (its deposit

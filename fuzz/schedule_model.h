@@ -32,26 +32,35 @@ struct Schedule {
   bool steady() const { return raise == 0 && raiseYen == 0 && changes.empty() && lumps.empty() && depositYears == 0; }
 };
 
-// Y:YEN[,Y:YEN...] with digits only, years 1 ... 50 named once; nothing for
-// any other text.
+// Y:YEN[,Y:YEN...] with digits only, blanks allowed around either part,
+// years 1 ... 50 named once; nothing for any other text.
 inline std::optional<std::vector<YearAmount>> ReadYearAmounts(std::string_view text, std::int64_t mostYen) {
+  const auto trimmed = [](std::string_view part) {
+    while (!part.empty() && (part.front() == ' ' || part.front() == '\t')) part.remove_prefix(1);
+    while (!part.empty() && (part.back() == ' ' || part.back() == '\t')) part.remove_suffix(1);
+    return part;
+  };
   std::vector<YearAmount> list;
-  if (text.empty()) return list;
+  if (trimmed(text).empty()) return list;
   std::string entry;
+  const auto number = [](std::string_view digits) -> std::optional<std::int64_t> {
+    if (digits.empty()) return std::nullopt;
+    std::int64_t value = 0;
+    for (const char c : digits) {
+      if (c < '0' || c > '9') return std::nullopt;
+      value = std::min<std::int64_t>(value * 10 + (c - '0'), 1'000'000'000'000);
+    }
+    return value;
+  };
   const auto take = [&]() -> bool {
     const std::size_t colon = entry.find(':');
-    if (colon == std::string::npos || colon == 0 || colon + 1 == entry.size()) return false;
-    std::int64_t year = 0, yen = 0;
-    for (std::size_t i = 0; i < entry.size(); ++i) {
-      if (i == colon) continue;
-      if (entry[i] < '0' || entry[i] > '9') return false;
-      std::int64_t& into = i < colon ? year : yen;
-      into = std::min<std::int64_t>(into * 10 + (entry[i] - '0'), 1'000'000'000'000);
-    }
-    if (year < 1 || year > 50 || yen > mostYen) return false;
+    if (colon == std::string::npos) return false;
+    const auto year = number(trimmed(std::string_view(entry).substr(0, colon)));
+    const auto yen = number(trimmed(std::string_view(entry).substr(colon + 1)));
+    if (!year || !yen || *year < 1 || *year > 50 || *yen > mostYen) return false;
     for (const YearAmount& seen : list)
-      if (seen.year == year) return false;
-    list.push_back({static_cast<int>(year), yen * kYen});
+      if (seen.year == *year) return false;
+    list.push_back({static_cast<int>(*year), *yen * kYen});
     return true;
   };
   for (const char c : text) {

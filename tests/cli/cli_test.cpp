@@ -965,6 +965,13 @@ INSTANTIATE_TEST_SUITE_P(Schedules, CliTest, testing::Values(
             "2,0,360000,376093,16093,3268,372825,nominal,end,monthly,0,0,,0,taxable,0,0,2:0,,3:100000\n"
             "3,0,460000,490574,30574,6210,484364,nominal,end,monthly,0,0,,0,taxable,0,0,2:0,,3:100000\n",
             "", 0},
+    // Blanks around the items read as the bare list, which is written back.
+    CliCase{"blanks_around_list_items", {"savings", "0", "30000", "3", "3", "--change=2:0, 3:10000", "--lump= 3 : 100000",
+            "--format=csv"}, "", kC,
+            "deposited,balance,interest,tax,after_tax_balance,rate_basis,timing,frequency,fee,bonus,bonus_months,"
+            "inflation,account,raise,raise_yen,change,deposit_years,lump\n"
+            "580000,612238,32238,6548,605690,nominal,end,monthly,0,0,,0,taxable,0,0,\"2:0,3:10000\",,3:100000\n",
+            "", 0},
     CliCase{"deposits_then_held_in_json", {"savings", "0", "30000", "2", "3", "--deposit-years=1", "--format=json"}, "",
             kC,
             "{\"calculation\":\"savings\",\"initial\":\"0\",\"monthly\":\"30000\",\"years\":\"2\",\"rate\":\"3\","

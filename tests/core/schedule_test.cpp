@@ -85,6 +85,18 @@ INSTANTIATE_TEST_SUITE_P(Refusals, ScheduleRefusalTest, testing::Values(
     RefusalRow{"lump_over_its_limit", {.lumps = "3:100000001"}, {Input::Lump, Reason::OverLimit}}),
     test::RowName());
 
+// Blanks around an item, or around either side of its colon, read as the
+// bare list does; a blank item is still no item.
+TEST(Schedule, BlanksAroundItemsAreRead) {
+  const DepositSchedule bare = std::get<DepositSchedule>(ReadSchedule({.changes = "2:10000,5:0", .lumps = "3:1"}));
+  for (const ScheduleTexts& blanks : {ScheduleTexts{.changes = "2:10000, 5:0", .lumps = " 3:1 "},
+                                      ScheduleTexts{.changes = " 2 : 10000 ,\t5:0", .lumps = "3 :1"}})
+    EXPECT_EQ(std::get<DepositSchedule>(ReadSchedule(blanks)), bare) << blanks.changes;
+  EXPECT_EQ(std::get<DepositSchedule>(ReadSchedule({.changes = "  "})), DepositSchedule{});
+  EXPECT_EQ(std::get<Rejected>(ReadSchedule({.changes = "2:1, ,5:0"})), (Rejected{Input::Change, Reason::NotYearAndYen}));
+  EXPECT_EQ(std::get<Rejected>(ReadSchedule({.lumps = "3:1 2"})), (Rejected{Input::Lump, Reason::NotANumber}));
+}
+
 // Worked examples, each the exact month-by-month sum of its flows rounded
 // as a balance is shown; 30,000 a month for 20 years at 3 % unless said.
 struct PlanRow {

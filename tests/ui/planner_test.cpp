@@ -483,7 +483,7 @@ class PlannerTest : public QObject {
     // Each field says its range, from the core's limits.
     QCOMPARE(planner.Find<QLineEdit>("txtInitial")->toolTip(), QStringLiteral("0〜100,000,000円"));
     QCOMPARE(planner.Find<QLineEdit>("txtMonthly")->toolTip(), QStringLiteral("0〜10,000,000円"));
-    QCOMPARE(planner.Find<QLineEdit>("txtYears")->toolTip(), QStringLiteral("1〜50年"));
+    QCOMPARE(planner.Find<QLineEdit>("txtYears")->toolTip(), QStringLiteral("1ヶ月〜50年（600ヶ月）"));
     QCOMPARE(planner.Find<QLineEdit>("txtReturn")->toolTip(), QStringLiteral("一年の収益の期待値（0〜50％）。空欄なら年利率"));
     QCOMPARE(planner.Find<QLineEdit>("txtRuns")->toolTip(), QStringLiteral("引く経路の数（1〜100,000回）。空欄なら10,000回"));
     QVERIFY(planner.Find<QLabel>("lblSavings")->text().contains(QStringLiteral("毎月の積立額")));
@@ -781,6 +781,8 @@ class PlannerTest : public QObject {
       planner.Find<QComboBox>("cmbFrequency")->setCurrentIndex(1);
       QVERIFY(!months->isEnabled());
       QCOMPARE(months->accessibleDescription(), QStringLiteral("毎年の積立の期間は年だけです"));
+      // The term's limit in years alone while its months do not count.
+      QCOMPARE(planner.Find<QLineEdit>("txtYears")->toolTip(), QStringLiteral("1〜50年"));
       QCOMPARE(planner.Rows("savingsTable"), 2);
       planner.Find<QComboBox>("cmbFrequency")->setCurrentIndex(0);
       QCOMPARE(planner.Rows("savingsTable"), 3);

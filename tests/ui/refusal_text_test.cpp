@@ -30,6 +30,10 @@ TEST(WindowRefusalText, StatesEachRange) {
       {C::Withdraw, I::Withdrawal, "1〜100,000,000円"}, {C::Withdraw, I::Years, "1〜100年"},
   };
   for (const auto& r : ranges) EXPECT_EQ(ui::InputRange(r.calculation, r.input).toStdString(), r.range);
+  // A term that takes months says its limit in them too; the pages' do not.
+  EXPECT_EQ(ui::TermRange(C::Savings).toStdString(), "1ヶ月〜50年（600ヶ月）");
+  EXPECT_EQ(ui::TermRange(C::Withdraw).toStdString(), "1ヶ月〜100年（1,200ヶ月）");
+  EXPECT_EQ(ui::TermRange(C::Total).toStdString(), "1〜30年");
   EXPECT_EQ(ui::InputTip(C::Total, I::Amount).toStdString(), "最高一億円まで入力できます。");
   EXPECT_EQ(ui::InputTip(C::Principal, I::Amount).toStdString(), "最高241,188,227,426,903円まで入力できます。");
   EXPECT_EQ(ui::InputTip(C::Principal, I::Years).toStdString(), "最長30年まで入力できます。");

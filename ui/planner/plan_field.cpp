@@ -22,11 +22,18 @@ PlanField::PlanField(const PlanQuantity& quantity, core::Calculation calculation
   unit_ = new QLabel(QString::fromUtf8(quantity.unit), page);
   // The caption without its key, which a screen reader says apart.
   const QString name = caption_->text().section(QStringLiteral("(&"), 0, 0);
-  QString tip = quantity.tip ? QString::fromUtf8(quantity.tip) : QStringLiteral("%1");
-  if (quantity.input) {
-    tip.replace(QStringLiteral("%1"), InputRange(calculation, *quantity.input));
+  // The tip with the input's range; a term's says its limit in months too
+  // while its months count.
+  const auto tipFor = [&](bool inMonths) {
+    QString tip = quantity.tip ? QString::fromUtf8(quantity.tip) : QStringLiteral("%1");
+    if (!quantity.input) return tip;
+    tip.replace(QStringLiteral("%1"), inMonths ? TermRange(calculation) : InputRange(calculation, *quantity.input));
     if (const auto byDefault = InputDefault(calculation, *quantity.input)) tip.replace(QStringLiteral("%2"), *byDefault);
-  }
+    return tip;
+  };
+  const QString tip = tipFor(false);
+  yearsTip_ = tip;
+  if (quantity.withMonths) monthsTip_ = tipFor(true);
   // As wide as the longest figure it takes, an answer as a total's.
   const int wide = QFontMetrics(page->font()).horizontalAdvance(
       QString(quantity.kind ? std::max(quantity.kind->longestText, 9) : kTotalField.longestText, QLatin1Char('0')) +
@@ -102,6 +109,7 @@ QString PlanField::text() const {
 void PlanField::SetMonthsUsed(bool used) {
   if (!months_) return;
   months_->setEnabled(used);
+  if (entry_) entry_->setToolTip(used ? monthsTip_ : yearsTip_);
   months_->setToolTip(used ? QStringLiteral("年に足す月数、1〜11ヶ月。なくても可")
                            : QStringLiteral("毎年の積立の期間は年だけです"));
   months_->setAccessibleDescription(used ? QString() : months_->toolTip());

@@ -80,6 +80,7 @@ class PlanField : public QObject {
   ResultBox* answer_ = nullptr;
   QLabel* caption_ = nullptr;
   QLabel* unit_ = nullptr;
+  QString yearsTip_, monthsTip_;  // a term's tooltip in years alone, and with its months
   bool solved_ = false;
   bool unitInAnswer_ = true;  // 年 stands beside a typed term, not beside 32年9ヶ月
 };

@@ -28,6 +28,15 @@ QString InputRange(core::Calculation calculation, core::Input input) {
   return QStringLiteral("%1〜%2").arg(quantity.least).arg(InputLimit(calculation, input));
 }
 
+QString TermRange(core::Calculation calculation) {
+  const core::Quantity& quantity = core::QuantityOf(calculation, core::Input::Years);
+  const std::optional<std::uint64_t> months = quantity.MostMonths();
+  if (!months) return InputRange(calculation, core::Input::Years);
+  return QStringLiteral("%1ヶ月〜%2（%3ヶ月）")
+      .arg(quantity.least)
+      .arg(InputLimit(calculation, core::Input::Years), QString::fromStdString(core::Grouped(*months)));
+}
+
 std::optional<std::uint64_t> DefaultOf(core::Calculation calculation, core::Input input) {
   return core::DefaultValue(core::QuantityOf(calculation, input));
 }

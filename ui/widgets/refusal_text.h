@@ -21,6 +21,11 @@ QString InputLimit(core::Calculation calculation, core::Input input);
 // The values an input takes, as a tooltip says them: 0〜100,000,000円.
 QString InputRange(core::Calculation calculation, core::Input input);
 
+// The terms a calculation takes in years and months, in the words its page
+// uses for them: 1ヶ月〜50年（600ヶ月）. Its whole years (1〜50年) where it
+// takes no months.
+QString TermRange(core::Calculation calculation);
+
 // What an input left empty stands for, where it is a number, with its
 // unit: 10,000回.
 std::optional<QString> InputDefault(core::Calculation calculation, core::Input input);
