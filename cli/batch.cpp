@@ -384,6 +384,7 @@ class CellWriter {
   std::uint64_t filled_ = 0;  // a bit a column put on this line
   std::size_t room_ = 0;      // what the cells put so far take on the line
   std::vector<std::string> ranges_;
+  std::string found_;  // a term's or a rate's text, formed for this line
   std::string line_;
   std::string quoted_;  // a cell that must be quoted, as it is written
 };
@@ -448,17 +449,20 @@ void CellWriter::WriteFound(std::ostream& out, const Case& c, const Worked& work
         }
         if constexpr (std::is_same_v<T, core::TermFigures>) {
           Put(columns_.months(), std::int64_t{figures.months});
-          Put(columns_.termText(), figures.termText);
+          found_ = core::TermText(figures.months);
+          Put(columns_.termText(), found_);
           PutPlan(figures.plan);
         }
         if constexpr (std::is_same_v<T, core::RateFigures>) {
-          Put(columns_.foundRate(), figures.rateText);
+          core::RateInto(found_, figures.rate);
+          Put(columns_.foundRate(), found_);
           PutPlan(figures.plan);
         }
         if constexpr (std::is_same_v<T, core::WithdrawalFigures>) {
           Put(columns_.of(core::Input::Withdrawal), figures.monthly.WholeUnits());
           if (figures.months) Put(columns_.months(), std::int64_t{*figures.months});
-          Put(columns_.termText(), figures.termText);
+          found_ = core::WithdrawalTermText(figures.months);
+          Put(columns_.termText(), found_);
           Put(columns_.withdrawn(), figures.withdrawn.WholeUnits());
           Put(columns_.remainder(), figures.remainder.WholeUnits());
         }

@@ -58,8 +58,8 @@ std::string JsonPlanFigures(const Case& c, const core::SavingsFigures& plan) {
 
 // The plan's figures and what it ends with, after the case's own keys.
 std::string JsonPlan(const Case& c, const core::SavingsFigures& plan) {
-  return JsonPlanFigures(c, plan) + ",\"balance_text\":" + Quoted(plan.balanceText) +
-         ",\"after_tax_balance_text\":" + Quoted(plan.afterTaxText) + JsonConvention(c) + ",\"nisa_stop_month\":" +
+  return JsonPlanFigures(c, plan) + ",\"balance_text\":" + Quoted(core::PlanAmountText(plan.balance)) +
+         ",\"after_tax_balance_text\":" + Quoted(core::PlanAmountText(plan.afterTax)) + JsonConvention(c) + ",\"nisa_stop_month\":" +
          (plan.nisaStopMonth ? std::to_string(*plan.nisaStopMonth) : "null");
 }
 
@@ -241,9 +241,9 @@ void WriteFound(std::ostream& out, const Case& c, const Found& found, const core
                                                  {NameOf(PlanFigureOf(&core::SavingsFigures::deposited)),
                                                   core::PlanAmountText(plan.deposited), "円"},
                                                  {NameOf(PlanFigureOf(&core::SavingsFigures::balance)),
-                                                  plan.balanceText, "円"},
+                                                  core::PlanAmountText(plan.balance), "円"},
                                                  {NameOf(PlanFigureOf(&core::SavingsFigures::afterTax)),
-                                                  plan.afterTaxText, "円"}};
+                                                  core::PlanAmountText(plan.afterTax), "円"}};
       if (plan.nisaStopMonth) rows.push_back({"積立の停止", StopText(c, plan), ""});
       out << TargetRule(c, found.sought) << '\n';
       WriteColumns(out, {}, rows);
@@ -270,25 +270,27 @@ std::string DepositName(const Case& c) {
 }  // namespace
 
 void WriteDeposit(std::ostream& out, const Case& c, const core::DepositFigures& deposit, Format format) {
+  const std::string monthly = core::PlanAmountText(deposit.monthly);
   WriteFound(out, c,
-             {"積立額", {DepositName(c), deposit.monthlyText, "円"}, "monthly",
-              Yen(deposit.monthly),
-              ",\"monthly\":" + Yen(deposit.monthly) + ",\"monthly_text\":" + Quoted(deposit.monthlyText)},
+             {"積立額", {DepositName(c), monthly, "円"}, "monthly", Yen(deposit.monthly),
+              ",\"monthly\":" + Yen(deposit.monthly) + ",\"monthly_text\":" + Quoted(monthly)},
              deposit.plan, format);
 }
 
 void WriteTerm(std::ostream& out, const Case& c, const core::TermFigures& term, Format format) {
   const std::string months = std::to_string(term.months);
+  const std::string text = core::TermText(term.months);
   WriteFound(out, c,
-             {"期間", {"期間", TermWithMonths(term.termText, term.months), ""}, "months,term_text",
-              months + "," + term.termText, ",\"months\":" + months + ",\"term_text\":" + Quoted(term.termText)},
+             {"期間", {"期間", TermWithMonths(text, term.months), ""}, "months,term_text", months + "," + text,
+              ",\"months\":" + months + ",\"term_text\":" + Quoted(text)},
              term.plan, format);
 }
 
 void WriteRate(std::ostream& out, const Case& c, const core::RateFigures& rate, Format format) {
+  const std::string text = core::RateText(rate.rate);
   WriteFound(out, c,
-             {"年利率（0.01％刻み）", {"年利率", rate.rateText, "％"}, "rate", rate.rateText,
-              ",\"rate\":" + rate.rateText + ",\"rate_text\":" + Quoted(rate.rateText)},
+             {"年利率（0.01％刻み）", {"年利率", text, "％"}, "rate", text,
+              ",\"rate\":" + text + ",\"rate_text\":" + Quoted(text)},
              rate.plan, format);
 }
 
@@ -299,12 +301,14 @@ std::string MonthsJson(const core::WithdrawalFigures& figures) {
 }
 
 std::string WithdrawalTerm(const core::WithdrawalFigures& figures) {
-  return figures.months ? TermWithMonths(figures.termText, *figures.months) : figures.termText;
+  const std::string text = core::WithdrawalTermText(figures.months);
+  return figures.months ? TermWithMonths(text, *figures.months) : text;
 }
 
 std::string JsonWithdrawal(const Case& c, const core::WithdrawalFigures& figures) {
-  return JsonInputs(c) + JsonConvention(c) + ",\"months\":" + MonthsJson(figures) + ",\"term_text\":" + Quoted(figures.termText) +
-         ",\"monthly\":" + Yen(figures.monthly) + ",\"monthly_text\":" + Quoted(figures.monthlyText) +
+  return JsonInputs(c) + JsonConvention(c) + ",\"months\":" + MonthsJson(figures) +
+         ",\"term_text\":" + Quoted(core::WithdrawalTermText(figures.months)) + ",\"monthly\":" + Yen(figures.monthly) +
+         ",\"monthly_text\":" + Quoted(core::PlanAmountText(figures.monthly)) +
          ",\"withdrawn\":" + Yen(figures.withdrawn) + ",\"remainder\":" + Yen(figures.remainder);
 }
 
@@ -316,7 +320,7 @@ void WriteWithdrawal(std::ostream& out, const Case& c, const core::WithdrawalFig
     case Format::Table:
       out << ConventionLine(c) << '\n';
       WriteColumns(out, {},
-                   {{std::string(WithdrawalName(c)), figures.monthlyText, "円"},
+                   {{std::string(WithdrawalName(c)), core::PlanAmountText(figures.monthly), "円"},
                     {"期間", WithdrawalTerm(figures), ""},
                     {"取り崩し累計", core::PlanAmountText(figures.withdrawn), "円"},
                     {"残り", core::PlanAmountText(figures.remainder), "円"}});
@@ -325,7 +329,8 @@ void WriteWithdrawal(std::ostream& out, const Case& c, const core::WithdrawalFig
     case Format::Csv:
       out << "monthly,months,term_text,withdrawn,remainder" << CsvConventionHeader(c) << RiskCsvHeader(ranges) << '\n'
           << Yen(figures.monthly) << ',' << (figures.months ? std::to_string(*figures.months) : "") << ','
-          << figures.termText << ',' << Yen(figures.withdrawn) << ',' << Yen(figures.remainder) << CsvConvention(c)
+          << core::WithdrawalTermText(figures.months) << ',' << Yen(figures.withdrawn) << ',' << Yen(figures.remainder)
+          << CsvConvention(c)
           << RiskCsv(c, ranges) << '\n';
       break;
     case Format::Json: out << JsonWithdrawal(c, figures) << RiskJson(c, ranges) << "}\n"; break;
@@ -344,7 +349,7 @@ void WriteWithdrawalByYear(std::ostream& out, const Case& c, const core::Withdra
                         core::PlanAmountText(year.balance)});
         AddRiskCells(rows.back(), c, ranges, rows.size() - 1);
       }
-      out << ConventionLine(c) << '\n' << WithdrawalName(c) << ' ' << figures.monthlyText << "円、期間 "
+      out << ConventionLine(c) << '\n' << WithdrawalName(c) << ' ' << core::PlanAmountText(figures.monthly) << "円、期間 "
           << WithdrawalTerm(figures) << '\n';
       if (ranges) out << risk_report::ModelLine(c, *ranges) << '\n';
       WriteColumns(out, heading, rows);
@@ -418,9 +423,10 @@ void WriteDrawdown(std::ostream& out, const Case& c, const core::DrawdownFigures
   switch (format) {
     case Format::Table: {
       out << core::DrawdownText(TermsOf(c), f) << '\n';
-      std::vector<std::vector<std::string>> rows{{std::string(FirstSumName(f)), f.withdrawal.monthlyText, "円"},
-                                                 {"期間", WithdrawalTerm(f.withdrawal), ""},
-                                                 {"取り崩し累計", core::PlanAmountText(f.withdrawal.withdrawn), "円"}};
+      std::vector<std::vector<std::string>> rows{
+          {std::string(FirstSumName(f)), core::PlanAmountText(f.withdrawal.monthly), "円"},
+          {"期間", WithdrawalTerm(f.withdrawal), ""},
+          {"取り崩し累計", core::PlanAmountText(f.withdrawal.withdrawn), "円"}};
       if (f.taxed) {
         rows.push_back({"税額", core::PlanAmountText(core::Currency::FromWhole(f.tax)), "円"});
         rows.push_back({"受取額", core::PlanAmountText(core::Currency::FromWhole(f.received)), "円"});
@@ -434,7 +440,8 @@ void WriteDrawdown(std::ostream& out, const Case& c, const core::DrawdownFigures
       out << "monthly,months,term_text,withdrawn,remainder," << kCsvWayHeader << ",sold,tax,received"
           << CsvConventionHeader(c) << RiskCsvHeader(ranges) << '\n'
           << Yen(f.withdrawal.monthly) << ',' << (f.withdrawal.months ? std::to_string(*f.withdrawal.months) : "")
-          << ',' << f.withdrawal.termText << ',' << Yen(f.withdrawal.withdrawn) << ',' << Yen(f.withdrawal.remainder)
+          << ',' << core::WithdrawalTermText(f.withdrawal.months) << ',' << Yen(f.withdrawal.withdrawn) << ','
+          << Yen(f.withdrawal.remainder)
           << ',' << CsvWay(f) << ',' << f.sold << ',' << f.tax << ',' << f.received << CsvConvention(c)
           << RiskCsv(c, ranges) << '\n';
       break;
@@ -463,7 +470,8 @@ void WriteDrawdownByYear(std::ostream& out, const Case& c, const core::DrawdownF
         AddRiskCells(rows.back(), c, ranges, rows.size() - 1);
       }
       out << core::DrawdownText(TermsOf(c), f) << '\n'
-          << FirstSumName(f) << ' ' << f.withdrawal.monthlyText << "円、期間 " << WithdrawalTerm(f.withdrawal) << '\n';
+          << FirstSumName(f) << ' ' << core::PlanAmountText(f.withdrawal.monthly) << "円、期間 "
+          << WithdrawalTerm(f.withdrawal) << '\n';
       if (ranges) out << risk_report::ModelLine(c, *ranges) << '\n';
       WriteColumns(out, heading, rows);
       break;
@@ -510,7 +518,7 @@ void WriteFoundDrawdown(std::ostream& out, const Case& c, const FoundDrawdown& f
       out << core::DrawdownText(TermsOf(c), way) << '\n';
       WriteColumns(out, {},
                    {found.row,
-                    {std::string(WithdrawalName(c)), drawdown.monthlyText, "円"},
+                    {std::string(WithdrawalName(c)), core::PlanAmountText(drawdown.monthly), "円"},
                     {"期間", WithdrawalTerm(drawdown), ""},
                     {"取り崩し累計", core::PlanAmountText(drawdown.withdrawn), "円"},
                     {"残り", core::PlanAmountText(drawdown.remainder), "円"}});
@@ -519,12 +527,14 @@ void WriteFoundDrawdown(std::ostream& out, const Case& c, const FoundDrawdown& f
     case Format::Csv:
       out << found.csvHeader << ",months,term_text,withdrawn,remainder" << CsvConventionHeader(c) << '\n'
           << found.csvValues << ',' << (drawdown.months ? std::to_string(*drawdown.months) : "") << ','
-          << drawdown.termText << ',' << Yen(drawdown.withdrawn) << ',' << Yen(drawdown.remainder) << CsvConvention(c)
+          << core::WithdrawalTermText(drawdown.months) << ',' << Yen(drawdown.withdrawn) << ','
+          << Yen(drawdown.remainder) << CsvConvention(c)
           << '\n';
       break;
     case Format::Json:
       out << JsonInputs(c) << JsonConvention(c) << found.json << ",\"months\":" << MonthsJson(drawdown)
-          << ",\"term_text\":" << Quoted(drawdown.termText) << ",\"withdrawn\":" << Yen(drawdown.withdrawn)
+          << ",\"term_text\":" << Quoted(core::WithdrawalTermText(drawdown.months))
+          << ",\"withdrawn\":" << Yen(drawdown.withdrawn)
           << ",\"remainder\":" << Yen(drawdown.remainder) << "}\n";
       break;
   }
@@ -533,17 +543,18 @@ void WriteFoundDrawdown(std::ostream& out, const Case& c, const FoundDrawdown& f
 }  // namespace
 
 void WriteFund(std::ostream& out, const Case& c, const core::FundFigures& fund, Format format) {
+  const std::string balance = core::PlanAmountText(fund.balance);
   WriteFoundDrawdown(out, c,
-                     {{"取り崩し開始額", fund.balanceText, "円"}, "balance,balance_text",
-                      Yen(fund.balance) + "," + Field(fund.balanceText),
-                      ",\"balance\":" + Yen(fund.balance) + ",\"balance_text\":" + Quoted(fund.balanceText)},
+                     {{"取り崩し開始額", balance, "円"}, "balance,balance_text", Yen(fund.balance) + "," + Field(balance),
+                      ",\"balance\":" + Yen(fund.balance) + ",\"balance_text\":" + Quoted(balance)},
                      fund.drawdown, format);
 }
 
 void WriteWithdrawalRate(std::ostream& out, const Case& c, const core::WithdrawalRateFigures& rate, Format format) {
+  const std::string text = core::RateText(rate.rate);
   WriteFoundDrawdown(out, c,
-                     {{"年利率（0.01％刻み）", rate.rateText, "％"}, "rate,rate_text", rate.rateText + "," + rate.rateText,
-                      ",\"rate\":" + rate.rateText + ",\"rate_text\":" + Quoted(rate.rateText)},
+                     {{"年利率（0.01％刻み）", text, "％"}, "rate,rate_text", text + "," + text,
+                      ",\"rate\":" + text + ",\"rate_text\":" + Quoted(text)},
                      rate.drawdown, format);
 }
 

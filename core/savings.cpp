@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "core/format.h"
 #include "core/plan.h"
 #include "core/reading.h"
 #include "core/search.h"
@@ -59,8 +58,6 @@ std::variant<SavingsFigures, Rejected> FiguresOf(const plan::Plan& plan, std::in
   figures.realBalance = *real;
   figures.realAfterTax = *realAfterTax;
   if (stop) figures.nisaStopMonth = stop->month;
-  FormatPatternInto(figures.balanceText, figures.balance, kPlanAmountPattern);
-  FormatPatternInto(figures.afterTaxText, figures.afterTax, kPlanAmountPattern);
   return figures;
 }
 
@@ -293,7 +290,6 @@ DepositOutcome DepositFor(const SavingsGoal& goal, Taxation taxation) {
   deposit.monthly = Currency::FromWhole(base.terms.yearly() || months < 12 || !base.terms.schedule.steady()
                                             ? FirstStep(0, kMaxMonthlyYen, wanted, taxation, withDeposit)
                                             : search::Smallest(0, kMaxMonthlyYen, reaches));
-  FormatPatternInto(deposit.monthlyText, deposit.monthly, kPlanAmountPattern);
   const plan::Plan plan = withDeposit(deposit.monthly.WholeUnits()).first;
   return WithPlan(std::move(deposit), plan, months);
 }
@@ -318,7 +314,6 @@ TermOutcome TermFor(const SavingsGoal& goal, Taxation taxation) {
                            FirstStep(1, kMaxSavingsMonths / step, wanted, taxation, [&](std::int64_t steps) {
                              return std::pair{plan, static_cast<std::int32_t>(steps) * step};
                            }));
-  term.termText = TermText(term.months);
   const std::int32_t months = term.months;
   return WithPlan(std::move(term), plan, months);
 }
@@ -345,7 +340,6 @@ RateOutcome RateFor(const SavingsGoal& goal, Taxation taxation) {
   const std::int64_t step =
       FirstStep(lowest, highest, wanted, taxation, [&](std::int64_t s) { return std::pair{planAt(s), months}; });
   found.rate = Currency::FromCount(step * kCountsPerStep);
-  FormatPatternInto(found.rateText, found.rate, kYieldPattern);
   return WithPlan(std::move(found), planAt(step), months);
 }
 
@@ -378,7 +372,5 @@ RateOutcome RateFor(std::string_view target, std::string_view initial, std::stri
   return reading::Then(ReadRateGoal(target, initial, monthly, years, convention),
                        [taxation](const SavingsGoal& goal) { return RateFor(goal, taxation); });
 }
-
-std::string PlanAmountText(Currency yen) { return FormatPattern(yen, kPlanAmountPattern); }
 
 }  // namespace core

@@ -17,7 +17,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -25,6 +24,7 @@
 #include "core/calc.h"
 #include "core/convention.h"
 #include "core/currency.h"
+#include "core/figure_text.h"
 
 namespace core {
 
@@ -32,9 +32,6 @@ inline constexpr std::int64_t kMaxInitialYen = 100'000'000;
 inline constexpr std::int64_t kMaxMonthlyYen = 10'000'000;
 inline constexpr std::int32_t kMaxSavingsYears = 50;
 inline constexpr std::int32_t kMaxSavingsMonths = 12 * kMaxSavingsYears;
-
-// Whole yen as a plan's figures are shown: grouped, 0 shown as 0.
-std::string PlanAmountText(Currency yen);
 
 // A plan at the end of its term, in whole yen.
 struct SavingsFigures {
@@ -52,8 +49,6 @@ struct SavingsFigures {
   Currency realBalance;   // in today's yen, at the convention's inflation
   Currency realAfterTax;
   std::optional<std::int32_t> nisaStopMonth;  // where NISA's lifetime limit stops the deposits
-  std::string balanceText;   // grouped whole yen, 0 shown as 0 (kPlanAmountPattern)
-  std::string afterTaxText;
 
   friend bool operator==(const SavingsFigures&, const SavingsFigures&) = default;
 };
@@ -145,7 +140,6 @@ SavingsSchedule SavingsByYear(const SavingsPlan& plan);
 // alone reaches it.
 struct DepositFigures {
   Currency monthly;
-  std::string monthlyText;
   SavingsFigures plan;  // with that deposit
 
   friend bool operator==(const DepositFigures&, const DepositFigures&) = default;
@@ -157,9 +151,8 @@ DepositOutcome DepositFor(const SavingsGoal& goal, Taxation taxation);
 // The smallest whole number of months (1 ... 600) whose balance, or balance
 // after tax, reaches the target; refused as Unreachable past 600 months.
 struct TermFigures {
-  std::int32_t months = 0;
-  std::string termText;  // 32年9ヶ月
-  SavingsFigures plan;   // at that term
+  std::int32_t months = 0;  // shown as TermText gives them: 32年9ヶ月
+  SavingsFigures plan;      // at that term
 
   friend bool operator==(const TermFigures&, const TermFigures&) = default;
 };
@@ -171,9 +164,8 @@ TermOutcome TermFor(const SavingsGoal& goal, Taxation taxation);
 // (0.00 ... 50.00), whose balance, or balance after tax, over the term
 // reaches the target; refused as Unreachable when 50 % does not.
 struct RateFigures {
-  Currency rate;         // percent
-  std::string rateText;  // "5.00"
-  SavingsFigures plan;   // at that rate
+  Currency rate;        // percent, shown as RateText gives it: "5.00"
+  SavingsFigures plan;  // at that rate
 
   friend bool operator==(const RateFigures&, const RateFigures&) = default;
 };

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/format.h"
 #include "core/reading.h"
 #include "core/search.h"
 #include "core/term.h"
@@ -185,7 +184,6 @@ FundOutcome FundFor(const DrawdownGoal& goal) {
   }
   if (high == kMaxStartBalanceYen && !pays(high)) return Rejected{Input::Withdrawal, Reason::Unreachable};
   found.balance = Currency::FromWhole(search::Smallest(low, high, pays, first));
-  FormatPatternInto(found.balanceText, found.balance, kPlanAmountPattern);
   in.start = found.balance;
   found.drawdown = DrawdownFrom(goal, std::move(in));
   return found;
@@ -207,7 +205,6 @@ WithdrawalRateOutcome RateToWithdraw(const DrawdownGoal& goal) {
   const std::int64_t highest = kMaxRatePercent * 100;
   if (!pays(highest)) return Rejected{Input::Withdrawal, Reason::Unreachable};
   found.rate = Currency::FromCount(search::Smallest(0, highest, pays) * kStep);
-  FormatPatternInto(found.rateText, found.rate, kYieldPattern);
   // The rate found pays, so the fee is not over it.
   SetRate(in, found.rate);
   found.drawdown = DrawdownFrom(goal, std::move(in));
@@ -238,7 +235,7 @@ std::string DrawdownText(const ConventionValues& terms, const DrawdownFigures& f
   }
   if (figures.net) text += "（受取額）";
   if (!figures.taxed) return text + std::string(kBeforeTax);
-  return text + "、売却益に税率20.315％（取得価額" + FormatPattern(Currency::FromWhole(figures.startCost), kPlanAmountPattern) +
+  return text + "、売却益に税率20.315％（取得価額" + PlanAmountText(Currency::FromWhole(figures.startCost)) +
          "円）";
 }
 
@@ -272,9 +269,7 @@ DrawdownFigures FiguresOf(const DrawdownRun& run, const Drawdown& d, bool lastsB
   w.start = Currency::FromWhole(d.start);
   const bool fixedSum = d.rule.way == WithdrawalWay::Fixed || d.rule.way == WithdrawalWay::Indexed;
   w.monthly = Currency::FromWhole(fixedSum ? d.rule.amount : run.first);
-  FormatPatternInto(w.monthlyText, w.monthly, kPlanAmountPattern);
   if (!lastsBeyond) w.months = run.paid * PeriodMonths(d.rule);
-  w.termText = w.months ? TermText(*w.months) : std::string(kBeyondTwoHundredYears);
   w.withdrawn = Currency::FromWhole(run.sold);
   w.remainder = Currency::FromWhole(run.balance);
   f.years = run.years;

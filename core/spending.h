@@ -109,15 +109,13 @@ DrawdownOutcome Draw(const DrawdownPlan& plan);
 // out.
 struct FundFigures {
   Currency balance;
-  std::string balanceText;
   WithdrawalFigures drawdown;  // from that balance
   std::int32_t evaluations = 0;
 };
 using FundOutcome = std::variant<FundFigures, Rejected>;
 
 struct WithdrawalRateFigures {
-  Currency rate;         // percent
-  std::string rateText;  // "6.00"
+  Currency rate;               // percent, shown as RateText gives it: "6.00"
   WithdrawalFigures drawdown;  // at that rate
   std::int32_t evaluations = 0;
 };

@@ -2,7 +2,6 @@
 #include "core/withdrawal.h"
 
 #include "core/withdrawal_search.h"
-#include "core/format.h"
 #include "core/reading.h"
 #include "core/term.h"
 
@@ -77,10 +76,8 @@ WithdrawalOutcome Withdraw(const WithdrawalInputs& in) {
     count = in.months / step;
     figures.monthly = withdrawal_search::MostPaid(d, *count);
   }
-  FormatPatternInto(figures.monthlyText, figures.monthly, kPlanAmountPattern);
   const std::int32_t paid = count.value_or(longest);
   if (count) figures.months = step * paid;
-  figures.termText = figures.months ? TermText(step * paid) : std::string(kBeyondTwoHundredYears);
   figures.withdrawn = figures.monthly * paid;
   // Paid withdrawals leave at most what the balance grows to, which only a
   // balance that outlasts them all can take beyond the range. The balance

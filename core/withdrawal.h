@@ -26,6 +26,7 @@
 #include "core/calc.h"
 #include "core/convention.h"
 #include "core/currency.h"
+#include "core/figure_text.h"
 
 namespace core {
 
@@ -44,11 +45,9 @@ struct WithdrawalGoal {
 struct WithdrawalFigures {
   Currency start;
   Currency monthly;          // given, or found: a month's, or a year's when yearly
-  std::string monthlyText;
   // The months the full withdrawals last (12 a yearly one); none when they
-  // last beyond 200 years.
+  // last beyond 200 years. Shown as WithdrawalTermText gives them.
   std::optional<std::int32_t> months;
-  std::string termText;      // 53年11ヶ月, or 200年以上
   Currency withdrawn;        // all the withdrawals of those months
   Currency remainder;        // the balance after the last of them (after 2,400 months, past 200 years)
 
@@ -107,8 +106,5 @@ Converted<Currency> BalanceAfter(const WithdrawalInputs& in, Currency w, std::in
 
 WithdrawalSchedule WithdrawByYear(std::string_view start, std::string_view rate, const WithdrawalGoal& goal,
                                   const Convention& convention = {});
-
-// "200年以上": a balance that lasts beyond the search.
-inline constexpr std::string_view kBeyondTwoHundredYears = "200年以上";
 
 }  // namespace core

@@ -22,7 +22,8 @@ bool Same(const core::SavingsFigures& shown, const model::PlanFigures& expected,
   return shown.months == months && shown.years == months / 12 && shown.deposited.count() == expected.deposited &&
          shown.balance.count() == expected.balance && shown.interest.count() == expected.interest &&
          shown.tax.count() == expected.tax && shown.afterTax.count() == expected.afterTax &&
-         shown.balanceText == expected.balanceText && shown.afterTaxText == expected.afterTaxText &&
+         core::PlanAmountText(shown.balance) == expected.balanceText &&
+         core::PlanAmountText(shown.afterTax) == expected.afterTaxText &&
          // The other figures as the planner's table shows them.
          core::PlanAmountText(shown.deposited) == reference::FormatCount(expected.deposited, reference::kPlanAmount) &&
          core::PlanAmountText(shown.interest) == reference::FormatCount(expected.interest, reference::kPlanAmount) &&

@@ -143,7 +143,7 @@ TEST(Nisa, SavesWhatATaxableAccountWithholds) {
 TEST(TermFor, IsTheShortestTermThatReaches) {
   const auto term = std::get<TermFigures>(TermFor("20000000", "0", "30000", "3", Taxation::BeforeTax));
   EXPECT_EQ(term.months, 393);
-  EXPECT_EQ(term.termText, "32年9ヶ月");
+  EXPECT_EQ(TermText(term.months), "32年9ヶ月");
   EXPECT_GE(term.plan.balance, Currency::FromWhole(20'000'000));
   const auto taxed = std::get<TermFigures>(TermFor("20000000", "0", "30000", "3", Taxation::AfterTax));
   EXPECT_EQ(taxed.months, 417);
@@ -152,11 +152,11 @@ TEST(TermFor, IsTheShortestTermThatReaches) {
 }
 
 TEST(RateFor, IsTheLowestRateThatReaches) {
-  EXPECT_EQ(std::get<RateFigures>(RateFor("12331010", "0", "30000", "20", Taxation::BeforeTax)).rateText, "5.00");
-  EXPECT_EQ(std::get<RateFigures>(RateFor("12331011", "0", "30000", "20", Taxation::BeforeTax)).rateText, "5.01");
-  EXPECT_EQ(std::get<RateFigures>(RateFor("7200000", "0", "30000", "20", Taxation::BeforeTax)).rateText, "0.00");
+  EXPECT_EQ(RateText(std::get<RateFigures>(RateFor("12331010", "0", "30000", "20", Taxation::BeforeTax)).rate), "5.00");
+  EXPECT_EQ(RateText(std::get<RateFigures>(RateFor("12331011", "0", "30000", "20", Taxation::BeforeTax)).rate), "5.01");
+  EXPECT_EQ(RateText(std::get<RateFigures>(RateFor("7200000", "0", "30000", "20", Taxation::BeforeTax)).rate), "0.00");
   // The rate as entered, the fee on top.
-  EXPECT_EQ(std::get<RateFigures>(RateFor("7200000", "0", "30000", "20", Taxation::BeforeTax, {.fee = "0.255"})).rateText,
+  EXPECT_EQ(RateText(std::get<RateFigures>(RateFor("7200000", "0", "30000", "20", Taxation::BeforeTax, {.fee = "0.255"})).rate),
             "0.26");
   EXPECT_EQ(std::get<Rejected>(RateFor("999999999999", "0", "1", "1", Taxation::BeforeTax)),
             (Rejected{Input::Target, Reason::Unreachable}));
@@ -166,10 +166,10 @@ TEST(RateFor, IsTheLowestRateThatReaches) {
 // the yen that reaches; its term whole years.
 TEST(YearlySearches, DepositAndTermOfOneDepositAYear) {
   const Convention yearly{.frequency = Frequency::Yearly};
-  EXPECT_EQ(std::get<DepositFigures>(DepositFor("10000000", "0", "10", "2", Taxation::BeforeTax, yearly)).monthlyText,
+  EXPECT_EQ(PlanAmountText(std::get<DepositFigures>(DepositFor("10000000", "0", "10", "2", Taxation::BeforeTax, yearly)).monthly),
             "913,266");
   // One year at the end of the year earns nothing: the target itself, after tax too.
-  EXPECT_EQ(std::get<DepositFigures>(DepositFor("100", "0", "1", "1", Taxation::AfterTax, yearly)).monthlyText, "100");
+  EXPECT_EQ(PlanAmountText(std::get<DepositFigures>(DepositFor("100", "0", "1", "1", Taxation::AfterTax, yearly)).monthly), "100");
   const auto term = std::get<TermFigures>(TermFor("1000000", "0", "100000", "2", Taxation::BeforeTax, yearly));
   EXPECT_EQ(term.months, 120);
   EXPECT_EQ(term.plan.balance, Currency::FromWhole(1'094'972));

@@ -75,7 +75,7 @@ TEST(SavingsByYear, EachYearIsThePlanOverThatTerm) {
   EXPECT_EQ(years.back(), std::get<SavingsFigures>(Savings("1000000", "10000", "10", "3.5")));
   EXPECT_EQ(years.front(), std::get<SavingsFigures>(Savings("1000000", "10000", "1", "3.5")));
   EXPECT_EQ(years.front().years, 1);
-  EXPECT_EQ(years.back().balanceText, "2,852,670");
+  EXPECT_EQ(PlanAmountText(years.back().balance), "2,852,670");
 }
 
 using Deposit = std::variant<std::int64_t, Rejected>;  // the monthly deposit in yen
@@ -137,7 +137,7 @@ TEST(SavingsGoal, TheInputSoughtIsNotRead) {
   SavingsGoal rate = std::get<SavingsGoal>(ReadRateGoal("12331010", "0", "30000", "20"));
   EXPECT_EQ(rate.plan.rate, Currency{});
   rate.plan.rate = Currency::FromWhole(kMaxRatePercent);
-  EXPECT_EQ(std::get<RateFigures>(RateFor(rate, Taxation::BeforeTax)).rateText, "5.00");
+  EXPECT_EQ(RateText(std::get<RateFigures>(RateFor(rate, Taxation::BeforeTax)).rate), "5.00");
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Dips, AfterTaxTest, testing::Values(
                   "18"},
     // 1,016 yen for a year at 1.81 % is 1,033 after tax; so is it at 2.00 %.
     FirstStepCase{"rate_before_a_dip",
-                  [] { return std::get<RateFigures>(RateFor("1033", "1016", "0", "1", Taxation::AfterTax)).rateText; },
+                  [] { return RateText(std::get<RateFigures>(RateFor("1033", "1016", "0", "1", Taxation::AfterTax)).rate); },
                   "1.81"},
     FirstStepCase{"term_without_a_dip",
                   [] {

@@ -155,10 +155,10 @@ TEST_P(DrawdownQuestionTest, SmallestThatPaysTheTerm) {
   const auto rate = RateToWithdraw(c.start, c.monthly, c.years, c.convention, c.way);
   ASSERT_TRUE(std::holds_alternative<WithdrawalRateFigures>(rate));
   const WithdrawalRateFigures& lowest = std::get<WithdrawalRateFigures>(rate);
-  EXPECT_EQ(lowest.rateText, c.rateText);
+  EXPECT_EQ(RateText(lowest.rate), c.rateText);
   EXPECT_LE(lowest.evaluations, 16);
   const std::int64_t start = std::stoll(c.start);
-  EXPECT_GE(lastsFrom(start, lowest.rateText), months);
+  EXPECT_GE(lastsFrom(start, RateText(lowest.rate)), months);
   if (lowest.rate > Currency{}) {
     const Currency below = Currency::FromCount(lowest.rate.count() - 100);
     EXPECT_LT(lastsFrom(start, FormatPattern(below, kYieldPattern)), months);
@@ -201,7 +201,7 @@ TEST(DrawdownGoal, TheInputSoughtIsNotRead) {
   DrawdownGoal rate = std::get<DrawdownGoal>(ReadWithdrawRateGoal("50000000", "300000", "30", {}));
   EXPECT_EQ(rate.withdrawal.rate, Currency{});
   ASSERT_FALSE(SetRate(rate.withdrawal, Currency::FromWhole(kMaxRatePercent)));
-  EXPECT_EQ(std::get<WithdrawalRateFigures>(RateToWithdraw(rate)).rateText, "6.01");
+  EXPECT_EQ(RateText(std::get<WithdrawalRateFigures>(RateToWithdraw(rate)).rate), "6.01");
 }
 
 // Published 係数表 figures, four decimals with halves up: a yearly drawdown's

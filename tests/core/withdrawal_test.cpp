@@ -17,12 +17,25 @@ using test::PrintTo;
 
 Convention With(RateBasis basis, Timing timing) { return {.basis = basis, .timing = timing}; }
 
+// What a withdrawal is held to: its sum, how long it lasts and as what text,
+// and what is left.
+struct Lasting {
+  Currency monthly;
+  std::optional<std::int32_t> months;
+  std::string term;
+  Currency remainder;
+};
+
+Lasting Drawn(std::int64_t monthly, std::optional<std::int32_t> months, std::string term, std::int64_t left) {
+  return {Currency::FromWhole(monthly), months, std::move(term), Currency::FromWhole(left)};
+}
+
 struct WithdrawalCase {
   const char* name;
   std::string start, rate;
   WithdrawalGoal goal;
   Convention convention;
-  std::variant<WithdrawalFigures, Rejected> expected;  // only monthly, months, termText, remainder compared
+  std::variant<Lasting, Rejected> expected;
 };
 
 class WithdrawalTest : public testing::TestWithParam<WithdrawalCase> {};
@@ -34,21 +47,12 @@ TEST_P(WithdrawalTest, LastsOrPays) {
     EXPECT_EQ(std::get<Rejected>(outcome), *rejected);
     return;
   }
-  const auto& want = std::get<WithdrawalFigures>(c.expected);
+  const Lasting& want = std::get<Lasting>(c.expected);
   const auto& got = std::get<WithdrawalFigures>(outcome);
   EXPECT_EQ(got.monthly, want.monthly);
   EXPECT_EQ(got.months, want.months);
-  EXPECT_EQ(got.termText, want.termText);
+  EXPECT_EQ(WithdrawalTermText(got.months), want.term);
   EXPECT_EQ(got.remainder, want.remainder);
-}
-
-WithdrawalFigures Drawn(std::int64_t monthly, std::optional<std::int32_t> months, std::string term, std::int64_t left) {
-  WithdrawalFigures f;
-  f.monthly = Currency::FromWhole(monthly);
-  f.months = months;
-  f.termText = std::move(term);
-  f.remainder = Currency::FromWhole(left);
-  return f;
 }
 
 INSTANTIATE_TEST_SUITE_P(Withdrawals, WithdrawalTest, testing::Values(

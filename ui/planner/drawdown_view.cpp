@@ -33,7 +33,7 @@ QString Heading(const DrawdownInputs& inputs, DrawdownQuestion question, const c
     return QStringLiteral("取り崩し開始額 %1円から%2を%3年：年利率 %4％が要ります")
         .arg(inputs.start, Each(inputs), inputs.years, sought);
   const QString start = QStringLiteral("取り崩し開始額 %1円、年利率 %2％、").arg(inputs.start, inputs.rate);
-  const QString monthly = CoreText(found.monthlyText);
+  const QString monthly = YenText(found.monthly);
   if (FollowsBalance(inputs.way))
     return start + QStringLiteral("%1を%2年：初月 %3円").arg(Each(inputs), inputs.years, monthly);
   if (question == DrawdownQuestion::Withdrawal)
@@ -43,8 +43,8 @@ QString Heading(const DrawdownInputs& inputs, DrawdownQuestion question, const c
                                                                        : QStringLiteral("毎月 "),
                             monthly);
   const QString each = start + Each(inputs) + QStringLiteral("：");
-  if (!found.months) return each + QStringLiteral("%1もちます").arg(CoreText(found.termText));
-  return each + QStringLiteral("%1で尽きます（残り %2円）").arg(CoreText(found.termText), YenText(found.remainder));
+  if (!found.months) return each + QStringLiteral("%1もちます").arg(CoreText(core::WithdrawalTermText(found.months)));
+  return each + QStringLiteral("%1で尽きます（残り %2円）").arg(CoreText(core::WithdrawalTermText(found.months)), YenText(found.remainder));
 }
 
 // What was drawn in all, after the heading.
@@ -103,15 +103,15 @@ DrawdownAnswer DrawdownView(const DrawdownInputs& given) {
         core::FundFor(StdText(inputs.monthly), StdText(inputs.years), rate, convention.get(), inputs.way);
     if (const auto* refusal = std::get_if<core::Rejected>(&fund))
       return {{}, PlanRefusal(*refusal, core::Calculation::Fund), {}, {}};
-    sought = CoreText(std::get<core::FundFigures>(fund).balanceText);
-    start = std::get<core::FundFigures>(fund).balanceText;
+    start = core::PlanAmountText(std::get<core::FundFigures>(fund).balance);
+    sought = CoreText(start);
   } else if (question == DrawdownQuestion::Rate) {
     const core::WithdrawalRateOutcome found =
         core::RateToWithdraw(start, StdText(inputs.monthly), StdText(inputs.years), convention.get(), inputs.way);
     if (const auto* refusal = std::get_if<core::Rejected>(&found))
       return {{}, PlanRefusal(*refusal, core::Calculation::WithdrawRate), {}, {}};
-    sought = CoreText(std::get<core::WithdrawalRateFigures>(found).rateText);
-    rate = std::get<core::WithdrawalRateFigures>(found).rateText;
+    rate = core::RateText(std::get<core::WithdrawalRateFigures>(found).rate);
+    sought = CoreText(rate);
   }
   const bool termGiven = question == DrawdownQuestion::Withdrawal;
   const std::string monthly = termGiven ? std::string() : StdText(inputs.monthly);
@@ -152,7 +152,7 @@ DrawdownAnswer DrawdownView(const DrawdownInputs& given) {
   };
   const QStringList nothingDrawn(drawn.taxed ? 4 : 2, Yen(0));
   for (const core::SavingsFigures& plan : saved) {
-    view.rows << FigureRow{plan.years, QStringList{YenText(plan.deposited)} + nothingDrawn + QStringList{CoreText(plan.balanceText)},
+    view.rows << FigureRow{plan.years, QStringList{YenText(plan.deposited)} + nothingDrawn + QStringList{YenText(plan.balance)},
                            PartYearTerm(plan.months), ageIn(plan.years)};
     view.pointYears << first + plan.months / 12.0;
     balance.yen << Plotted(plan.balance);
@@ -195,7 +195,7 @@ DrawdownAnswer DrawdownView(const DrawdownInputs& given) {
     // When, on the chart's axis: the plan's term, or the saver's age then.
     const std::int32_t month = savedMonths + *found.months;
     const QString when = startAge ? QStringLiteral("%1歳").arg(*startAge + month / 12)
-                         : saved.empty() ? CoreText(found.termText)
+                         : saved.empty() ? CoreText(core::WithdrawalTermText(found.months))
                                          : CoreText(core::TermText(month));
     const QString note = QStringLiteral("%1で尽きる").arg(when);
     view.marks << ChartMark{note, first + (savedMonths + *found.months) / 12.0};
@@ -211,8 +211,8 @@ DrawdownAnswer DrawdownView(const DrawdownInputs& given) {
   }
   const auto terms = std::get<core::ConventionValues>(core::ReadConvention(convention.get()));
   DrawdownAnswer answer{sought, view, CoreText(core::DrawdownText(terms, drawn)), YenText(found.start)};
-  if (question == DrawdownQuestion::Lasts) answer.answer = CoreText(found.termText);
-  if (question == DrawdownQuestion::Withdrawal) answer.answer = CoreText(found.monthlyText);
+  if (question == DrawdownQuestion::Lasts) answer.answer = CoreText(core::WithdrawalTermText(found.months));
+  if (question == DrawdownQuestion::Withdrawal) answer.answer = YenText(found.monthly);
   return answer;
 }
 

@@ -219,10 +219,10 @@ PlanOutcome SavingsView(const SavingsInputs& inputs, const core::SavingsPlan& pl
   ChartSeries taxable{QStringLiteral("課税口座の税引後残高"), {Plotted(initial)}, {}, LineLook::Taxable};
   view.pointYears << 0;
   for (const core::SavingsFigures& plan : years) {
-    FigureRow row{plan.years, {YenText(plan.deposited), CoreText(plan.balanceText), YenText(plan.interest)},
+    FigureRow row{plan.years, {YenText(plan.deposited), YenText(plan.balance), YenText(plan.interest)},
                   PartYearTerm(plan.months), {}};
     if (changing) row.cells.prepend(YenText(plan.deposit));
-    if (taxed) row.cells << YenText(plan.tax) << CoreText(plan.afterTaxText);
+    if (taxed) row.cells << YenText(plan.tax) << YenText(plan.afterTax);
     // Both of one sign: a tax is never more than the balance it is taken from.
     if (nisa) row.cells << YenText(plan.balance - plan.taxSaved) << YenText(plan.taxSaved);
     const core::Currency realShown = afterTax ? plan.realAfterTax : plan.realBalance;
@@ -247,7 +247,7 @@ PlanOutcome SavingsView(const SavingsInputs& inputs, const core::SavingsPlan& pl
   // NISA takes none.
   if (!afterTax && !nisa) view.series << tax;
   view.topName = FigureName(afterTax ? &Figures::afterTax : &Figures::balance);
-  view.topText = CoreText(afterTax ? last.afterTaxText : last.balanceText);
+  view.topText = YenText(afterTax ? last.afterTax : last.balance);
   if (target)
     view.overlays << ChartSeries{QStringLiteral("目標額"), QList<double>(deposited.yen.size(), Plotted(*target)),
                                  YenText(*target), LineLook::Target};

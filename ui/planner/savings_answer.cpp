@@ -6,7 +6,7 @@ namespace ui {
 namespace {
 
 QString Shown(const core::SavingsFigures& plan, core::Taxation taxation) {
-  return CoreText(taxation == core::Taxation::AfterTax ? plan.afterTaxText : plan.balanceText);
+  return YenText(taxation == core::Taxation::AfterTax ? plan.afterTax : plan.balance);
 }
 
 // The calculation that answers a question.
@@ -38,7 +38,7 @@ QString Reaching(const SavingsInputs& inputs, core::Taxation taxation) {
 QString DepositSentence(const SavingsInputs& inputs, const core::DepositFigures& found, core::Taxation taxation) {
   return Reaching(inputs, taxation) +
          QStringLiteral("%1：%2円（%3後の%4 %5円）")
-             .arg(DepositName(inputs.convention.frequency), CoreText(found.monthlyText),
+             .arg(DepositName(inputs.convention.frequency), YenText(found.monthly),
                   CoreText(core::TermText(found.plan.months)),
                   FigureName(taxation == core::Taxation::AfterTax ? &core::SavingsFigures::afterTax
                                                                    : &core::SavingsFigures::balance),
@@ -91,7 +91,7 @@ SavingsAnswer Answer(const SavingsInputs& inputs, SavingsQuestion question, core
       const auto found = core::DepositFor(goal, taxation);
       if (const auto* refusal = std::get_if<core::Rejected>(&found)) return None(*refusal, question, inputs);
       const auto& deposit = std::get<core::DepositFigures>(found);
-      shown.texts.monthly = CoreText(deposit.monthlyText);
+      shown.texts.monthly = YenText(deposit.monthly);
       shown.plan.monthly = deposit.monthly;
       SavingsAnswer answer = WithPlan(shown.texts.monthly, DepositSentence(inputs, deposit, taxation),
                                       SavingsView(shown.texts, shown.plan, goal.target, taxation));
@@ -102,7 +102,7 @@ SavingsAnswer Answer(const SavingsInputs& inputs, SavingsQuestion question, core
       const auto found = core::TermFor(goal, taxation);
       if (const auto* refusal = std::get_if<core::Rejected>(&found)) return None(*refusal, question, inputs);
       const auto& term = std::get<core::TermFigures>(found);
-      const QString text = CoreText(term.termText);
+      const QString text = CoreText(core::TermText(term.months));
       return WithPlan(text,
                       Reaching(inputs, taxation) +
                           QStringLiteral("期間：%1（そのときの残高 %2円）").arg(text, Shown(term.plan, taxation)),
@@ -112,7 +112,7 @@ SavingsAnswer Answer(const SavingsInputs& inputs, SavingsQuestion question, core
       const auto found = core::RateFor(goal, taxation);
       if (const auto* refusal = std::get_if<core::Rejected>(&found)) return None(*refusal, question, inputs);
       const auto& rate = std::get<core::RateFigures>(found);
-      shown.texts.rate = CoreText(rate.rateText);
+      shown.texts.rate = CoreText(core::RateText(rate.rate));
       shown.plan.rate = rate.rate;
       SavingsAnswer answer =
           WithPlan(shown.texts.rate,
