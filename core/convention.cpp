@@ -103,6 +103,14 @@ double StepRateBeyond(Currency ratePercent, const ConventionValues& terms, doubl
   return static_cast<double>(static_cast<Quad>((ratePercent - terms.fee).count()) / 1'000'000 - static_cast<Quad>(rate));
 }
 
+std::optional<RateFraction> StepRateFraction(Currency ratePercent, const ConventionValues& terms) {
+  // r in millionths: the counts are ten-thousandths of a percent.
+  const std::int64_t millionths = (ratePercent - terms.fee).count();
+  if (terms.yearly()) return RateFraction{millionths, 1'000'000};
+  if (terms.basis == RateBasis::Nominal) return RateFraction{millionths, 12'000'000};
+  return std::nullopt;
+}
+
 std::string ConventionText(const ConventionValues& terms, Flow flow) {
   const bool saving = flow == Flow::Saving;
   const char* period = terms.yearly() ? "毎年" : "毎月";

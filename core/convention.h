@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -103,6 +104,15 @@ std::variant<double, Rejected> StepRate(Currency ratePercent, const ConventionVa
 double MonthlyRateBeyond(Currency ratePercent, const ConventionValues& terms, double rate);
 // The same for a step's rate as StepRate gives it.
 double StepRateBeyond(Currency ratePercent, const ConventionValues& terms, double rate);
+
+// A step's rate exactly, as a fraction of whole numbers where it is one:
+// (rate − fee) / 10^6 a year, a twelfth of it a month for 年利÷12. None for
+// the twelfth root, which is no such fraction but at no rate.
+struct RateFraction {
+  std::int64_t numerator;
+  std::int64_t denominator;
+};
+std::optional<RateFraction> StepRateFraction(Currency ratePercent, const ConventionValues& terms);
 
 // What a plan's figures follow, in one line: 毎月末に積立、月利＝年利÷12、税率20.315％
 // or 毎月初に積立、月利＝年利の12乗根、手数料年0.5％、NISA. Withdrawals say

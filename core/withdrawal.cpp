@@ -13,7 +13,9 @@ using reading::RefusalOf;
 using withdrawal_search::FixedWithdrawal;
 
 // The fixed withdrawal of what was read.
-FixedWithdrawal DrawdownOf(const WithdrawalInputs& in) { return {in.start, in.i, in.iLow, in.atStart}; }
+FixedWithdrawal DrawdownOf(const WithdrawalInputs& in) {
+  return {in.start, in.i, in.iLow, in.atStart, in.i == 0 ? std::nullopt : StepRateFraction(in.rate, in.terms)};
+}
 
 }  // namespace
 

@@ -15,6 +15,17 @@ std::optional<std::int64_t> Guess(double value) {
   return static_cast<std::int64_t>(value);
 }
 
+// Whether each withdrawal takes exactly what a step earns, so that the
+// balance never moves. Worked out from the rate's fraction: the formula's
+// h^k would grow the last bits of any rate held in floating point into
+// whole yen over two centuries at a high rate.
+bool TakesTheInterest(const FixedWithdrawal& d, Currency w) {
+  if (!d.exactRate) return false;
+  __extension__ using Wide = __int128;
+  const Wide earning = (d.atStart ? d.start - w : d.start).count();
+  return earning * d.exactRate->numerator == Wide{w.count()} * d.exactRate->denominator;
+}
+
 // A withdrawal of w yen a step for k steps: the start balance and k
 // outflows, worked out exactly, into `flows`.
 const stream::Stream& Flows(const FixedWithdrawal& d, Currency w, std::int32_t k, stream::Stream& flows) {
@@ -28,6 +39,7 @@ const stream::Stream& Flows(const FixedWithdrawal& d, Currency w, std::int32_t k
 // shown, is 0 or more (beyond the range, by its sign).
 bool Lasts(const FixedWithdrawal& d, Currency w, std::int32_t k, stream::Stream& flows, Probes* probes) {
   if (probes) ++probes->count;
+  if (TakesTheInterest(d, w)) return true;
   Flows(d, w, k, flows);
   const Converted<Currency> shown = stream::Shown(flows);
   return shown ? *shown >= Currency{} : stream::Balance(flows) >= 0;
@@ -36,6 +48,7 @@ bool Lasts(const FixedWithdrawal& d, Currency w, std::int32_t k, stream::Stream&
 }  // namespace
 
 Converted<Currency> Left(const FixedWithdrawal& d, Currency w, std::int32_t k) {
+  if (k > 0 && TakesTheInterest(d, w)) return d.start;
   stream::Stream flows;
   return stream::Shown(Flows(d, w, k, flows));
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/convention.h"
 #include "core/converted.h"
 #include "core/currency.h"
 
@@ -19,6 +20,7 @@ struct FixedWithdrawal {
   double i;     // a step's rate as StepRate gives it
   double iLow;  // the exact rate beyond i (StepRateBeyond)
   bool atStart;
+  std::optional<RateFraction> exactRate;  // where the rate is a fraction (StepRateFraction)
 };
 
 // The balance after k withdrawals of w as shown, or nothing beyond the range.

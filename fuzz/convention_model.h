@@ -214,7 +214,29 @@ inline std::optional<Quad> ExactMonthlyRate(std::int64_t rate, const ConventionI
   return (low + high) / 2 - 1;
 }
 
-inline Quad WithdrawalQuad(std::int64_t start, std::int64_t w, int k, Quad i, bool atStart) {
+// A withdrawal's rate a step, and whether a withdrawal of w takes exactly
+// what a step earns, told in whole numbers where the rate is a fraction of
+// them (年利÷12, a year's): then the balance never moves, where carrying it
+// step by step in any floating point lets h^k grow its last bits.
+struct WithdrawalRate {
+  Quad i;
+  std::int64_t millionths = 0;  // r − fee, in millionths
+  std::int64_t steps = 0;       // a year's steps where the rate is such a fraction; else 0
+  bool TakesTheInterest(std::int64_t start, std::int64_t w, bool atStart) const {
+    __extension__ using Wide = __int128;
+    return steps > 0 && millionths > 0 && Wide{atStart ? start - w : start} * millionths == Wide{w} * steps * 1'000'000;
+  }
+};
+
+inline std::optional<WithdrawalRate> ExactWithdrawalRate(std::int64_t rate, const ConventionInputs& c) {
+  const auto i = ExactMonthlyRate(rate, c);
+  if (!i) return std::nullopt;
+  return WithdrawalRate{*i, rate - c.fee, c.yearly ? 1 : c.effective ? 0 : 12};
+}
+
+inline Quad WithdrawalQuad(std::int64_t start, std::int64_t w, int k, const WithdrawalRate& rate, bool atStart) {
+  if (rate.TakesTheInterest(start, w, atStart)) return static_cast<Quad>(start) / kYen;
+  const Quad i = rate.i;
   Quad balance = static_cast<Quad>(start) / kYen;
   const Quad taken = static_cast<Quad>(w) / kYen;
   for (int month = 0; month < k; ++month)
@@ -237,8 +259,8 @@ inline std::optional<std::int64_t> ShownQuad(Quad value) {
 
 // Whether the k-th withdrawal was paid in full: 0 or more shown; beyond the
 // range, by the balance's sign.
-inline bool Lasts(std::int64_t start, std::int64_t w, int k, Quad i, bool atStart) {
-  const Quad balance = WithdrawalQuad(start, w, k, i, atStart);
+inline bool Lasts(std::int64_t start, std::int64_t w, int k, const WithdrawalRate& rate, bool atStart) {
+  const Quad balance = WithdrawalQuad(start, w, k, rate, atStart);
   const auto shown = ShownQuad(balance);
   return shown ? *shown >= 0 : balance >= 0;
 }

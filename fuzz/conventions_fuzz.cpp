@@ -162,7 +162,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int step = c.yearly ? 12 : 1, longest = 2400 / step;
   const auto b0 = model::ReadYen(start, 100'000'000'000);
   const auto w = model::ReadYen(withdrawal, 100'000'000);
-  const auto exact = rateRead ? model::ExactMonthlyRate(*rateCount, c) : std::nullopt;
+  const auto exact = rateRead ? model::ExactWithdrawalRate(*rateCount, c) : std::nullopt;
   const auto sameRemainder = [&](const core::WithdrawalFigures& figures, int k) {
     const auto left = model::ShownQuad(model::WithdrawalQuad(*b0, figures.monthly.count(), k, *exact, c.atStart));
     return left && (*left >= 10'000'000'000'000 * model::kYen || *left == figures.remainder.count());

@@ -28,7 +28,8 @@ withdrawal_search::FixedWithdrawal Of(const SearchCase& c) {
   terms.basis = c.basis;
   const Currency rate = Currency::FromCount(c.ratePercentCount);
   const double i = std::get<double>(MonthlyRate(rate, terms));
-  return {Currency::FromWhole(c.start), i, MonthlyRateBeyond(rate, terms, i), c.atStart};
+  return {Currency::FromWhole(c.start), i, MonthlyRateBeyond(rate, terms, i), c.atStart,
+          StepRateFraction(rate, terms)};
 }
 
 class WithdrawalSearchTest : public testing::TestWithParam<SearchCase> {};

@@ -69,6 +69,10 @@ INSTANTIATE_TEST_SUITE_P(Withdrawals, WithdrawalTest, testing::Values(
     // the formula's exact value, rounded as every balance is.
     WithdrawalCase{"interest_pays_the_withdrawal_so_the_balance_stays", "1200000", "12", {.monthly = "12000"}, {},
                    Drawn(12'000, std::nullopt, "200年以上", 1'200'000)},
+    // The same at 50 %, taken at the start of the month: over two centuries
+    // h^k would grow a rate's last floating-point bits into whole yen.
+    WithdrawalCase{"the_balance_stays_at_fifty_percent_over_two_centuries", "50", "50", {.monthly = "2"},
+                   {.timing = Timing::Start}, Drawn(2, std::nullopt, "200年以上", 50)},
     WithdrawalCase{"largest_start_over_67_years_at_the_start_of_the_month", "100000000000", "25.8874",
                    {.years = "67"}, With(RateBasis::Nominal, Timing::Start),
                    Drawn(2'111'727'464, 804, "67年", 1'055'263'724)},
