@@ -81,21 +81,36 @@ bool IsBonusMonth(const Plan& plan, std::int32_t k) {
              plan.terms.bonusMonths.end();
 }
 
-// What the stop's month did not put in, by kind. Within the month the lump
-// sum comes first (at its start), then the deposit, then the bonus, so the
-// cut falls on the bonus first and on the lump sum last.
-struct Cut {
-  Currency bonus, regular, lump;
-};
+// The stop in month k, where the deposits through it are `through`: what
+// the month did not put in, the bonus cut first, the lump sum last.
+Stop StopAt(const Plan& plan, const YearDeposits& deposits, std::int32_t k, Currency through) {
+  Stop stop{k, through - Yen(kNisaLifetimeYen), {}, {}, {}};
+  if (k == 0) return stop;
+  stop.bonusCut = IsBonusMonth(plan, k) ? std::min(stop.cut, plan.terms.bonus) : Currency{};
+  const Currency made = RegularThrough(plan, deposits, k) - RegularThrough(plan, deposits, k - 1);
+  stop.regularCut = std::min(stop.cut - stop.bonusCut, made);
+  stop.lumpCut = stop.cut - stop.bonusCut - stop.regularCut;
+  return stop;
+}
 
-Cut CutOf(const Plan& plan, const YearDeposits& deposits, const Stop& stop) {
-  Cut cut;
-  if (stop.month == 0) return cut;
-  cut.bonus = IsBonusMonth(plan, stop.month) ? std::min(stop.cut, plan.terms.bonus) : Currency{};
-  const Currency made = RegularThrough(plan, deposits, stop.month) - RegularThrough(plan, deposits, stop.month - 1);
-  cut.regular = std::min(stop.cut - cut.bonus, made);
-  cut.lump = stop.cut - cut.bonus - cut.regular;
-  return cut;
+// A steady plan's stop in closed form: each plan year puts in the same, so
+// the whole years before the limit are a division, and the stop's month is
+// found among the twelve of the next year.
+Stop SteadyStop(const Plan& plan, const YearDeposits& deposits) {
+  const Currency limit = Yen(kNisaLifetimeYen);
+  if (plan.initial >= limit) return StopAt(plan, deposits, 0, plan.initial);
+  const Currency year = plan.monthly * DepositCount(plan, 12) + plan.terms.bonus * BonusesWithin(plan, 12);
+  // The caller has seen the limit reached within the term, so a year puts
+  // in something, and the whole years are fewer than the term's.
+  const auto wholeYears = static_cast<std::int32_t>(((limit - plan.initial).count() - 1) / year.count());
+  Currency through = plan.initial + year * wholeYears;
+  std::int32_t k = 12 * wholeYears;
+  for (std::int32_t ofYear = 1; through < limit; ++ofYear, ++k) {
+    through = through + plan.monthly * (DepositCount(plan, ofYear) - DepositCount(plan, ofYear - 1));
+    for (const std::int32_t month : plan.terms.bonusMonths)
+      if (month == ofYear) through = through + plan.terms.bonus;
+  }
+  return StopAt(plan, deposits, k, through);
 }
 
 }  // namespace
@@ -112,25 +127,18 @@ std::optional<Stop> NisaStop(const Plan& plan, std::int32_t months) {
   const YearDeposits deposits(plan);
   const Currency limit = Yen(kNisaLifetimeYen);
   if (DepositsThrough(plan, deposits, months) < limit) return std::nullopt;
+  if (plan.terms.schedule.steady()) return SteadyStop(plan, deposits);
   // What is put in only grows month by month, every deposit being 0 or more.
-  // A steady plan's grows by the monthly deposit and the bonuses' twelfth a
-  // month, near enough for a first guess a few months off.
-  const double perMonth = plan.monthly.ToDouble() + plan.terms.bonus.ToDouble() * BonusesWithin(plan, 12) / 12;
-  const double shortOf = (limit - plan.initial).ToDouble();
-  const std::optional<std::int64_t> guess = plan.terms.schedule.steady() && perMonth > 0 && shortOf / perMonth < months
-                                                ? std::optional(static_cast<std::int64_t>(shortOf / perMonth))
-                                                : std::nullopt;
-  const auto month = static_cast<std::int32_t>(search::Smallest(
-      0, months,
-      [&](std::int64_t k) { return DepositsThrough(plan, deposits, static_cast<std::int32_t>(k)) >= limit; }, guess));
-  return Stop{month, DepositsThrough(plan, deposits, month) - limit};
+  const auto month = static_cast<std::int32_t>(search::Smallest(0, months, [&](std::int64_t k) {
+    return DepositsThrough(plan, deposits, static_cast<std::int32_t>(k)) >= limit;
+  }));
+  return StopAt(plan, deposits, month, DepositsThrough(plan, deposits, month));
 }
 
 std::optional<Rejected> NisaRefusal(const Plan& plan, std::int32_t months, const std::optional<Stop>& stop) {
   if (!plan.terms.nisa()) return std::nullopt;
   const YearDeposits deposits(plan);
   const std::int32_t lastMonth = stop ? stop->month : months;
-  const Cut cut = stop ? CutOf(plan, deposits, *stop) : Cut{};
   // What plan year y deposits: as its deposits, and as lump sums (the
   // initial sum, the bonuses and the schedule's lump sums).
   const auto sums = [&](std::int32_t year) {
@@ -142,8 +150,8 @@ std::optional<Rejected> NisaRefusal(const Plan& plan, std::int32_t months, const
     made.second = made.second + plan.terms.bonus * (BonusesWithin(plan, last) - BonusesWithin(plan, first - 1)) +
                   LumpsThrough(plan, last) - LumpsThrough(plan, first - 1);
     if (stop && last == stop->month) {
-      made.first = made.first - cut.regular;
-      made.second = made.second - cut.bonus - cut.lump;
+      made.first = made.first - stop->regularCut;
+      made.second = made.second - stop->bonusCut - stop->lumpCut;
     }
     return made;
   };
@@ -215,9 +223,8 @@ void Flows(const Plan& plan, std::int32_t months, const std::optional<Stop>& sto
     if (month != 0) add({plan.terms.bonus, month, 12, BonusCount(month, through), atStart});
   if (!stop) return;
   // What the stop's month did not put in, and the interest alone after.
-  const Cut cut = CutOf(plan, deposits, *stop);
-  add({Currency{} - cut.bonus - cut.regular, through, 1, 1, atStart});
-  add({Currency{} - cut.lump, through, 1, 1, true});
+  add({Currency{} - stop->bonusCut - stop->regularCut, through, 1, 1, atStart});
+  add({Currency{} - stop->lumpCut, through, 1, 1, true});
   flows.AddPiece(steps - through, plan.i, iLow);
 }
 

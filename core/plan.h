@@ -36,11 +36,13 @@
 
 namespace core::plan {
 
+// A plan at one rate. Its convention is held, not copied: a search makes a
+// plan for every probe, and the convention holds the schedule's lists.
 struct Plan {
   Currency initial;
   Currency monthly;  // the first plan year's, which the schedule's follow
   double i = 0;  // the rate of a step: a month, or a year for yearly deposits
-  ConventionValues terms;
+  const ConventionValues& terms;
   double iLow = 0;  // the exact rate beyond i (StepRateBeyond), for changing deposits
 };
 
@@ -48,10 +50,13 @@ struct Plan {
 Currency DepositIn(const Plan& plan, std::int32_t year);
 
 // Where NISA's lifetime limit stops the deposits: in month `month`, `cut`
-// yen less than the month's deposits are made, and none after.
+// yen less than the month's deposits are made, and none after. Within the
+// month the lump sum comes first (at its start), then the deposit, then the
+// bonus, so the cut falls on the bonus first and on the lump sum last.
 struct Stop {
   std::int32_t month;
   Currency cut;
+  Currency bonusCut, regularCut, lumpCut;  // the cut by kind, together `cut`
 };
 
 // Bonus deposits of a bonus month within m months.

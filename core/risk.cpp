@@ -80,7 +80,10 @@ double LogGrowth(Currency ratePercent, const ConventionValues& terms) {
 }
 
 struct SavingsRead {
-  plan::Plan plan;
+  SavingsPlan saving;  // at the expected return
+  double i = 0;        // its monthly rate
+  // The plan at that rate, holding the saving's convention.
+  plan::Plan Plan() const { return {saving.initial, saving.monthly, i, saving.terms}; }
   std::int32_t months = 0;
   std::optional<Currency> target;
   RunTerms run;
@@ -105,9 +108,6 @@ std::variant<SavingsRead, Rejected> ReadSavingsRun(SavingsPlan plan, Currency ex
   if (const Rejected* rejected = RefusalOf(atExpected)) return *rejected;
   SavingsRead read;
   read.months = plan.months;
-  read.plan.initial = plan.initial;
-  read.plan.monthly = plan.monthly;
-  read.plan.terms = plan.terms;
   if (!target.empty()) {
     const auto goal = reading::ReadYen(target, Input::Target, Currency::Max().WholeUnits());
     if (const Rejected* rejected = RefusalOf(goal)) return *rejected;
@@ -116,7 +116,8 @@ std::variant<SavingsRead, Rejected> ReadSavingsRun(SavingsPlan plan, Currency ex
   const auto run = ReadRun(options, expectedReturn);
   if (const Rejected* rejected = RefusalOf(run)) return *rejected;
   read.run = std::get<RunTerms>(run);
-  read.plan.i = std::get<double>(MonthlyRate(read.run.expectedReturn, read.plan.terms));
+  read.i = std::get<double>(MonthlyRate(read.run.expectedReturn, plan.terms));
+  read.saving = std::move(plan);
   return read;
 }
 
@@ -125,15 +126,16 @@ SavingsRisk RangesAt(const SavingsPlan& plan, Currency expectedReturn, const Ris
   const auto read = ReadSavingsRun(plan, expectedReturn, options, target);
   if (const Rejected* rejected = RefusalOf(read)) return *rejected;
   const SavingsRead& in = std::get<SavingsRead>(read);
-  const paths::SavingsMoney money = paths::SavingsMoneyOf(in.plan, in.months);
-  const MonthlyReturns returns(in.run.model, 1 + in.plan.i, LogGrowth(in.run.expectedReturn, in.plan.terms),
+  const plan::Plan saving = in.Plan();
+  const paths::SavingsMoney money = paths::SavingsMoneyOf(saving, in.months);
+  const MonthlyReturns returns(in.run.model, 1 + saving.i, LogGrowth(in.run.expectedReturn, saving.terms),
                                in.run.sigma);
   paths::Columns columns;
   if (!paths::WalkAll(money.flows, returns, in.run.draws, money.riskless, stop, columns)) return std::nullopt;
 
   SavingsRange range;
   range.run = {in.run.draws.runs, in.run.draws.seed, in.run.model};
-  const bool taxed = !in.plan.terms.nisa();
+  const bool taxed = !saving.terms.nisa();
   const bool done = Summarise(columns, in.run.draws.threads, stop, range.years, [&](std::int32_t y, YearRange& out) {
     std::vector<Currency> balances = columns.Year(y);
     const Currency deposited = money.deposited[static_cast<std::size_t>(y)];

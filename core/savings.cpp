@@ -127,7 +127,7 @@ std::variant<Found, Rejected> WithPlan(Found found, const plan::Plan& plan, std:
 template <typename T>
 std::optional<Rejected> Into(T& into, std::variant<T, Rejected>&& read) {
   if (const Rejected* rejected = RefusalOf(read)) return *rejected;
-  into = std::get<T>(read);
+  into = std::move(std::get<T>(read));
   return std::nullopt;
 }
 

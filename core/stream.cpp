@@ -23,7 +23,8 @@ double RuleCarry(double balance, const Run* runs, std::size_t count, double i, s
   }
   const double h = 1.0 + i;
   // The same powers recur from run to run (h^n, a bonus's h^12 and its
-  // years): each is taken once, as std::pow gives it.
+  // years): each is taken once, as std::pow gives it, and the spacing of
+  // runs a year apart (every bonus month's) once for all of them.
   std::int32_t lastExponent = -1;
   double lastPower = 1;
   const auto power = [&](std::int32_t exponent) {
@@ -34,6 +35,8 @@ double RuleCarry(double balance, const Run* runs, std::size_t count, double i, s
     }
     return lastPower;
   };
+  std::int32_t spacedBy = 1;
+  double spacing = i;  // h^spacedBy − 1
   const double g = GrowthOver(i, n);
   balance *= g;
   for (std::size_t r = 0; r < count; ++r) {
@@ -45,7 +48,10 @@ double RuleCarry(double balance, const Run* runs, std::size_t count, double i, s
     if (k == 1) {
       balance += grown * a;
     } else {
-      const double spacing = run.every == 1 ? i : power(run.every) - 1.0;
+      if (run.every != spacedBy) {
+        spacedBy = run.every;
+        spacing = run.every == 1 ? i : power(run.every) - 1.0;
+      }
       const std::int32_t span = run.every * k;
       balance += grown * ((span == n ? g : power(span)) - 1.0) / spacing * a;
     }
