@@ -50,8 +50,8 @@ void BM_LifePlanCentury(benchmark::State& state) {
   in.saving.initial = core::Currency::FromWhole(1'000'000);
   in.saving.monthly = core::Currency::FromWhole(30'000);
   in.saving.rate = core::Currency::FromWhole(4);
-  in.years = 100;
-  in.from = 51;
+  in.saving.months = 12 * 50;  // saved, then held
+  in.drawingMonths = 12 * 50;
   in.saving.terms.schedule.depositYears = 45;
   in.age = 20;
   in.way = core::WithdrawalWay::Percent;
