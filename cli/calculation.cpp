@@ -49,7 +49,9 @@ std::variant<Inputs, core::Rejected> Read(const Case& c) {
     case Command::Principal:
       return Of(core::ReadPage(*PageOf(c.command), text(Input::Amount), text(Input::Years), text(Input::Rate)));
     case Command::Savings:
-      if (c.Withdrawing()) break;
+      if (c.Withdrawing())
+        return Of(core::ReadLifePlan(text(Input::Initial), text(Input::Monthly), text(Input::Years),
+                                     text(Input::Rate), c.convention, c.life));
       return Of(core::ReadSavings(text(Input::Initial), text(Input::Monthly), text(Input::Years), text(Input::Rate),
                                   c.convention));
     case Command::Deposit:
@@ -73,7 +75,7 @@ std::variant<Inputs, core::Rejected> Read(const Case& c) {
       return Of(core::ReadWithdrawRateGoal(text(Input::StartBalance), text(Input::Withdrawal), text(Input::Years),
                                            c.convention, c.drawdown.way));
   }
-  return Inputs{};
+  return core::Rejected{Input::Amount, core::Reason::NotANumber};
 }
 
 }  // namespace cli

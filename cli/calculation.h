@@ -97,11 +97,11 @@ struct Case {
   long line = 0;  // in a batch, the input line it was read from
 };
 
-// A case's inputs once read, for the commands whose calculations take them
-// typed: a page's, a savings plan's, a target's and the plan to reach it, a
+// A case's inputs once read, as its calculation takes them: a page's, a
+// savings plan's, a target's and the plan to reach it, a plan drawn down, a
 // fixed withdrawal's, a drawdown's under its way, or a withdrawal and the
-// drawdown to pay it. A plan drawn down reads its texts itself.
-using Inputs = std::variant<std::monostate, core::PageInputs, core::SavingsPlan, core::SavingsGoal,
+// drawdown to pay it.
+using Inputs = std::variant<core::PageInputs, core::SavingsPlan, core::SavingsGoal, core::LifePlanInputs,
                             core::WithdrawalInputs, core::DrawdownPlan, core::DrawdownGoal>;
 std::variant<Inputs, core::Rejected> Read(const Case& c);
 

@@ -80,9 +80,8 @@ std::variant<Ranges, core::Rejected> WorkRisk(const Case& c, const Inputs& input
     plain.withdrawal = *withdrawal;
     return done(core::DrawdownRanges(plain, options));
   }
-  if (options.expectedReturn.empty()) options.expectedReturn = c.Text(Input::Rate);
-  return done(core::SavingsRanges(c.Text(Input::Initial), c.Text(Input::Monthly), c.Text(Input::Years), c.convention,
-                                  options, c.risk->target, c.taxation));
+  // No other calculation takes a risk request.
+  return core::Rejected{Input::Return, core::Reason::NotANumber};
 }
 
 namespace risk_report {

@@ -14,11 +14,6 @@ std::variant<Worked, core::Rejected> From(std::variant<Figures, core::Rejected>&
   return std::variant<Worked, core::Rejected>(std::in_place_type<Worked>, std::move(std::get<Figures>(outcome)));
 }
 
-core::LifePlanOutcome LifeOf(const Case& c) {
-  return core::LifePlan(c.Text(Input::Initial), c.Text(Input::Monthly), c.Text(Input::Years), c.Text(Input::Rate),
-                        c.convention, c.life);
-}
-
 }  // namespace
 
 std::variant<Worked, core::Rejected> Work(const Case& c, const Inputs& inputs) {
@@ -27,7 +22,7 @@ std::variant<Worked, core::Rejected> Work(const Case& c, const Inputs& inputs) {
     case Command::Principal:
       return From(core::Calculate(*PageOf(c.command), std::get<core::PageInputs>(inputs), c.taxation));
     case Command::Savings:
-      if (c.Withdrawing()) return From(LifeOf(c));
+      if (const auto* life = std::get_if<core::LifePlanInputs>(&inputs)) return From(core::LifePlan(*life));
       return From(core::Savings(std::get<core::SavingsPlan>(inputs)));
     case Command::Deposit: return From(core::DepositFor(std::get<core::SavingsGoal>(inputs), c.taxation));
     case Command::Term: return From(core::TermFor(std::get<core::SavingsGoal>(inputs), c.taxation));
@@ -49,8 +44,8 @@ std::optional<core::Rejected> WorkByYear(std::ostream& out, const Case& c, const
     WriteByYear(out, c, std::get<std::vector<core::Results>>(series), format);
     return std::nullopt;
   }
-  if (c.Withdrawing()) {
-    const core::LifePlanOutcome life = LifeOf(c);
+  if (const auto* read = std::get_if<core::LifePlanInputs>(&inputs)) {
+    const core::LifePlanOutcome life = core::LifePlan(*read);
     if (const auto* rejected = std::get_if<core::Rejected>(&life)) return *rejected;
     WriteLifePlanByYear(out, c, std::get<core::LifePlanFigures>(life), format);
     return std::nullopt;
