@@ -35,7 +35,7 @@ std::int32_t DepositCount(const Plan& plan, std::int32_t k) {
 class YearDeposits {
  public:
   explicit YearDeposits(const Plan& plan) : first_(plan.monthly) {
-    if (!plan.terms.schedule.steady()) plan.terms.schedule.Deposits(plan.monthly, years_.emplace());
+    if (!plan.steady) plan.terms.schedule.Deposits(plan.monthly, years_.emplace());
   }
   Currency operator[](std::int32_t year) const {
     return years_ ? (*years_)[static_cast<std::size_t>(std::min(year, kMaxSavingsYears) - 1)] : first_;
@@ -48,7 +48,7 @@ class YearDeposits {
 
 // The regular deposits made by the end of month k.
 Currency RegularThrough(const Plan& plan, const YearDeposits& deposits, std::int32_t k) {
-  if (plan.terms.schedule.steady()) return plan.monthly * DepositCount(plan, k);
+  if (plan.steady) return plan.monthly * DepositCount(plan, k);
   Currency sum;
   for (std::int32_t year = 1; 12 * (year - 1) < k; ++year) {
     const std::int32_t count = DepositCount(plan, std::min(k, 12 * year)) - DepositCount(plan, 12 * (year - 1));
@@ -93,29 +93,32 @@ Stop StopAt(const Plan& plan, const YearDeposits& deposits, std::int32_t k, Curr
   return stop;
 }
 
-// A steady plan's stop in closed form: each plan year puts in the same, so
-// the whole years before the limit are a division, and the stop's month is
-// found among the twelve of the next year.
-Stop SteadyStop(const Plan& plan, const YearDeposits& deposits) {
+// A steady plan's stop within m months, in closed form: each plan year
+// puts in the same, so the whole years before the limit are a division, and
+// the stop's month is found among the twelve of the next year.
+std::optional<Stop> SteadyStop(const Plan& plan, const YearDeposits& deposits, std::int32_t months) {
   const Currency limit = Yen(kNisaLifetimeYen);
   if (plan.initial >= limit) return StopAt(plan, deposits, 0, plan.initial);
   const Currency year = plan.monthly * DepositCount(plan, 12) + plan.terms.bonus * BonusesWithin(plan, 12);
-  // The caller has seen the limit reached within the term, so a year puts
-  // in something, and the whole years are fewer than the term's.
-  const auto wholeYears = static_cast<std::int32_t>(((limit - plan.initial).count() - 1) / year.count());
-  Currency through = plan.initial + year * wholeYears;
-  std::int32_t k = 12 * wholeYears;
+  if (year == Currency{}) return std::nullopt;
+  const std::int64_t wholeYears = ((limit - plan.initial).count() - 1) / year.count();
+  if (wholeYears >= kMaxSavingsYears) return std::nullopt;  // no term is as long
+  Currency through = plan.initial + year * static_cast<std::int32_t>(wholeYears);
+  auto k = static_cast<std::int32_t>(12 * wholeYears);
   for (std::int32_t ofYear = 1; through < limit; ++ofYear, ++k) {
     through = through + plan.monthly * (DepositCount(plan, ofYear) - DepositCount(plan, ofYear - 1));
     for (const std::int32_t month : plan.terms.bonusMonths)
       if (month == ofYear) through = through + plan.terms.bonus;
   }
+  if (k > months) return std::nullopt;
   return StopAt(plan, deposits, k, through);
 }
 
 }  // namespace
 
-Currency DepositIn(const Plan& plan, std::int32_t year) { return plan.terms.schedule.DepositOf(plan.monthly, year); }
+Currency DepositIn(const Plan& plan, std::int32_t year) {
+  return plan.steady ? plan.monthly : plan.terms.schedule.DepositOf(plan.monthly, year);
+}
 
 std::int32_t BonusCount(std::int32_t bonusMonth, std::int32_t months) {
   if (bonusMonth == 0 || months < bonusMonth) return 0;
@@ -125,9 +128,9 @@ std::int32_t BonusCount(std::int32_t bonusMonth, std::int32_t months) {
 std::optional<Stop> NisaStop(const Plan& plan, std::int32_t months) {
   if (!plan.terms.nisa()) return std::nullopt;
   const YearDeposits deposits(plan);
+  if (plan.steady) return SteadyStop(plan, deposits, months);
   const Currency limit = Yen(kNisaLifetimeYen);
   if (DepositsThrough(plan, deposits, months) < limit) return std::nullopt;
-  if (plan.terms.schedule.steady()) return SteadyStop(plan, deposits);
   // What is put in only grows month by month, every deposit being 0 or more.
   const auto month = static_cast<std::int32_t>(search::Smallest(0, months, [&](std::int64_t k) {
     return DepositsThrough(plan, deposits, static_cast<std::int32_t>(k)) >= limit;
@@ -146,9 +149,13 @@ std::optional<Rejected> NisaRefusal(const Plan& plan, std::int32_t months, const
     const std::int32_t last = std::min(12 * year, lastMonth);
     std::pair<Currency, Currency> made{Currency{}, year == 1 ? plan.initial : Currency{}};
     if (first > last) return made;
-    made.first = RegularThrough(plan, deposits, last) - RegularThrough(plan, deposits, first - 1);
-    made.second = made.second + plan.terms.bonus * (BonusesWithin(plan, last) - BonusesWithin(plan, first - 1)) +
-                  LumpsThrough(plan, last) - LumpsThrough(plan, first - 1);
+    // Within one plan year: a steady plan's deposits, and the bonuses, are
+    // those of its first months.
+    const std::int32_t within = last - first + 1;
+    made.first = plan.steady ? plan.monthly * DepositCount(plan, within)
+                             : RegularThrough(plan, deposits, last) - RegularThrough(plan, deposits, first - 1);
+    made.second = made.second + plan.terms.bonus * BonusesWithin(plan, within) + LumpsThrough(plan, last) -
+                  LumpsThrough(plan, first - 1);
     if (stop && last == stop->month) {
       made.first = made.first - stop->regularCut;
       made.second = made.second - stop->bonusCut - stop->lumpCut;
@@ -159,7 +166,7 @@ std::optional<Rejected> NisaRefusal(const Plan& plan, std::int32_t months, const
   // steady plan deposits alike: such a run of years is judged by its first,
   // and its lump sums counted toward the lifetime limit by multiplication.
   const std::int32_t years = std::min((months + 11) / 12, std::max(1, (lastMonth + 11) / 12));
-  const std::int32_t lastAlike = plan.terms.schedule.steady()
+  const std::int32_t lastAlike = plan.steady
                                      ? std::min(lastMonth / 12 - (stop && stop->month % 12 == 0 ? 1 : 0), years)
                                      : 0;
   const Currency lifetime = Yen(kNisaGrowthLifetimeYen);
@@ -183,7 +190,7 @@ std::optional<Rejected> NisaRefusal(const Plan& plan, std::int32_t months, const
 
 void Flows(const Plan& plan, std::int32_t months, const std::optional<Stop>& stop, stream::Stream& flows) {
   const bool atStart = plan.terms.atStart();
-  const bool steady = plan.terms.schedule.steady();
+  const bool steady = plan.steady;
   const auto add = [&](stream::Run run) {
     if (run.amount != Currency{} && run.count > 0) flows.AddRun(run);
   };

@@ -39,11 +39,15 @@ namespace core::plan {
 // A plan at one rate. Its convention is held, not copied: a search makes a
 // plan for every probe, and the convention holds the schedule's lists.
 struct Plan {
+  Plan(Currency initial, Currency monthly, double i, const ConventionValues& terms, double iLow = 0)
+      : initial(initial), monthly(monthly), i(i), terms(terms), iLow(iLow), steady(terms.schedule.steady()) {}
+
   Currency initial;
   Currency monthly;  // the first plan year's, which the schedule's follow
-  double i = 0;  // the rate of a step: a month, or a year for yearly deposits
+  double i;  // the rate of a step: a month, or a year for yearly deposits
   const ConventionValues& terms;
-  double iLow = 0;  // the exact rate beyond i (StepRateBeyond), for changing deposits
+  double iLow;  // the exact rate beyond i (StepRateBeyond), for changing deposits
+  bool steady;  // the schedule's: asked at every month a search probes
 };
 
 // The deposit of plan year y (monthly, or the year's one).

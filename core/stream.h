@@ -88,18 +88,14 @@ class Few {
     size_ = 0;
     heap_.clear();
   }
+  // In place, inlined where items are added; to the heap out of line, so
+  // that the common case stays small.
   void push_back(const T& item) {
     if (size_ < N) {
       inPlace_[size_++] = item;
       return;
     }
-    if (heap_.empty()) {
-      // A plan year each, as changing deposits make them: room for 50.
-      heap_.reserve(8 * N + 2);
-      heap_.assign(inPlace_.begin(), inPlace_.end());
-    }
-    heap_.push_back(item);
-    ++size_;
+    PushOnHeap(item);
   }
   std::size_t size() const { return size_; }
   const T* data() const { return size_ <= N ? inPlace_.data() : heap_.data(); }
@@ -108,6 +104,16 @@ class Few {
   const T* end() const { return data() + size_; }
 
  private:
+  [[gnu::noinline]] void PushOnHeap(const T& item) {
+    if (heap_.empty()) {
+      // A plan year each, as changing deposits make them: room for 50.
+      heap_.reserve(8 * N + 2);
+      heap_.assign(inPlace_.begin(), inPlace_.end());
+    }
+    heap_.push_back(item);
+    ++size_;
+  }
+
   std::array<T, N> inPlace_{};
   std::size_t size_ = 0;
   std::vector<T> heap_;
