@@ -61,7 +61,8 @@ constexpr std::array kRows{
     QuantityRow{kDrawdowns, {Input::StartBalance, "balance", "start_balance", "取り崩し開始額",
                                        "the starting balance", Unit::Yen, 1, kMaxStartBalanceYen, 0, {}}},
     QuantityRow{kDrawdowns, {Input::Withdrawal, "monthly_withdrawal", "monthly_withdrawal",
-                                       "毎月の取り崩し額", "the monthly withdrawal", Unit::Yen, 1, kMaxWithdrawalYen, 0, {}}},
+                                       "毎月の取り崩し額", "the monthly withdrawal", Unit::Yen, 1, kMaxWithdrawalYen, 0, {},
+                                       false, {}, "毎年の取り崩し額", "the yearly withdrawal"}},
     // A drawdown's way and the tax on its sales (core/spending.h).
     QuantityRow{For({Calculation::Withdraw}), {Input::WithdrawalPercent, "percent", {}, "取り崩し率",
                                        "the withdrawal percentage", Unit::Percent, 0, kMaxWithdrawalPercent, 4, {}}},

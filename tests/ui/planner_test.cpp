@@ -696,8 +696,9 @@ class PlannerTest : public QObject {
   // One deposit a year: the deposit and its question are named so, in the
   // figures' heading, the answer's sentence and a refusal too; the monthly
   // rate and the bonus, which it has no use for, are dimmed and say why, and
-  // the timing is the plan year's. Monthly again, all is as it was, and the
-  // drawdown, which has no 頻度, keeps its monthly rate.
+  // the timing is the plan year's. The drawdown shares 頻度: its yearly
+  // withdrawals dim the monthly rate, saying why. Monthly again, all is as
+  // it was.
   void yearly_deposits_are_named_so_and_dim_what_they_do_not_use() {
     test::Window window;
     const Planner planner = Open(window);
@@ -741,8 +742,8 @@ class PlannerTest : public QObject {
     QVERIFY2(planner.Find<QLabel>("lblDeposit")->text().contains(QStringLiteral("毎年の積立額：30,000円")),
              qPrintable(planner.Find<QLabel>("lblDeposit")->text()));
     tabs->setCurrentIndex(2);
-    QVERIFY(basis->isEnabled());
-    QCOMPARE(basis->accessibleDescription(), QString());
+    QVERIFY(!basis->isEnabled());
+    QCOMPARE(basis->accessibleDescription(), QStringLiteral("毎年の取り崩しは年利率で年に一度複利になり、月利を使いません"));
     tabs->setCurrentIndex(1);
     planner.Alt('E');
     frequency->setCurrentIndex(0);
@@ -1309,6 +1310,84 @@ class PlannerTest : public QObject {
     planner.Close();
   }
 
+  // 頻度 毎年 draws once a plan year, the field and its question named so
+  // and the term's months dimmed; a term in years and months ends the table
+  // on its part year; after tax, 受取額で指定 takes the withdrawal as what
+  // must arrive, each sale the smallest that brings it. Each as
+  // zarumina-calc withdraw gives it with --frequency=yearly, --years=2y6m
+  // and --net.
+  void a_drawdown_is_yearly_in_months_or_net_data() {
+    QTest::addColumn<bool>("yearly");
+    QTest::addColumn<bool>("net");
+    QTest::addColumn<int>("question");
+    QTest::addColumn<QStringList>("typed");  // start, rate, withdrawal, years, months, cost
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("lastYear");
+    QTest::addColumn<QStringList>("lastRow");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("convention");
+    QTest::newRow("毎年") << true << false << int(Qt::Key_H)
+                        << QStringList{"30000000", "3", "1200000", "", "", ""} << "46年" << "46年"
+                        << QStringList{"1,200,000", "55,200,000", "1,049,563"}
+                        << "毎年 1,200,000円：46年で尽きます（残り 1,049,563円）" << "毎年末に取り崩し、年複利";
+    QTest::newRow("2年6ヶ月") << false << false << int(Qt::Key_J)
+                           << QStringList{"30000000", "3", "", "2", "6", ""} << "1,039,217" << "2年6ヶ月"
+                           << QStringList{"6,235,302", "31,176,510", "19"}
+                           << "期間 2年6ヶ月：毎月 1,039,217円まで取り崩せます" << "毎月末に取り崩し";
+    QTest::newRow("受取額") << false << true << int(Qt::Key_H)
+                         << QStringList{"1100000", "0", "107969", "", "", "1000000"} << "10ヶ月" << "10ヶ月"
+                         << QStringList{"1,099,999", "20,309", "1,079,690", "1,079,690", "1"}
+                         << "毎月 107,969円（受取額）：10ヶ月で尽きます（残り 1円）" << "定額（受取額）";
+  }
+  void a_drawdown_is_yearly_in_months_or_net() {
+    QFETCH(bool, yearly);
+    QFETCH(bool, net);
+    QFETCH(int, question);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, answer);
+    QFETCH(QString, lastYear);
+    QFETCH(QStringList, lastRow);
+    QFETCH(QString, heading);
+    QFETCH(QString, convention);
+    test::Window window;
+    const Planner planner = Open(window);
+    planner.Turn(2);
+    planner.Alt(question);
+    planner.Find<QComboBox>("cmbFrequency")->setCurrentIndex(yearly ? 1 : 0);
+    const QString name = yearly ? QStringLiteral("毎年の取り崩し額") : QStringLiteral("毎月の取り崩し額");
+    QCOMPARE(planner.Find<QLineEdit>("txtWithdrawal")->accessibleName(), name);
+    QCOMPARE(planner.Find<QAbstractButton>("optWithdrawal")->text(), name + QStringLiteral("(&J)"));
+    QCOMPARE(planner.Find<QLineEdit>("txtDrawYearsMonths")->isEnabled(), !yearly);
+    const char* fields[] = {"txtStart", "txtDrawRate", "txtWithdrawal", "txtDrawYears", "txtDrawYearsMonths", "txtCost"};
+    for (int i = 0; i < 6; ++i)
+      if (!typed[i].isEmpty()) planner.Enter(fields[i], typed[i]);
+    auto* netBox = planner.Find<QCheckBox>("chkNet");
+    // What must arrive is a sum given after tax, from a taxable account.
+    QVERIFY(!netBox->isEnabled());
+    if (net) {
+      planner.SetAfterTax(true);
+      QVERIFY(netBox->isEnabled());
+      planner.Alt(Qt::Key_N);
+      QVERIFY(netBox->isChecked());
+    }
+    const char* answerField = question == Qt::Key_H ? "txtDrawYearsAnswer" : "txtWithdrawalAnswer";
+    QCOMPARE(planner.Find<QLineEdit>(answerField)->text(), answer);
+    const int last = planner.Rows("drawdownTable") - 1;
+    QCOMPARE(planner.Find<QTableView>("drawdownTable")->model()->headerData(last, Qt::Vertical).toString(), lastYear);
+    QCOMPARE(planner.Row("drawdownTable", last), lastRow);
+    // What Copy, CSV and print take over the figures.
+    QVERIFY2(planner.Find<QLabel>("lblDrawdown")->text().contains(heading),
+             qPrintable(planner.Find<QLabel>("lblDrawdown")->text()));
+    QVERIFY2(planner.Find<QLabel>("lblDrawConvention")->text().contains(convention),
+             qPrintable(planner.Find<QLabel>("lblDrawConvention")->text()));
+    if (net) {
+      planner.Find<QComboBox>("cmbAccount")->setCurrentIndex(1);
+      QVERIFY(!netBox->isEnabled());
+      QVERIFY(!planner.Find<QLabel>("lblDrawConvention")->text().contains(QStringLiteral("受取額")));
+    }
+    planner.Close();
+  }
+
   // Each way of withdrawing gives its table: withdrawn each year, in all,
   // and the balance. 定率 and 期間指定 follow the balance over the years
   // given, their first month's withdrawal the answer; 物価連動 rises each
@@ -1417,7 +1496,8 @@ class PlannerTest : public QObject {
     planner.Close();
   }
 
-  // The way, its percent, the age and the continuing come back in the next run.
+  // The way, its percent, the age, the continuing, what must arrive and the
+  // term's months come back in the next run.
   void the_way_and_the_age_are_remembered() {
     {
       test::Window window;
@@ -1427,6 +1507,9 @@ class PlannerTest : public QObject {
       planner.Enter("txtDrawPercent", "4.5");
       planner.Enter("txtAge", "60");
       planner.Find<QCheckBox>("chkContinue")->setChecked(true);
+      planner.Find<QCheckBox>("chkNet")->setChecked(true);
+      planner.Enter("txtDrawYears", "2");
+      planner.Enter("txtDrawYearsMonths", "6");
       planner.Close();
     }
     test::Window window;
@@ -1435,6 +1518,9 @@ class PlannerTest : public QObject {
     QCOMPARE(planner.Find<QLineEdit>("txtDrawPercent")->text(), QStringLiteral("4.5"));
     QCOMPARE(planner.Find<QLineEdit>("txtAge")->text(), QStringLiteral("60"));
     QVERIFY(planner.Find<QCheckBox>("chkContinue")->isChecked());
+    QVERIFY(planner.Find<QCheckBox>("chkNet")->isChecked());
+    QCOMPARE(planner.Find<QLineEdit>("txtDrawYears")->text(), QStringLiteral("2"));
+    QCOMPARE(planner.Find<QLineEdit>("txtDrawYearsMonths")->text(), QStringLiteral("6"));
     QVERIFY(planner.Find<QAbstractButton>("optWithdrawal")->isChecked());
     QVERIFY(!planner.Find<QAbstractButton>("optLasts")->isEnabled());
     planner.Close();
@@ -1529,12 +1615,12 @@ class PlannerTest : public QObject {
     tabs->setCurrentIndex(2);
     QCOMPARE(planner.Find<QLineEdit>("txtStartAnswer")->text(), QStringLiteral("4,658,468"));
     QCOMPARE(planner.Row("drawdownTable", 9).first(), QStringLiteral("3,600,000"));
-    // Yearly deposits are continued by monthly withdrawals, as the page says.
+    // Yearly deposits are continued by yearly withdrawals, under the one 頻度.
     tabs->setCurrentIndex(1);
     planner.Find<QComboBox>("cmbFrequency")->setCurrentIndex(1);
     tabs->setCurrentIndex(2);
     QVERIFY(planner.Rows("drawdownTable") > 10);
-    QVERIFY(planner.Find<QLabel>("lblDrawConvention")->text().startsWith(QStringLiteral("毎月末に取り崩し")));
+    QVERIFY(planner.Find<QLabel>("lblDrawConvention")->text().startsWith(QStringLiteral("毎年末に取り崩し")));
     // Unticked, the drawdown stands alone again from the start typed.
     planner.Alt(Qt::Key_K);
     QVERIFY(planner.Find<QLineEdit>("txtStart")->isVisibleTo(planner.window));
@@ -2081,11 +2167,12 @@ class PlannerTest : public QObject {
                                        "txtBonusMonths", "txtFee", "txtInflation", "savingsChart", "savingsTable"} +
                                buttons;
     // A drawdown has no bonus of its own, and 定額 no use for 定率's
-    // percent or the inflation; its 取得価額 serves the after-tax box.
+    // percent or the inflation; its 取得価額 and 受取額で指定 serve the
+    // after-tax box, and wait for it.
     QTest::newRow("取り崩し") << 2
                           << QStringList{"optLasts", "txtStart", "chkContinue", "txtAge", "txtDrawRate", "txtWithdrawal",
                                          "txtDrawYearsAnswer", "cmbWay", "txtCost", "grpDrawRisk",
-                                         "cmbRateBasis", "cmbTiming", "cmbAccount", "txtFee", "drawdownChart",
+                                         "cmbRateBasis", "cmbFrequency", "cmbTiming", "cmbAccount", "txtFee", "drawdownChart",
                                          "drawdownTable"} +
                                  buttons;
     QTest::newRow("係数表") << 3

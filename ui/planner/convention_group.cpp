@@ -53,8 +53,10 @@ struct ConventionControl {
   QString ConventionInputs::*text = nullptr;
   core::Input input = core::Input::Bonus;  // whose range its tooltip gives
   bool savingsOnly = false;                // what a drawdown has no use for, not shown there
-  // What one deposit a year has no use for, dimmed then, and why.
+  // What one deposit or withdrawal a year has no use for, dimmed then, and
+  // why: for deposits, and where it differs, for withdrawals.
   const char* monthlyOnly = nullptr;
+  const char* drawnMonthlyOnly = nullptr;
   // A choice's items as one deposit a year reads them.
   QStringList yearlyItems{};
 };
@@ -66,15 +68,15 @@ const std::array<ConventionControl, 8> kControls{{
      .caption = QStringLiteral("月利(&B)"),
      .items = {QStringLiteral("年利÷12"), QStringLiteral("年利の12乗根")},
      .choice = Chosen<&ConventionInputs::basis>(),
-     .monthlyOnly = "毎年の積立は年利率で年に一度複利になり、月利を使いません"},
-    // One deposit a plan year, compounded yearly: what the tables' 年金終価係数
-    // assume. Beside the rate's basis, which a drawdown, without it, keeps.
+     .monthlyOnly = "毎年の積立は年利率で年に一度複利になり、月利を使いません",
+     .drawnMonthlyOnly = "毎年の取り崩しは年利率で年に一度複利になり、月利を使いません"},
+    // One deposit or withdrawal a plan year, compounded yearly: what the
+    // tables' 年金終価係数 and 年金現価係数 assume. Beside the rate's basis.
     {.key = "frequency",
      .name = "cmbFrequency",
      .caption = QStringLiteral("頻度(&Z)"),
      .items = {QStringLiteral("毎月"), QStringLiteral("毎年")},
-     .choice = Chosen<&ConventionInputs::frequency>(),
-     .savingsOnly = true},
+     .choice = Chosen<&ConventionInputs::frequency>()},
     {.key = "timing",
      .name = "cmbTiming",
      .caption = QStringLiteral("タイミング(&T)"),
@@ -249,7 +251,8 @@ void ConventionGroup::SetFlow(core::Flow flow) {
 }
 
 void ConventionGroup::Follow() {
-  const bool yearly = flow_ == core::Flow::Saving && inputs().frequency == core::Frequency::Yearly;
+  const bool yearly = inputs().frequency == core::Frequency::Yearly;
+  const bool drawing = flow_ == core::Flow::Withdrawing;
   for (std::size_t i = 0; i < kControls.size(); ++i) {
     const ConventionControl& control = kControls[i];
     if (control.monthlyOnly) {
@@ -257,7 +260,8 @@ void ConventionGroup::Follow() {
       controls_[i]->setEnabled(!unused);
       labels_[i]->setEnabled(!unused);
       // Why it is dimmed, in its tooltip and for a screen reader.
-      const QString why = unused ? QString::fromUtf8(control.monthlyOnly) : QString();
+      const char* said = drawing && control.drawnMonthlyOnly ? control.drawnMonthlyOnly : control.monthlyOnly;
+      const QString why = unused ? QString::fromUtf8(said) : QString();
       controls_[i]->setAccessibleDescription(why);
       controls_[i]->setToolTip(unused ? why : tips_[i]);
     }

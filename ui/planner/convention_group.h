@@ -36,9 +36,9 @@ class ConventionGroup : public QGroupBox {
   // not take typed) or no value at all is passed over.
   void Restore(const ConventionValues& values);
 
-  // For savings every control; a drawdown, which has no bonus and no
-  // yearly withdrawals, goes without those. Deposits once a year dim the
-  // monthly rate and the bonus, saying why, and time by the plan year.
+  // For savings every control; a drawdown, which has no bonus, goes
+  // without it. Deposits or withdrawals once a year dim the monthly rate
+  // and the bonus, saying why, and time by the plan year.
   void SetFlow(core::Flow flow);
   // The inflation dimmed while a drawdown has no use for it: only 物価連動 has.
   void SetInflationUsed(bool used);

@@ -36,12 +36,12 @@ constexpr std::array<PlanQuantity, 4> kFields{{
     {"txtStart", "取り崩し開始額(&S)", "円", &kStartField, core::Input::StartBalance},
     {"txtDrawRate", "年利率(&R)", "％", &kRateField, core::Input::Rate},
     {"txtWithdrawal", "毎月の取り崩し額(&M)", "円", &kWithdrawalField, core::Input::Withdrawal},
-    {"txtDrawYears", "期間(&Y)", "年", &kDrawdownYearsField, core::Input::Years},
+    {"txtDrawYears", "期間(&Y)", "年", &kDrawdownYearsField, core::Input::Years, nullptr, true},
 }};
 
 // What of the start was paid in, for the tax on its sales: the start itself
 // when left empty.
-constexpr PlanQuantity kCostField{"txtCost", "取得価額(&Z)", "円", &kStartField, core::Input::Cost,
+constexpr PlanQuantity kCostField{"txtCost", "取得価額(&U)", "円", &kStartField, core::Input::Cost,
                                   "課税口座で売却益を求める元の払込額。空欄なら取り崩し開始額"};
 
 // 定率's share of the balance, and the age the rows and the axis go by.
@@ -57,6 +57,14 @@ const std::array<QString, 4> kWays{QStringLiteral("定額"), QStringLiteral("定
 
 enum Row { kWayRow = static_cast<int>(kFields.size()) + 1, kCostRow };
 
+// The question and the field of the withdrawal, their Alt keys kept when
+// they are named a year's.
+constexpr int kWithdrawalQuestion = static_cast<int>(DrawdownQuestion::Withdrawal);
+QString WithdrawalCaption(core::Frequency frequency, const char* key) {
+  const core::Quantity& withdrawal = core::QuantityOf(core::Calculation::Withdraw, core::Input::Withdrawal);
+  return QString::fromUtf8(withdrawal.CaptionFor(frequency == core::Frequency::Yearly)) + QString::fromLatin1(key);
+}
+
 }  // namespace
 
 DrawdownPage::DrawdownPage(QWidget* page, int stripHeight, const Beep& beep, ConventionGroup* conventions,
@@ -64,7 +72,7 @@ DrawdownPage::DrawdownPage(QWidget* page, int stripHeight, const Beep& beep, Con
     : PlannerPage(page, stripHeight), beep_(beep), savedPlan_(std::move(savedPlan)), conventions_(conventions) {
   AddQuestions("grpDrawdownQuestion",
                {{"optLasts", QStringLiteral("期間（いつまでもつか）(&H)")},
-                {"optWithdrawal", QStringLiteral("毎月の取り崩し額(&J)")},
+                {"optWithdrawal", WithdrawalCaption(core::Frequency::Monthly, "(&J)")},
                 {"optFund", QStringLiteral("必要な開始額(&I)")},
                 {"optDrawRate", QStringLiteral("必要な年利率(&P)")}},
                [this] { Ask(); });
@@ -100,6 +108,14 @@ DrawdownPage::DrawdownPage(QWidget* page, int stripHeight, const Beep& beep, Con
   connect(percent_, &PlanField::changed, this, &DrawdownPage::changed);
   cost_ = new PlanField(kCostField, core::Calculation::Withdraw, false, grid, kCostRow, 0, this, beep);
   connect(cost_, &PlanField::changed, this, &DrawdownPage::changed);
+  // A sum's own option in the place of 定率's share, which has none.
+  net_ = new QCheckBox(QStringLiteral("受取額で指定(&N)"), this);
+  net_->setObjectName(QStringLiteral("chkNet"));
+  net_->setAccessibleName(QStringLiteral("取り崩し額を税引後の受取額で指定"));
+  net_->setToolTip(QStringLiteral("取り崩し額を、税を引かれたあとに受け取る額とします。売却額はそれを受け取る最も少ない額です。"
+                                  "税引後の課税口座で、取り崩し額を入力するときに使えます"));
+  wayRow->addWidget(net_, 0, 1, 1, 3);
+  connect(net_, &QCheckBox::toggled, this, &DrawdownPage::changed);
 
   continues_ = new QCheckBox(QStringLiteral("積立から続ける(&K)"), this);
   continues_->setAccessibleName(QStringLiteral("積立の結果から続ける"));
@@ -135,10 +151,11 @@ void DrawdownPage::TakeConventions() {
   QList<QWidget*> controls;
   for (const PlanField* field : fields_) {
     controls << field->entry();
+    if (field->months()) controls << field->months();
     if (field->answer()) controls << field->answer();
     if (field == fields_[kStart]) controls << continues_ << age_->entry();
   }
-  controls << way_ << percent_->entry() << cost_->entry();
+  controls << way_ << percent_->entry() << net_ << cost_->entry();
   controls << risk_->controls();
   // A drawdown has no bonus of its own.
   PlaceConventions(conventions_, core::Flow::Withdrawing, controls);
@@ -148,6 +165,8 @@ void DrawdownPage::TakeConventions() {
 void DrawdownPage::ShowWay() {
   const auto way = static_cast<core::WithdrawalWay>(way_->currentIndex());
   percent_->SetEnabled(way == core::WithdrawalWay::Percent);
+  percent_->SetVisible(way == core::WithdrawalWay::Percent);
+  net_->setVisible(way != core::WithdrawalWay::Percent);
   // The shared 計算条件, while they stand on this page.
   if (isAncestorOf(conventions_)) conventions_->SetInflationUsed(way == core::WithdrawalWay::Indexed);
   // A withdrawal that follows the balance is the answer, over the years given.
@@ -182,18 +201,27 @@ void DrawdownPage::Ask() {
   emit changed();
 }
 
+void DrawdownPage::NameWithdrawal(core::Frequency frequency) {
+  fields_[kMonthly]->Rename(WithdrawalCaption(frequency, "(&M)"));
+  RenameQuestion(kWithdrawalQuestion, WithdrawalCaption(frequency, "(&J)"));
+  fields_[kYears]->SetMonthsUsed(frequency == core::Frequency::Monthly, "毎年の取り崩しの期間は年だけです");
+}
+
+bool DrawdownPage::netOffered() const {
+  const auto way = static_cast<core::WithdrawalWay>(way_->currentIndex());
+  return afterTax_ && conventions_->inputs().account != core::Account::Nisa && !FollowsBalance(way) &&
+         question() == static_cast<int>(DrawdownQuestion::Lasts);
+}
+
 DrawdownInputs DrawdownPage::inputs() const {
-  // Withdrawn every month, as the page's fields say, whatever 頻度 the
-  // savings are under: the page goes without it.
-  ConventionInputs convention = conventions_->inputs();
-  convention.frequency = core::Frequency::Monthly;
   return {fields_[kStart]->text(),
           fields_[kRate]->text(),
           fields_[kMonthly]->text(),
           fields_[kYears]->text(),
           static_cast<DrawdownQuestion>(question()),
-          convention,
+          conventions_->inputs(),
           afterTax_,
+          netOffered() && net_->isChecked(),
           cost_->text(),
           static_cast<core::WithdrawalWay>(way_->currentIndex()),
           percent_->text(),
@@ -203,6 +231,9 @@ DrawdownInputs DrawdownPage::inputs() const {
 
 void DrawdownPage::Refresh(core::Taxation taxation) {
   afterTax_ = taxation == core::Taxation::AfterTax;
+  // First, so that a yearly drawdown's term is read without its months.
+  NameWithdrawal(conventions_->inputs().frequency);
+  net_->setEnabled(netOffered());
   const DrawdownInputs in = inputs();
   const bool nisa = in.convention.account == core::Account::Nisa;
   taxLine_->setText(!afterTax_ ? kBeforeTax : nisa ? kNisaSales : kSalesTaxed);
@@ -231,28 +262,34 @@ void DrawdownPage::ShowRanges(DrawdownAnswer& answer, const DrawdownInputs& in) 
   const bool ranged = risk.asked() && view && (termGiven || in.question == DrawdownQuestion::Lasts);
   rangeLine_->setVisible(ranged);
   if (!ranged) return;
-  // Of a drawdown alone, whose years are the figures' own.
+  // Of a drawdown alone, whose years are the figures' own, and whose paths
+  // of returns are drawn a month at a time.
   if (in.continues) {
     rangeLine_->setText(QStringLiteral("幅は積立から続けない取り崩しに示します"));
+    return;
+  }
+  if (in.convention.frequency == core::Frequency::Yearly) {
+    rangeLine_->setText(QStringLiteral("幅は毎月の取り崩しに示します"));
     return;
   }
   const QString monthly = termGiven ? QString() : in.monthly, years = termGiven ? in.years : QString();
   const QStringList parts{in.start, in.rate, monthly, years, risk.expectedReturn, risk.risk, risk.runs,
                           Convention(in.convention, core::Flow::Withdrawing), QString::number(static_cast<int>(in.way)),
-                          in.percent, in.afterTax ? in.cost : QStringLiteral("-")};
+                          in.percent, in.afterTax ? in.cost : QStringLiteral("-"),
+                          in.net ? QStringLiteral("net") : QString()};
   const std::string start = StdText(in.start), withdrawal = StdText(monthly), term = StdText(years),
                     expected = StdText(risk.expectedReturn.isEmpty() ? in.rate : risk.expectedReturn),
                     sigma = StdText(risk.risk), runs = StdText(risk.runs), percent = StdText(in.percent),
                     cost = StdText(in.cost);
   const ConventionInputs convention = in.convention;
   const core::WithdrawalWay way = in.way;
-  const bool afterTax = in.afterTax;
+  const bool afterTax = in.afterTax, net = in.net;
   const RiskWork work = [=](const std::string& runsNow, std::stop_token stop) -> std::optional<RiskOutcome> {
     const ConventionTexts texts(convention);
     const core::RiskOptions options{expected, sigma, runsNow.empty() ? runs : runsNow, {},
                                     core::ReturnModel::Lognormal, RiskRun::Threads()};
     // Each path follows the page's way and tax, as the drawdown shown does.
-    const core::DrawdownOptions drawdown{way, percent, afterTax, cost, false};
+    const core::DrawdownOptions drawdown{way, percent, afterTax, cost, net};
     core::DrawdownRisk ranges = core::DrawdownRanges(start, {withdrawal, term}, texts.get(), drawdown, options, stop);
     if (!ranges) return std::nullopt;
     if (auto* refusal = std::get_if<core::Rejected>(&*ranges)) return RiskOutcome(*refusal);
@@ -278,9 +315,10 @@ std::array<QString, 3> DrawdownPage::riskTexts() const { return risk_->texts(); 
 
 void DrawdownPage::RestoreRisk(bool open, const std::array<QString, 3>& texts) { risk_->Restore(open, texts); }
 
-std::array<QString, 4> DrawdownPage::texts() const {
-  std::array<QString, 4> texts;
-  for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = fields_[i]->text();
+std::array<QString, 5> DrawdownPage::texts() const {
+  std::array<QString, 5> texts;
+  for (std::size_t i = 0; i < fields_.size(); ++i) texts[i] = fields_[i]->entry()->text();
+  texts[fields_.size()] = fields_[kYears]->months()->text();
   return texts;
 }
 
@@ -291,18 +329,20 @@ void DrawdownPage::RestoreCost(const QString& text) { RestoreText(cost_->entry()
 bool DrawdownPage::continues() const { return continues_->isChecked(); }
 
 DrawdownChoices DrawdownPage::choices() const {
-  return {way_->currentIndex(), percent_->text(), age_->text(), continues_->isChecked()};
+  return {way_->currentIndex(), percent_->text(), age_->text(), continues_->isChecked(), net_->isChecked()};
 }
 
 void DrawdownPage::RestoreChoices(const DrawdownChoices& choices) {
   if (choices.way >= 0 && choices.way < way_->count()) way_->setCurrentIndex(choices.way);
   continues_->setChecked(choices.continues);
+  net_->setChecked(choices.net);
   RestoreText(percent_->entry(), choices.percent);
   RestoreText(age_->entry(), choices.age);
 }
 
-void DrawdownPage::Restore(const std::array<QString, 4>& texts, int sought) {
-  for (std::size_t i = 0; i < texts.size(); ++i) RestoreText(fields_[i]->entry(), texts[i]);
+void DrawdownPage::Restore(const std::array<QString, 5>& texts, int sought) {
+  for (std::size_t i = 0; i < fields_.size(); ++i) RestoreText(fields_[i]->entry(), texts[i]);
+  RestoreText(fields_[kYears]->months(), texts[fields_.size()]);
   Choose(sought);
 }
 

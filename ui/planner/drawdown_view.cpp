@@ -13,38 +13,47 @@ namespace {
 
 QString Yen(std::int64_t amount) { return YenText(core::Currency::FromWhole(amount)); }
 
-// What a month's withdrawal is, as the way takes it.
+// 毎月 or 毎年: how often a withdrawal comes.
+QString Every(const DrawdownInputs& inputs) {
+  return inputs.convention.frequency == core::Frequency::Yearly ? QStringLiteral("毎年") : QStringLiteral("毎月");
+}
+
+// What a withdrawal is, as the way takes it.
 QString Each(const DrawdownInputs& inputs) {
   switch (inputs.way) {
-    case core::WithdrawalWay::Fixed: return QStringLiteral("毎月 %1円").arg(inputs.monthly);
-    case core::WithdrawalWay::Indexed: return QStringLiteral("毎月 %1円（物価連動）").arg(inputs.monthly);
+    case core::WithdrawalWay::Fixed:
+      return QStringLiteral("%1 %2円%3").arg(Every(inputs), inputs.monthly,
+                                             inputs.net ? QStringLiteral("（受取額）") : QString());
+    case core::WithdrawalWay::Indexed:
+      return QStringLiteral("%1 %2円（物価連動%3）").arg(Every(inputs), inputs.monthly,
+                                                     inputs.net ? QStringLiteral("、受取額") : QString());
     case core::WithdrawalWay::Percent: return QStringLiteral("残高の年%1％").arg(inputs.percent);
     case core::WithdrawalWay::Spread: return QStringLiteral("残りの回数で割った額");
   }
   return {};
 }
 
+// The term is the figures' own, 30年 or 2年6ヶ月, as the drawdown ran it.
 QString Heading(const DrawdownInputs& inputs, DrawdownQuestion question, const core::WithdrawalFigures& found,
                 const QString& sought) {
+  const QString term = CoreText(core::WithdrawalTermText(found.months));
   if (question == DrawdownQuestion::Start)
-    return QStringLiteral("年利率 %1％で%2を%3年：取り崩し開始額 %4円が要ります")
-        .arg(inputs.rate, Each(inputs), inputs.years, sought);
+    return QStringLiteral("年利率 %1％で%2を%3：取り崩し開始額 %4円が要ります").arg(inputs.rate, Each(inputs), term, sought);
   if (question == DrawdownQuestion::Rate)
-    return QStringLiteral("取り崩し開始額 %1円から%2を%3年：年利率 %4％が要ります")
-        .arg(inputs.start, Each(inputs), inputs.years, sought);
+    return QStringLiteral("取り崩し開始額 %1円から%2を%3：年利率 %4％が要ります")
+        .arg(inputs.start, Each(inputs), term, sought);
   const QString start = QStringLiteral("取り崩し開始額 %1円、年利率 %2％、").arg(inputs.start, inputs.rate);
   const QString monthly = YenText(found.monthly);
+  const bool yearly = inputs.convention.frequency == core::Frequency::Yearly;
   if (FollowsBalance(inputs.way))
-    return start + QStringLiteral("%1を%2年：初月 %3円").arg(Each(inputs), inputs.years, monthly);
+    return start + QStringLiteral("%1を%2：%3 %4円").arg(Each(inputs), term, yearly ? QStringLiteral("初年") : QStringLiteral("初月"), monthly);
   if (question == DrawdownQuestion::Withdrawal)
-    return start + QStringLiteral("期間 %1年：%2%3円まで取り崩せます")
-                       .arg(inputs.years,
-                            inputs.way == core::WithdrawalWay::Indexed ? QStringLiteral("初年は毎月 ")
-                                                                       : QStringLiteral("毎月 "),
-                            monthly);
+    return start + QStringLiteral("期間 %1：%2%3 %4円まで取り崩せます")
+                       .arg(term, inputs.way == core::WithdrawalWay::Indexed ? QStringLiteral("初年は") : QString(),
+                            Every(inputs), monthly);
   const QString each = start + Each(inputs) + QStringLiteral("：");
-  if (!found.months) return each + QStringLiteral("%1もちます").arg(CoreText(core::WithdrawalTermText(found.months)));
-  return each + QStringLiteral("%1で尽きます（残り %2円）").arg(CoreText(core::WithdrawalTermText(found.months)), YenText(found.remainder));
+  if (!found.months) return each + QStringLiteral("%1もちます").arg(term);
+  return each + QStringLiteral("%1で尽きます（残り %2円）").arg(term, YenText(found.remainder));
 }
 
 // What was drawn in all, after the heading.
@@ -117,7 +126,7 @@ DrawdownAnswer DrawdownView(const DrawdownInputs& given) {
   const std::string monthly = termGiven ? std::string() : StdText(inputs.monthly);
   const std::string years = termGiven ? StdText(inputs.years) : std::string();
   const std::string percent = StdText(inputs.percent), cost = StdText(inputs.cost);
-  const core::DrawdownOptions options{inputs.way, percent, inputs.afterTax, cost, false};
+  const core::DrawdownOptions options{inputs.way, percent, inputs.afterTax, cost, inputs.net};
   const core::DrawdownOutcome outcome = core::Draw(start, rate, {monthly, years}, convention.get(), options);
   if (const auto* refusal = std::get_if<core::Rejected>(&outcome))
     return {{}, PlanRefusal(*refusal, core::Calculation::Withdraw), {}, {}};

@@ -4,9 +4,10 @@
 // The 取り崩し page's figures: a start balance drawn down under the
 // convention's rate basis, timing and fee, by one of the ways of withdrawing
 // (core/withdrawal_way.h), and from a taxable account, after tax, each sale
-// taxed on its gain. Given the monthly withdrawal, how long it lasts; given
-// the years, how much a month (the first month's, for a way whose sums
-// follow the balance); given both, the start it needs or the rate
+// taxed on its gain. Given the withdrawal (a month's, or a year's when
+// yearly; after tax, perhaps what must arrive), how long it lasts; given the
+// term, how much a withdrawal (the first, for a way whose sums follow the
+// balance); given both, the start it needs or the rate
 // (core/spending.h). Year by year: what is withdrawn, and after tax what is
 // sold, its tax and what arrives, with what arrived in all and the balance.
 
@@ -29,11 +30,12 @@ using SavedPlan = std::variant<PlanShown, NoFigures>;
 struct DrawdownInputs {
   QString start;    // given but for Start
   QString rate;     // given but for Rate
-  QString monthly;  // given but for Withdrawal
-  QString years;    // given but for Lasts
+  QString monthly;  // a withdrawal, a month's or a year's as 頻度 says; given but for Withdrawal
+  QString years;    // the term in years, or in years and months (2y6m); given but for Lasts
   DrawdownQuestion question = DrawdownQuestion::Lasts;
   ConventionInputs convention;
   bool afterTax = false;  // each sale pays tax on its gain over the cost
+  bool net = false;       // the withdrawal given is what must arrive after tax
   QString cost;           // what of the start was paid in; empty for all of it
   core::WithdrawalWay way = core::WithdrawalWay::Fixed;  // 物価連動 rises with the convention's inflation
   QString percent;        // 定率's percent of the balance a year

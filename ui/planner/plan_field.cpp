@@ -38,7 +38,7 @@ PlanField::PlanField(const PlanQuantity& quantity, core::Calculation calculation
   const int wide = QFontMetrics(page->font()).horizontalAdvance(
       QString(quantity.kind ? std::max(quantity.kind->longestText, 9) : kTotalField.longestText, QLatin1Char('0')) +
       QStringLiteral("00"));
-  auto* box = new QWidget(page);
+  auto* box = box_ = new QWidget(page);
   auto* stack = new QGridLayout(box);
   stack->setContentsMargins(0, 0, 0, 0);
   if (quantity.kind) {
@@ -68,7 +68,7 @@ PlanField::PlanField(const PlanQuantity& quantity, core::Calculation calculation
     stack->addWidget(months_, 0, 2);
     stack->setColumnStretch(0, 1);
     unit_->setText(QStringLiteral("ヶ月"));
-    SetMonthsUsed(true);
+    SetMonthsUsed(true, "");
   }
   if (solvable || !quantity.kind) {
     answer_ = new ResultBox(box);
@@ -106,12 +106,11 @@ QString PlanField::text() const {
   return months == 0 ? QStringLiteral("0") : QString::fromStdString(core::TermArgument(months));
 }
 
-void PlanField::SetMonthsUsed(bool used) {
+void PlanField::SetMonthsUsed(bool used, const char* why) {
   if (!months_) return;
   months_->setEnabled(used);
   if (entry_) entry_->setToolTip(used ? monthsTip_ : yearsTip_);
-  months_->setToolTip(used ? QStringLiteral("年に足す月数、1〜11ヶ月。なくても可")
-                           : QStringLiteral("毎年の積立の期間は年だけです"));
+  months_->setToolTip(used ? QStringLiteral("年に足す月数、1〜11ヶ月。なくても可") : QString::fromUtf8(why));
   months_->setAccessibleDescription(used ? QString() : months_->toolTip());
 }
 
@@ -134,6 +133,12 @@ void PlanField::SetSolved(bool solved) {
 void PlanField::SetEnabled(bool enabled) {
   for (QWidget* widget : {static_cast<QWidget*>(caption_), static_cast<QWidget*>(entry_), static_cast<QWidget*>(unit_)})
     if (widget) widget->setEnabled(enabled);
+}
+
+void PlanField::SetVisible(bool visible) {
+  caption_->setVisible(visible);
+  unit_->setVisible(visible);
+  box_->setVisible(visible);
 }
 
 void PlanField::ShowAnswer(const QString& answer, bool theAnswer) {

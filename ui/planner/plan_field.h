@@ -56,9 +56,9 @@ class PlanField : public QObject {
   // empty for an answer only.
   QString text() const;
   // A term's months as typed; and whether they count, as a yearly plan's
-  // do not.
+  // do not, and why not.
   EntryField* months() const { return months_; }
-  void SetMonthsUsed(bool used);
+  void SetMonthsUsed(bool used, const char* why);
   // A new caption, with its Alt key, said by the entry and the answer too.
   void Rename(const QString& label);
   // The answer box in the entry's place, or the entry back.
@@ -67,8 +67,10 @@ class PlanField : public QObject {
   // The answer, or none (empty) while the inputs give none; a figure shown
   // beside the answer asked for is not said to be it.
   void ShowAnswer(const QString& answer, bool theAnswer = true);
-  // Dimmed, caption and unit too, while the page has no use for it.
+  // Dimmed, caption and unit too, while the page has no use for it; or
+  // hidden, where another takes its place.
   void SetEnabled(bool enabled);
+  void SetVisible(bool visible);
 
  signals:
   void changed();
@@ -76,6 +78,7 @@ class PlanField : public QObject {
  private:
   EntryField* entry_ = nullptr;
   EntryField* months_ = nullptr;
+  QWidget* box_ = nullptr;       // the entry's, or the answer's in its place
   QLabel* yearsUnit_ = nullptr;  // between the years and the months
   ResultBox* answer_ = nullptr;
   QLabel* caption_ = nullptr;

@@ -14,7 +14,8 @@ namespace {
 constexpr std::array<const char*, 6> kSavingsKeys{"initial", "monthly", "years", "rate", "target", "months"};
 constexpr std::array<const char*, 3> kRiskKeys{"expectedReturn", "risk", "runs"};
 constexpr std::array<const char*, 3> kDrawdownRiskKeys{"drawdownExpectedReturn", "drawdownRisk", "drawdownRuns"};
-constexpr std::array<const char*, 4> kDrawdownKeys{"drawdownStart", "drawdownRate", "drawdownMonthly", "drawdownYears"};
+constexpr std::array<const char*, 5> kDrawdownKeys{"drawdownStart", "drawdownRate", "drawdownMonthly", "drawdownYears",
+                                                   "drawdownMonths"};
 constexpr std::array<const char*, 4> kSplitterKeys{"growthSplitter", "savingsSplitter", "drawdownSplitter",
                                                    "factorsSplitter"};
 constexpr std::array<const char*, 5> kScheduleKeys{"raise", "raiseYen", "depositYears", "changes", "lumps"};
@@ -63,7 +64,8 @@ std::optional<PlannerState> LoadPlannerState() {
   for (std::size_t i = 0; i < kFactorKeys.size(); ++i) state.factors.texts[i] = text(kFactorKeys[i]);
   state.factors.cell = {choice("factorColumn"), choice("factorRow")};
   state.drawdownChoices = {choice("drawdownWay"), text("drawdownPercent"), text("drawdownAge"),
-                           text("drawdownContinues") == QLatin1String("true")};
+                           text("drawdownContinues") == QLatin1String("true"),
+                           text("drawdownNet") == QLatin1String("true")};
   state.geometry = settings.value(QStringLiteral("geometry")).toByteArray();
   for (std::size_t i = 0; i < kSplitterKeys.size(); ++i)
     state.splitters[i] = settings.value(QLatin1String(kSplitterKeys[i])).toByteArray();
@@ -100,6 +102,8 @@ void SavePlannerState(const PlannerState& state, QWidget* window) {
   settings.setValue(QStringLiteral("drawdownAge"), state.drawdownChoices.age);
   settings.setValue(QStringLiteral("drawdownContinues"),
                     state.drawdownChoices.continues ? QStringLiteral("true") : QStringLiteral("false"));
+  settings.setValue(QStringLiteral("drawdownNet"),
+                    state.drawdownChoices.net ? QStringLiteral("true") : QStringLiteral("false"));
   settings.setValue(QStringLiteral("afterTax"), state.afterTax ? QStringLiteral("true") : QStringLiteral("false"));
   settings.setValue(QStringLiteral("page"), QString::number(state.page));
   settings.setValue(QStringLiteral("geometry"), state.geometry);

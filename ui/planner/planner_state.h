@@ -31,6 +31,7 @@ struct DrawdownChoices {
   QString percent;   // 定率's, as typed
   QString age;       // the saver's at the start, as typed
   bool continues = false;  // from the savings page's plan
+  bool net = false;        // the withdrawal what must arrive after tax
 };
 
 struct PlannerState {
@@ -38,7 +39,7 @@ struct PlannerState {
   int question = 0;                // what the savings page solves for: 0 ... 3
   bool riskOpen = false;           // its リスク group ticked open
   std::array<QString, 3> risk;     // and its expected return, risk and runs, as typed
-  std::array<QString, 4> drawdown;  // start, rate, monthly withdrawal, years, as typed
+  std::array<QString, 5> drawdown;  // start, rate, withdrawal, years, the term's months, as typed
   int drawdownQuestion = 0;         // what the drawdown page solves for: 0 ... 3
   QString drawdownCost;             // its 取得価額, as typed
   bool drawdownRiskOpen = false;    // its リスク group, as the savings page's

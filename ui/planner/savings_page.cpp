@@ -150,7 +150,7 @@ void SavingsPage::NameDeposit(core::Frequency frequency) {
   const QString name = DepositName(frequency);
   fields_[kMonthly]->Rename(Renamed(kFields[kMonthly].label, name));
   // A yearly plan's term is whole years.
-  fields_[kYears]->SetMonthsUsed(frequency == core::Frequency::Monthly);
+  fields_[kYears]->SetMonthsUsed(frequency == core::Frequency::Monthly, "毎年の積立の期間は年だけです");
   for (std::size_t q = 0; q < kQuestions.size(); ++q)
     if (kQuestions[q].field == kMonthly) RenameQuestion(static_cast<int>(q), Renamed(kQuestions[q].caption, name));
 }
