@@ -12,7 +12,7 @@ out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --version)
 
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --help) || fail "--help exits $?"
 [[ $out == "Usage: zarumina [options]"* ]] || fail "--help prints '$out'"
-for page in 推移 積立 取り崩し; do
+for page in 推移 積立 取り崩し 係数表; do
   [[ $out == *"$page"* ]] || fail "--help does not name the planner's page $page"
 done
 

@@ -39,10 +39,11 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
   QCommandLineParser parser;
   parser.setApplicationDescription(
       QStringLiteral("ザルミナ: a savings calculator for simple and compound interest.\n"
-                     "Its planner (推移表, Ctrl+T) has three pages: 推移 (the main window's\n"
+                     "Its planner (推移表, Ctrl+T) has four pages: 推移 (the main window's\n"
                      "figures year by year), 積立 (a savings plan, solving for the balance,\n"
-                     "the monthly deposit, the term or the rate) and 取り崩し (how long a\n"
-                     "sum lasts, or how much a month it gives).\n"
+                     "the monthly deposit, the term or the rate), 取り崩し (how long a\n"
+                     "sum lasts, or how much a month it gives) and 係数表 (the six factors\n"
+                     "of planning tables over rates and years).\n"
                      "For the same figures on the command line, see zarumina-calc."));
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
