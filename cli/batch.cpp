@@ -517,10 +517,10 @@ std::variant<std::monostate, Refusal> Answer(std::string_view line, long number,
   // the line's own values as for a single case.
   auto fault = InputsFault(c);
   if (!fault && TakesConvention(c.command)) fault = optionsFault;
-  if (fault) return RefusalOf(fields, FaultText(c.command, *fault, language));
+  if (fault) return RefusalOf(fields, FaultText(c.command, *fault, language, c.Yearly()));
 
   const auto refused = [&](const core::Rejected& rejected) {
-    return RefusalOf(fields, RefusalText(c.command, rejected, language));
+    return RefusalOf(fields, RefusalText(c.command, rejected, language, c.Yearly()));
   };
   // A page's line straight from its outcome, without a move into Worked: a
   // batch writes millions of these.

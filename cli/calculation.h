@@ -94,6 +94,7 @@ struct Case {
   core::DrawdownOptions drawdown;  // withdraw's way and tax
   core::LifePlanTexts life;        // savings drawn down from a plan year: --withdraw and its options
   bool Withdrawing() const { return command == Command::Savings && !life.from.empty(); }
+  bool Yearly() const { return convention.frequency == core::Frequency::Yearly; }
   long line = 0;  // in a batch, the input line it was read from
 };
 

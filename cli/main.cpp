@@ -76,26 +76,26 @@ int RunOne(std::ostream& out, std::ostream& err, const cli::Case& c, cli::Format
     err << "zarumina-calc: " << cli::Printable(message) << '\n';
     return cli::kRefused;
   };
-  if (const auto fault = cli::FirstFault(c)) return refused(cli::FaultText(c.command, *fault, language));
+  if (const auto fault = cli::FirstFault(c)) return refused(cli::FaultText(c.command, *fault, language, c.Yearly()));
   // Each input read once, for every figure the case writes.
   const auto read = cli::Read(c);
   if (const auto* rejected = std::get_if<core::Rejected>(&read))
-    return refused(cli::RefusalText(c.command, *rejected, language));
+    return refused(cli::RefusalText(c.command, *rejected, language, c.Yearly()));
   const cli::Inputs& inputs = std::get<cli::Inputs>(read);
   const auto worked = cli::Work(c, inputs);
   if (const auto* rejected = std::get_if<core::Rejected>(&worked))
-    return refused(cli::RefusalText(c.command, *rejected, language));
+    return refused(cli::RefusalText(c.command, *rejected, language, c.Yearly()));
   std::optional<cli::Ranges> ranges;
   if (c.risk) {
     auto risk = cli::WorkRisk(c, inputs);
     if (const auto* rejected = std::get_if<core::Rejected>(&risk))
-      return refused(cli::RefusalText(c.command, *rejected, language));
+      return refused(cli::RefusalText(c.command, *rejected, language, c.Yearly()));
     ranges = std::move(std::get<cli::Ranges>(risk));
   }
   const cli::Ranges* shown = ranges ? &*ranges : nullptr;
   if (byYear) {
     const std::optional<core::Rejected> rejected = cli::WorkByYear(out, c, inputs, format, shown);
-    return rejected ? refused(cli::RefusalText(c.command, *rejected, language)) : 0;
+    return rejected ? refused(cli::RefusalText(c.command, *rejected, language, c.Yearly())) : 0;
   }
   cli::Write(out, c, std::get<cli::Worked>(worked), format, shown);
   return 0;

@@ -17,9 +17,9 @@ namespace {
 using core::Input;
 using core::Reason;
 
-std::string InputName(Command command, Input input, Language language) {
+std::string InputName(Command command, Input input, Language language, bool yearly) {
   const core::Quantity& quantity = core::QuantityOf(command, input);
-  return std::string(language == Language::Japanese ? quantity.caption : quantity.name);
+  return std::string(language == Language::Japanese ? quantity.CaptionFor(yearly) : quantity.NameFor(yearly));
 }
 
 std::string Yen(std::int64_t yen, Language language) {
@@ -31,7 +31,7 @@ std::string Most(Command command, Input input, Language language) {
 }
 
 // What a target is beyond, by the command that sought it.
-std::string Beyond(Command command, Language language) {
+std::string Beyond(Command command, Language language, bool yearly) {
   const bool ja = language == Language::Japanese;
   switch (command) {
     case Command::Term: {
@@ -51,8 +51,9 @@ std::string Beyond(Command command, Language language) {
       return ja ? "には年利率" + rate + "でも足りません" : " is beyond what " + rate + " pays";
     }
     default: {
-      const std::string monthly = Most(command, Input::Monthly, language);
-      return ja ? "には毎月" + monthly + "の積立でも届きません" : " is beyond what " + monthly + " a month reaches";
+      const std::string deposit = Most(command, Input::Monthly, language);
+      if (ja) return std::string(yearly ? "には毎年" : "には毎月") + deposit + "の積立でも届きません";
+      return " is beyond what " + deposit + (yearly ? " a year reaches" : " a month reaches");
     }
   }
 }
@@ -88,9 +89,10 @@ std::string NisaText(core::Rejected refusal, Language language) {
 
 }  // namespace
 
-std::string FaultText(Command command, InputFault fault, Language language) {
-  if (fault.fault == Fault::NotANumber) return RefusalText(command, {fault.input, Reason::NotANumber}, language);
-  return FaultSentence(InputName(command, fault.input, language), fault, language);
+std::string FaultText(Command command, InputFault fault, Language language, bool yearly) {
+  if (fault.fault == Fault::NotANumber)
+    return RefusalText(command, {fault.input, Reason::NotANumber}, language, yearly);
+  return FaultSentence(InputName(command, fault.input, language, yearly), fault, language);
 }
 
 std::string FaultSentence(const std::string& input, InputFault fault, Language language) {
@@ -148,7 +150,7 @@ Language MessageLanguage() {
   return Language::English;
 }
 
-std::string RefusalText(Command command, core::Rejected refusal, Language language) {
+std::string RefusalText(Command command, core::Rejected refusal, Language language, bool yearly) {
   const bool ja = language == Language::Japanese;
   switch (refusal.reason) {
     case Reason::BalanceBeyondRange:
@@ -159,10 +161,10 @@ std::string RefusalText(Command command, core::Rejected refusal, Language langua
     case Reason::NisaGrowthLimit: return NisaText(refusal, language);
     default: break;
   }
-  const std::string input = InputName(command, *refusal.input, language);
+  const std::string input = InputName(command, *refusal.input, language, yearly);
   const std::string limit = Most(command, *refusal.input, language);
   switch (refusal.reason) {
-    case Reason::Unreachable: return input + Beyond(command, language);
+    case Reason::Unreachable: return input + Beyond(command, language, yearly);
     case Reason::NisaUnreachable: {
       const std::string limits = ja ? "年" + Yen(core::kNisaYearYen, language) + "、生涯" +
                                           Yen(core::kNisaLifetimeYen, language)

@@ -23,10 +23,11 @@ Language MessageLanguage();
 // Whole yen grouped in threes, as limits are written: 100,000,000.
 std::string GroupedYen(std::int64_t yen);
 
-// One line that says which input was refused and why.
-std::string RefusalText(Command command, core::Rejected refusal, Language language);
+// One line that says which input was refused and why; `yearly`: a plan of
+// one deposit a year, whose deposit is named so.
+std::string RefusalText(Command command, core::Rejected refusal, Language language, bool yearly = false);
 // The same for a value the command line does not read.
-std::string FaultText(Command command, InputFault fault, Language language);
+std::string FaultText(Command command, InputFault fault, Language language, bool yearly = false);
 
 // The same sentences for an input named by the caller ("the rate", "年利率"),
 // over a limit already written out (for OverLimit).

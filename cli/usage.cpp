@@ -559,7 +559,7 @@ std::optional<Usage> CaseMisuse(const Case& c, bool batchLine) {
   if (c.risk && ScheduleOptionGiven(schedule)) return Usage{Misuse::ScheduleRanges, {}, {}, {}};
   // One deposit (or withdrawal) a plan year has no month to take a 12th
   // root for, and no bonus month.
-  if (c.convention.frequency == core::Frequency::Yearly) {
+  if (c.Yearly()) {
     if (c.convention.basis == core::RateBasis::Effective) return Usage{Misuse::YearlyRateBasis, {}, {}, {}};
     if (Given(c.convention.bonus)) return Usage{Misuse::YearlyBonus, {}, {}, {}};
     if (c.risk) return Usage{Misuse::YearlyRanges, {}, {}, {}};

@@ -1446,7 +1446,27 @@ INSTANTIATE_TEST_SUITE_P(YearlyAndHeld, CliTest, testing::Values(
             "", 0},
     CliCase{"yearly_withdrawals_take_whole_years", {"fund", "1000", "30m", "2", "--frequency=yearly"}, "", kC,
             "",
-            "zarumina-calc: the term of yearly deposits or withdrawals is whole years\n", 1}),
+            "zarumina-calc: the term of yearly deposits or withdrawals is whole years\n", 1},
+    // A yearly plan's deposit is named as the yearly one it is, in a refusal
+    // of its own value, of a target beyond it, and on a batch line.
+    CliCase{"yearly_deposit_over_its_limit", {"savings", "0", "20000000", "10", "2", "--frequency=yearly"}, "", kC,
+            "",
+            "zarumina-calc: the yearly deposit is over 10,000,000 yen\n", 1},
+    CliCase{"yearly_deposit_over_its_limit_in_japanese", {"savings", "0", "20000000", "10", "2", "--frequency=yearly"},
+            "", kJapanese,
+            "",
+            "zarumina-calc: 毎年の積立額が10,000,000円を超えています\n", 1},
+    CliCase{"yearly_deposit_not_whole_yen", {"savings", "0", "1.5", "10", "2", "--frequency=yearly"}, "", kC,
+            "",
+            "zarumina-calc: the yearly deposit is whole yen: no decimal point\n", 1},
+    CliCase{"target_beyond_the_largest_yearly_deposit", {"deposit", "100000000000", "0", "1", "1", "--frequency=yearly"},
+            "", kJapanese,
+            "",
+            "zarumina-calc: 目標額には毎年10,000,000円の積立でも届きません\n", 1},
+    CliCase{"batch_yearly_deposit_over_its_limit", {"--frequency=yearly", "-"}, "savings,0,20000000,10,2\n", kC,
+            "line,calculation,amount,years,rate,simple,yearly,half_yearly,monthly,yearly_yield,half_yearly_yield,monthly_yield,initial,monthly_deposit,target,deposited,balance,interest,tax,after_tax_balance,months,term_text,found_rate,start_balance,monthly_withdrawal,withdrawn,remainder,real_balance,real_after_tax_balance,nisa_stop_month,rate_basis,timing,frequency,fee,bonus,bonus_months,inflation,account,error\n"
+            "1,savings,,10,2,,,,,,,,0,20000000,,,,,,,,,,,,,,,,,,,,,,,,,\"the yearly deposit is over 10,000,000 yen\"\n",
+            "zarumina-calc: line 1: the yearly deposit is over 10,000,000 yen\n", 1}),
     test::RowName());
 
 // Columns on a terminal: two for each character beyond ASCII.
