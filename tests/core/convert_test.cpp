@@ -104,8 +104,6 @@ struct DoubleCase {
   Expected expected;
 };
 
-// Rows are reported by name.
-
 class ToCurrencyTest : public testing::TestWithParam<DoubleCase> {};
 
 TEST_P(ToCurrencyTest, RoundsOrFails) {
