@@ -24,9 +24,10 @@ run:
 	@cmake --build --preset release
 	@build/release/ui/zarumina
 
-# The benchmarks are built, not run, so that they cannot break unseen.
+# The benchmarks are built, not run, so that they cannot break unseen; the
+# start-up timer too, which builds only where its X libraries are installed.
 test:
-	@tools/install-deps build test fuzz bench
+	@tools/install-deps build test fuzz bench startup
 	cmake --workflow --preset default
 	cmake --workflow --preset sanitize
 	cmake --workflow --preset fuzz
