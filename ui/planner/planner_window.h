@@ -4,7 +4,8 @@
 // The planner: a year-by-year table and a chart on three pages, 推移 (the
 // main window's last figures, year by year), 積立 (a plan of monthly
 // deposits, solving for what is asked) and 取り崩し (a sum drawn down),
-// before or after tax at one checkbox. The figures go out by the clipboard,
+// before or after tax at one checkbox, and the factors' table on a fourth,
+// 係数表. The figures go out by the clipboard,
 // a CSV file or the printer, with what they are of.
 
 #include <QWidget>
