@@ -44,7 +44,6 @@ done
 if dpkg-deb --ctrl-tarfile "$stage"/package/*.deb | tar -t | grep -qE 'post(inst|rm)$'; then
   echo "the package runs maintainer scripts"; exit 1
 fi
-lintian --fail-on warning,error --suppress-tags-from-file "$(dirname "$0")/lintian-overrides" \
-  "$stage"/package/*.deb
+lintian --fail-on warning,error "$stage"/package/*.deb
 echo "lintian accepts the package"
 echo "installed and valid"
