@@ -5,14 +5,16 @@
 # openbox, on a laptop's 1366×768. `framing_desktop.sh TEST FUNCTION`
 set -euo pipefail
 test=$1 function=$2
-display=99
-while [ -e "/tmp/.X11-unix/X$display" ]; do display=$((display + 1)); done
 work=$(mktemp -d)
-Xvfb ":$display" -screen 0 1366x768x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb takes a free display itself and names it once it answers, so that
+# tests run at the same time never share one.
+Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 server=$!
 # Whatever is still running goes; the test's own status is the script's.
 trap 'kill ${manager:-} $server 2>/dev/null || true; rm -rf "$work"' EXIT
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb did not start"; exit 1; }
+display=$(head -n 1 "$work/display")
 export DISPLAY=":$display" XDG_RUNTIME_DIR=$work XDG_CONFIG_HOME=$work
 # openbox says it has started by running the command it is given.
 openbox --startup "touch $work/framing" >/dev/null 2>&1 &
