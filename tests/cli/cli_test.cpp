@@ -11,8 +11,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <fstream>
 #include <ostream>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -1500,6 +1502,27 @@ TEST(CliHelp, NamesEveryCalculationAndFitsATerminal) {
   // In the user's language, as the refusals are.
   EXPECT_TRUE(RunCalc({"--help"}, "", kJapanese).out.starts_with("使い方：zarumina-calc"));
   EXPECT_TRUE(RunCalc({"--help"}, "", kC).out.starts_with("Usage: zarumina-calc"));
+}
+
+// Every option of --help, in either language, the manual page states, and
+// no other: an option added to one and not the other fails here.
+TEST(CliHelp, NamesTheOptionsOfTheManualPage) {
+  const auto options = [](const std::string& text) {
+    static const std::regex option("--[a-z][a-z-]*[a-z]");
+    std::set<std::string> named;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), option); it != std::sregex_iterator(); ++it)
+      named.insert(it->str());
+    return named;
+  };
+  std::ifstream in(ZARUMINA_MAN_PAGE);
+  std::ostringstream source;
+  source << in.rdbuf();
+  // roff writes each hyphen of an option as \-.
+  const std::string page = std::regex_replace(source.str(), std::regex(R"(\\-)"), "-");
+  const std::set<std::string> stated = options(page);
+  ASSERT_FALSE(stated.empty()) << ZARUMINA_MAN_PAGE;
+  EXPECT_EQ(options(RunCalc({"--help"}, "", kC).out), stated);
+  EXPECT_EQ(options(RunCalc({"--help"}, "", kJapanese).out), stated);
 }
 
 }  // namespace
