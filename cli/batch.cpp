@@ -498,7 +498,8 @@ void CellWriter::WriteError(std::ostream& out, long number, const std::vector<st
 std::variant<std::monostate, Refusal> Answer(std::string_view line, long number, CsvFields& fields,
                                              std::ostream& out, Format format, const Columns& columns,
                                              CellWriter& cells, const BatchOptions& options,
-                                             const std::optional<InputFault>& optionsFault, Language language) {
+                                             const std::optional<InputFault>& optionsFault,
+                                             const core::ConventionRead& terms, Language language) {
   if (const auto fault = SplitCsv(line, fields)) {
     const bool ja = language == Language::Japanese;
     if (*fault == CsvFault::OpenQuote) return Refusal{{}, ja ? "「\"」が閉じていません" : "a quote is left open"};
@@ -510,6 +511,7 @@ std::variant<std::monostate, Refusal> Answer(std::string_view line, long number,
   auto read = command ? Case::Of(*command, views.subspan(1), options.taxation, options.convention) : std::nullopt;
   if (!read) return RefusalOf(fields, ExpectedShape(language));
   read->line = number;
+  read->terms = &terms;
   if (read->command == Command::Savings || read->command == Command::Withdraw) read->risk = options.risk;
   const Case& c = *read;
   if (const auto misuse = CaseMisuse(c, true)) return RefusalOf(fields, UsageText(*misuse, language));
@@ -558,9 +560,12 @@ namespace {
 // Everything one worker of a batch keeps from line to line.
 struct LineWorker {
   LineWorker(const Columns& columns, const BatchOptions& options)
-      : cells(columns, options), optionsFault(OptionsFault(options.convention)) {}
+      : cells(columns, options),
+        optionsFault(OptionsFault(options.convention)),
+        terms(core::ReadConvention(options.convention)) {}
   CellWriter cells;
   std::optional<InputFault> optionsFault;
+  core::ConventionRead terms;  // the options read once, as every line would read them
   CsvFields fields;
   std::string repaired;  // a line made valid UTF-8
 };
@@ -580,7 +585,7 @@ int AnswerLine(std::string_view line, bool tooLong, long number, std::ostream& o
   }
   const auto answer = tooLong ? std::variant<std::monostate, Refusal>(Refusal{{}, std::string(TooLongText(language))})
                               : Answer(line, number, worker.fields, out, format, columns, worker.cells, options, worker.optionsFault,
-                                       language);
+                                       worker.terms, language);
   const auto* refusal = std::get_if<Refusal>(&answer);
   if (!refusal) return 0;
   if (format == Format::Json)

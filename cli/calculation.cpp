@@ -52,6 +52,9 @@ std::variant<Inputs, core::Rejected> Read(const Case& c) {
       if (c.Withdrawing())
         return Of(core::ReadLifePlan(text(Input::Initial), text(Input::Monthly), text(Input::Years),
                                      text(Input::Rate), c.convention, c.life));
+      if (c.terms)
+        return Of(core::ReadSavings(text(Input::Initial), text(Input::Monthly), text(Input::Years),
+                                    text(Input::Rate), *c.terms));
       return Of(core::ReadSavings(text(Input::Initial), text(Input::Monthly), text(Input::Years), text(Input::Rate),
                                   c.convention));
     case Command::Deposit:

@@ -96,6 +96,8 @@ struct Case {
   bool Withdrawing() const { return command == Command::Savings && !life.from.empty(); }
   bool Yearly() const { return convention.frequency == core::Frequency::Yearly; }
   long line = 0;  // in a batch, the input line it was read from
+  // In a batch, the convention read once for all its lines; none to read it from its texts.
+  const core::ConventionRead* terms = nullptr;
 };
 
 // A case's inputs once read, as its calculation takes them: a page's, a

@@ -11,6 +11,10 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Digits alone pass every check: most values are such, and a batch reads
+// millions of them.
+bool DigitsOnly(std::string_view text) { return std::all_of(text.begin(), text.end(), IsDigit); }
+
 // What else than digits the text holds, the first fault found: full-width
 // digits, points or commas (U+FF10 to U+FF19, U+FF0E and U+FF0C) before
 // any other, then a minus sign, then anything but digits, points and commas.
@@ -122,7 +126,7 @@ std::optional<InputFault> InputsFault(const Case& c) {
   const std::span<const core::Input> inputs = InputsOf(c.command);
   for (std::size_t i = 0; i < inputs.size(); ++i) {
     const std::string_view text = Trimmed(c.texts[i]);
-    if (text.empty()) continue;
+    if (DigitsOnly(text)) continue;  // an empty value too
     if (const std::optional<Fault> fault = FaultOf(inputs[i], text, page)) return InputFault{inputs[i], *fault};
   }
   return std::nullopt;

@@ -131,12 +131,23 @@ std::optional<Rejected> Into(T& into, std::variant<T, Rejected>&& read) {
   return std::nullopt;
 }
 
+// The convention as given, or as read already.
+std::optional<Rejected> ReadTerms(SavingsPlan& plan, const Convention& convention) {
+  return Into(plan.terms, ReadConvention(convention));
+}
+std::optional<Rejected> ReadTerms(SavingsPlan& plan, const ConventionRead& read) {
+  if (const Rejected* rejected = RefusalOf(read)) return *rejected;
+  plan.terms = std::get<ConventionValues>(read);
+  return std::nullopt;
+}
+
 // What every plan reads first: the initial sum, then the convention.
-std::optional<Rejected> ReadFirst(SavingsPlan& plan, InitialText initial, const Convention& convention) {
+template <typename Terms>
+std::optional<Rejected> ReadFirst(SavingsPlan& plan, InitialText initial, const Terms& convention) {
   if (initial) {
     if (auto refused = Into(plan.initial, ReadYen(*initial, Input::Initial, kMaxInitialYen))) return refused;
   }
-  return Into(plan.terms, ReadConvention(convention));
+  return ReadTerms(plan, convention);
 }
 
 std::optional<Rejected> ReadMonthly(SavingsPlan& plan, std::string_view monthly) {
@@ -173,10 +184,11 @@ std::optional<Rejected> ReadTarget(SavingsGoal& goal, std::string_view target) {
   return Into(goal.target, ReadYen(target, Input::Target, Currency::Max().WholeUnits()));
 }
 
-// A plan's inputs in their order, its term a text or months counted.
-template <typename Term>
+// A plan's inputs in their order, its term a text or months counted, its
+// convention given or read already.
+template <typename Term, typename Terms>
 std::variant<SavingsPlan, Rejected> ReadPlan(InitialText initial, std::string_view monthly, Term term,
-                                             std::string_view rate, const Convention& convention) {
+                                             std::string_view rate, const Terms& convention) {
   SavingsPlan plan;
   if (auto refused = ReadFirst(plan, initial, convention)) return *refused;
   if (auto refused = ReadMonthly(plan, monthly)) return *refused;
@@ -191,6 +203,12 @@ std::variant<SavingsPlan, Rejected> ReadSavings(InitialText initial, std::string
                                                 std::string_view years, std::string_view rate,
                                                 const Convention& convention) {
   return ReadPlan(initial, monthly, years, rate, convention);
+}
+
+std::variant<SavingsPlan, Rejected> ReadSavings(InitialText initial, std::string_view monthly,
+                                                std::string_view years, std::string_view rate,
+                                                const ConventionRead& terms) {
+  return ReadPlan(initial, monthly, years, rate, terms);
 }
 
 std::variant<SavingsPlan, Rejected> ReadSavings(InitialText initial, std::string_view monthly,

@@ -112,6 +112,12 @@ using InitialText = std::optional<std::string_view>;
 std::variant<SavingsPlan, Rejected> ReadSavings(InitialText initial, std::string_view monthly,
                                                 std::string_view years, std::string_view rate,
                                                 const Convention& convention = {});
+// The same under a convention read already, or refused as it was: a batch
+// reads its options once for all its lines.
+using ConventionRead = std::variant<ConventionValues, Rejected>;
+std::variant<SavingsPlan, Rejected> ReadSavings(InitialText initial, std::string_view monthly,
+                                                std::string_view years, std::string_view rate,
+                                                const ConventionRead& terms);
 // The same with the term counted in months already, as a plan for a life
 // counts its years of saving; refused as the term's text would be.
 std::variant<SavingsPlan, Rejected> ReadSavings(InitialText initial, std::string_view monthly,

@@ -422,6 +422,15 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, CliTest, testing::Values(
             "3,total,100,1,1,101,101,101,101,1.00,1.00,1.00" + kNoPlan + "\n",
             "zarumina-calc: line 1: the initial sum is not a number\n"
             "zarumina-calc: line 2: the fee has full-width digits: type 123\n", 1},
+    // The options read once for the batch, refused on each plan line after its own values.
+    CliCase{"batch_option_refused_on_each_plan_line", {"-", "--fee=6"}, "savings,a,1,1,1\nsavings,0,1,1,1\n", kC,
+            kBatchHeader +
+            BatchLine({{"line", "1"}, {"calculation", "savings"}, {"years", "1"}, {"rate", "1"}, {"initial", "a"},
+                       {"monthly_deposit", "1"}, {"error", "the initial sum is not a number"}}) +
+            BatchLine({{"line", "2"}, {"calculation", "savings"}, {"years", "1"}, {"rate", "1"}, {"initial", "0"},
+                       {"monthly_deposit", "1"}, {"error", "the fee is over 5 %"}}),
+            "zarumina-calc: line 1: the initial sum is not a number\n"
+            "zarumina-calc: line 2: the fee is over 5 %\n", 1},
     CliCase{"batch_after_tax", {"--after-tax", "-"}, "total,100,2,5\ndeposit,20000000,0,20,4\n", kC,
             kAfterTaxBatchHeader + "1,total,100,2,5,110,110,110,110,5.00,5.00,5.00,109,109,109,109" + kNoPlan + "\n" +
                 BatchLine(kAfterTaxBatchHeader,
