@@ -237,16 +237,20 @@ void WriteHeader(std::ostream& out, Format format, const Columns& columns) {
 // A line written into room made for it beforehand, without a check for
 // room at every piece: a batch writes millions of lines. The room asked for
 // must hold the line: a number takes at most 20 characters, a field that
-// must be quoted twice its length and three more.
+// must be quoted twice its length and three more. Beyond it, a block's
+// slack, so that commas go in whole blocks.
 class LineRoom {
  public:
   LineRoom(std::string& line, std::size_t room) : line_(line) {
-    if (line_.size() < room) line_.resize(room);
+    if (line_.size() < room + kBlock.size()) line_.resize(room + kBlock.size());
     at_ = line_.data();
   }
   void Put(char c) { *at_++ = c; }
+  // A run of commas, written a block at a time: runs of a few to some
+  // thirty columns are left empty on every line.
   void Commas(std::size_t count) {
-    std::memset(at_, ',', count);
+    for (std::size_t written = 0; written < count; written += kBlock.size())
+      std::memcpy(at_ + written, kBlock.data(), kBlock.size());
     at_ += count;
   }
   void Put(std::string_view text) {
@@ -275,6 +279,8 @@ class LineRoom {
   static constexpr std::size_t FieldRoom(std::string_view text) { return 2 * text.size() + 3; }
 
  private:
+  static constexpr std::string_view kBlock = ",,,,,,,,,,,,,,,,";
+
   std::string& line_;
   char* at_ = nullptr;
 };

@@ -6,6 +6,7 @@
 // division by 100 writes twice the digits a division by 10 does.
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -29,18 +30,40 @@ inline char* PairBefore(char* end, std::uint64_t two) {
 }
 
 // The digits of a value, 0 as "0", written before `end`; where they start.
+// Four at a time while there are more, one division of the whole value for
+// each four.
 inline char* DigitsBefore(char* end, std::uint64_t value) {
-  for (; value >= 100; value /= 100) end = PairBefore(end, value % 100);
+  for (; value >= 10'000; value /= 10'000) {
+    const auto four = static_cast<std::uint32_t>(value % 10'000);
+    end = PairBefore(end, four % 100);
+    end = PairBefore(end, four / 100);
+  }
+  if (value >= 100) {
+    end = PairBefore(end, value % 100);
+    value /= 100;
+  }
   if (value >= 10) return PairBefore(end, value);
   *--end = static_cast<char>('0' + value);
   return end;
 }
 
-// How many digits a value has.
+// How many digits a value has: from its bit length, times log10 2 (1233 /
+// 4096 is a little above it), less one where the value is below that many
+// digits' least.
 inline int DigitCount(std::uint64_t value) {
-  int count = 1;
-  for (; value >= 10'000; value /= 10'000) count += 4;
-  return count + (value >= 10) + (value >= 100) + (value >= 1'000);
+  static constexpr std::array<std::uint64_t, 20> kPowers = [] {
+    std::array<std::uint64_t, 20> powers{};
+    std::uint64_t power = 1;
+    for (std::uint64_t& p : powers) {
+      p = power;
+      power *= 10;
+    }
+    return powers;
+  }();
+  value |= 1;  // 0 counts as 1 does; the low bit moves no value across a power of ten
+  const int bits = 64 - std::countl_zero(value);
+  const int guess = (bits * 1233) >> 12;
+  return guess + 1 - (value < kPowers[static_cast<std::size_t>(guess)] ? 1 : 0);
 }
 
 // The number at `at`, a minus sign before a negative one: at most 20

@@ -3,14 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <charconv>
 #include <cstdint>
 #include <limits>
 #include <random>
 #include <ostream>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "core/convert.h"
+#include "core/digits.h"
 #include "tests/named_rows.h"
 
 namespace core {
@@ -94,6 +98,25 @@ INSTANTIATE_TEST_SUITE_P(Texts, FormatPatternTest, testing::Values(
 
 // Every figure a field or box shows reads back as the amount it shows: the
 // whole yen nearest to it, a half away from zero, and nothing below a half.
+// The digits every batch line and shown figure are written with, as
+// std::to_chars writes them: at each power of ten and either side of it,
+// where the count of digits changes, and at both ends of the range.
+TEST(WriteNumber, AsToChars) {
+  std::vector<std::int64_t> numbers{0, std::numeric_limits<std::int64_t>::min(),
+                                    std::numeric_limits<std::int64_t>::max()};
+  for (std::int64_t power = 1; power <= std::numeric_limits<std::int64_t>::max() / 10; power *= 10)
+    for (const std::int64_t near : {power - 1, power, power + 1, 10 * power - 1}) {
+      numbers.push_back(near);
+      numbers.push_back(-near);
+    }
+  for (const std::int64_t number : numbers) {
+    std::array<char, 24> written{}, expected{};
+    const char* end = WriteNumber(written.data(), number);
+    const auto to = std::to_chars(expected.data(), expected.data() + expected.size(), number);
+    EXPECT_EQ(std::string_view(written.data(), end), std::string_view(expected.data(), to.ptr)) << number;
+  }
+}
+
 TEST(FormatPatternProperty, ShownAmountsReadBackAsWholeYen) {
   std::mt19937_64 random(20261222);
   const std::int64_t largest = std::numeric_limits<std::int64_t>::max() - Currency::kScale;
