@@ -70,7 +70,78 @@ std::variant<SavingsFigures, Rejected> Saved(const LifePlanInputs& in, std::vect
   return std::get<std::vector<SavingsFigures>>(schedule).back();
 }
 
+// The withdrawals' inputs from the savings' balance at the drawdown's step
+// rate `i`, as Withdraw takes them.
+WithdrawalInputs DrawingFrom(const LifePlanInputs& in, const SavingsFigures& saved, double i) {
+  const ConventionValues& terms = in.saving.terms;
+  WithdrawalInputs from;
+  from.start = saved.balance;
+  from.i = i;
+  from.iLow = StepRateBeyond(in.drawingRate.value_or(in.saving.rate), terms, i);
+  from.atStart = terms.atStart();
+  from.terms = terms;
+  return from;
+}
+
 }  // namespace
+
+std::variant<LifePlanInputs, Rejected> ReadContinued(const SavingsPlan& saving, std::int32_t hold,
+                                                     std::string_view rate, const WithdrawalGoal& goal,
+                                                     const DrawdownOptions& options) {
+  LifePlanInputs in;
+  in.saving = saving;
+  if (hold > 0) {
+    // Held after whole years of deposits, which stop there.
+    if (saving.months % 12 != 0) return Rejected{Input::Years, Reason::PlanYears};
+    if (in.saving.terms.schedule.depositYears == 0) in.saving.terms.schedule.depositYears = saving.months / 12;
+    in.saving.months += 12 * hold;
+  }
+  if (hold < 0 || in.saving.months > kMaxSavingsMonths) return Rejected{Input::WithdrawFrom, Reason::OverLimit};
+  if (!rate.empty()) {
+    const auto drawingRate = reading::ReadRatePercent(rate);
+    if (const Rejected* rejected = RefusalOf(drawingRate)) return *rejected;
+    in.drawingRate = std::get<Currency>(drawingRate);
+  }
+  in.way = options.way;
+  const bool balanceAlone = in.way == WithdrawalWay::Percent || in.way == WithdrawalWay::Spread;
+  // A sum is given, or sought over the term given.
+  if (!goal.monthly.empty() || (!balanceAlone && goal.years.empty())) {
+    const auto yen = reading::ReadYen(goal.monthly, Input::Withdrawal, kMaxWithdrawalYen);
+    if (const Rejected* rejected = RefusalOf(yen)) return *rejected;
+    if (std::get<Currency>(yen) == Currency{}) return Rejected{Input::Withdrawal, Reason::Zero};
+    in.withdrawal = std::get<Currency>(yen).WholeUnits();
+  }
+  if (!goal.years.empty()) {
+    const auto months = ReadTerm(goal.years, kMaxWithdrawalYears);
+    if (const Rejected* rejected = RefusalOf(months)) return *rejected;
+    if (in.saving.terms.yearly() && std::get<std::int32_t>(months) % 12 != 0)
+      return Rejected{Input::Years, Reason::WholeYears};
+    in.drawingMonths = std::get<std::int32_t>(months);
+  }
+  const auto values = ReadWayValues(options);
+  if (const Rejected* rejected = RefusalOf(values)) return *rejected;
+  in.percent = std::get<WayValues>(values).percent;
+  in.afterTax = options.afterTax;
+  in.net = options.net;
+  // As Draw refuses them: a share of the balance, or the balance spread,
+  // takes no sum, and what is to arrive after tax is given, never sought.
+  if (balanceAlone && in.withdrawal > 0) return Rejected{Input::Years, Reason::Empty};
+  if (!balanceAlone && in.withdrawal == 0 && in.net) return Rejected{Input::Withdrawal, Reason::Empty};
+  return in;
+}
+
+std::variant<DrawdownPlan, Rejected> DrawdownFrom(const LifePlanInputs& in) {
+  const auto stepRate = StepRate(in.drawingRate.value_or(in.saving.rate), in.saving.terms);
+  if (const Rejected* rejected = RefusalOf(stepRate)) return *rejected;
+  std::vector<LifePlanYear> rows;
+  const auto saved = Saved(in, rows);
+  if (const Rejected* rejected = RefusalOf(saved)) return *rejected;
+  DrawdownPlan plan{DrawingFrom(in, std::get<SavingsFigures>(saved), std::get<double>(stepRate)), in.way,
+                    {in.percent, in.cost}, in.afterTax, in.net};
+  if (in.withdrawal > 0) plan.withdrawal.monthly = Currency::FromWhole(in.withdrawal);
+  plan.withdrawal.months = in.drawingMonths.value_or(0);
+  return plan;
+}
 
 std::variant<LifePlanInputs, Rejected> ReadLifePlan(std::string_view initial, std::string_view monthly,
                                                     std::string_view years, std::string_view rate,
@@ -117,12 +188,7 @@ LifePlanOutcome LifePlan(const LifePlanInputs& in) {
   if (const Rejected* rejected = RefusalOf(saved)) return *rejected;
   f.saved = std::move(std::get<SavingsFigures>(saved));
 
-  WithdrawalInputs from;
-  from.start = f.saved.balance;
-  from.i = std::get<double>(stepRate);
-  from.iLow = StepRateBeyond(drawingRate, terms, from.i);
-  from.atStart = terms.atStart();
-  from.terms = terms;
+  const WithdrawalInputs from = DrawingFrom(in, f.saved, std::get<double>(stepRate));
   Drawdown d;
   d.cost = in.cost.value_or(f.saved.deposited.WholeUnits());
   d.rule = {in.way, in.withdrawal, in.percent, {}, PerYear(terms)};

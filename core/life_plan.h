@@ -98,6 +98,19 @@ using LifePlanOutcome = std::variant<LifePlanFigures, Rejected>;
 std::variant<LifePlanInputs, Rejected> ReadLifePlan(std::string_view initial, std::string_view monthly,
                                                     std::string_view years, std::string_view rate,
                                                     const Convention& convention, const LifePlanTexts& texts);
+// The planner's continuing: the savings page's plan already read, held
+// `hold` whole years after its whole years of deposits (50 years in all),
+// then the drawdown's texts as Draw reads them, its start the savings'
+// balance and its cost their deposits: the withdrawals' own rate, the sum
+// (how long it lasts) or the term (how much a withdrawal, or the run of
+// 定率 and 期間指定), the way and the tax. A sum or a rate left empty beside
+// a term is none, for a search from the savings' balance to put in.
+std::variant<LifePlanInputs, Rejected> ReadContinued(const SavingsPlan& saving, std::int32_t hold,
+                                                     std::string_view rate, const WithdrawalGoal& goal,
+                                                     const DrawdownOptions& options);
+// The drawdown the plan runs from the savings' balance, as Draw and the
+// searches take it: what a sum or a rate is sought from.
+std::variant<DrawdownPlan, Rejected> DrawdownFrom(const LifePlanInputs& inputs);
 LifePlanOutcome LifePlan(const LifePlanInputs& inputs);
 LifePlanOutcome LifePlan(std::string_view initial, std::string_view monthly, std::string_view years,
                          std::string_view rate, const Convention& convention, const LifePlanTexts& texts);

@@ -164,6 +164,39 @@ TEST(LifePlan, HeldYearsAreTheSchedulesHold) {
             (Rejected{Input::DepositYears, Reason::OverLimit}));
 }
 
+// Savings already read, continued after a hold: the plan the texts give
+// with the deposit years and the withdrawals' start. A sum or a rate left
+// for a search is none until the search from the savings' balance puts it
+// in, and the drawdown searched is the one the plan runs.
+TEST(LifePlan, ContinuedSavingsAreTheTextsPlan) {
+  const SavingsPlan saving = std::get<SavingsPlan>(ReadSavings("0", "30000", "20", "5", Convention{}));
+  const auto continued = [&](std::int32_t hold, std::string_view rate, const WithdrawalGoal& goal) {
+    return std::get<LifePlanInputs>(ReadContinued(saving, hold, rate, goal, {}));
+  };
+  const LifePlanFigures held = Life(LifePlan(continued(5, "5", {"100000", ""})));
+  const Convention deposits{.schedule = {.depositYears = "20"}};
+  const LifePlanFigures read = Life(LifePlan("0", "30000", "100", "5", deposits, Withdrawing("100000", "26")));
+  EXPECT_EQ(held.byYear, read.byYear);
+  EXPECT_EQ(held.runsOutMonth, read.runsOutMonth);
+  EXPECT_EQ(held.byYear[24].phase, Phase::Holding);
+  // The sum for 30 years at 3 %, from the savings' balance.
+  LifePlanInputs sought = continued(0, "3", {"", "30"});
+  EXPECT_EQ(sought.withdrawal, 0);
+  const DrawdownPlan from = std::get<DrawdownPlan>(DrawdownFrom(sought));
+  EXPECT_EQ(from.withdrawal.start, std::get<SavingsFigures>(Savings(saving)).balance);
+  const DrawdownFigures found = std::get<DrawdownFigures>(Draw(from));
+  sought.withdrawal = found.withdrawal.monthly.WholeUnits();
+  const LifePlanFigures paid = Life(LifePlan(sought));
+  EXPECT_FALSE(paid.runsOutMonth);
+  EXPECT_EQ(paid.drawdown.withdrawal.remainder, found.withdrawal.remainder);
+  // Refused as Draw refuses, and the hold past 50 years in all.
+  EXPECT_EQ(std::get<Rejected>(ReadContinued(saving, 0, "3", {"", ""}, {})), (Rejected{Input::Withdrawal, Reason::Empty}));
+  EXPECT_EQ(std::get<Rejected>(ReadContinued(saving, 31, "3", {"1", ""}, {})),
+            (Rejected{Input::WithdrawFrom, Reason::OverLimit}));
+  const SavingsPlan partYear = std::get<SavingsPlan>(ReadSavings("0", "30000", "2y6m", "5", Convention{}));
+  EXPECT_EQ(std::get<Rejected>(ReadContinued(partYear, 1, "3", {"1", ""}, {})), (Rejected{Input::Years, Reason::PlanYears}));
+}
+
 // Yearly: both phases a plan year at a time, the withdrawals counted in
 // months of 12.
 TEST(LifePlan, YearlyDepositsThenYearlyWithdrawals) {

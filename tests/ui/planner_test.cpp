@@ -1496,8 +1496,8 @@ class PlannerTest : public QObject {
     planner.Close();
   }
 
-  // The way, its percent, the age, the continuing, what must arrive and the
-  // term's months come back in the next run.
+  // The way, its percent, the age, the continuing and its hold, what must
+  // arrive and the term's months come back in the next run.
   void the_way_and_the_age_are_remembered() {
     {
       test::Window window;
@@ -1508,6 +1508,7 @@ class PlannerTest : public QObject {
       planner.Enter("txtAge", "60");
       planner.Find<QCheckBox>("chkContinue")->setChecked(true);
       planner.Find<QCheckBox>("chkNet")->setChecked(true);
+      planner.Enter("txtHold", "5");
       planner.Enter("txtDrawYears", "2");
       planner.Enter("txtDrawYearsMonths", "6");
       planner.Close();
@@ -1519,6 +1520,7 @@ class PlannerTest : public QObject {
     QCOMPARE(planner.Find<QLineEdit>("txtAge")->text(), QStringLiteral("60"));
     QVERIFY(planner.Find<QCheckBox>("chkContinue")->isChecked());
     QVERIFY(planner.Find<QCheckBox>("chkNet")->isChecked());
+    QCOMPARE(planner.Find<QLineEdit>("txtHold")->text(), QStringLiteral("5"));
     QCOMPARE(planner.Find<QLineEdit>("txtDrawYears")->text(), QStringLiteral("2"));
     QCOMPARE(planner.Find<QLineEdit>("txtDrawYearsMonths")->text(), QStringLiteral("6"));
     QVERIFY(planner.Find<QAbstractButton>("optWithdrawal")->isChecked());
@@ -1625,6 +1627,74 @@ class PlannerTest : public QObject {
     planner.Alt(Qt::Key_K);
     QVERIFY(planner.Find<QLineEdit>("txtStart")->isVisibleTo(planner.window));
     QVERIFY(planner.Find<QAbstractButton>("optFund")->isEnabled());
+    planner.Close();
+  }
+
+  // Continued, the drawdown is the command line's plan for a life to the
+  // yen: zarumina-calc savings 0 30000 100 5 --withdraw=100000
+  // --withdraw-from=21 (or, held five years, --deposit-years=20
+  // --withdraw-from=26), before tax and after it.
+  void a_continued_drawdown_is_the_command_line_s_life_plan_data() {
+    QTest::addColumn<QString>("hold");
+    QTest::addColumn<bool>("afterTax");
+    QTest::addColumn<QString>("lasts");
+    QTest::addColumn<QString>("lastYear");
+    QTest::addColumn<QStringList>("lastRow");  // deposited, sold, (tax, received,) balance
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("pays");  // a month for 30 years, as withdraw --years=30 finds it from the balance
+    QTest::addColumn<QString>("rate");  // that 100,000 a month for 30 years needs, as withdraw-rate finds it
+    QTest::newRow("続けて") << "" << false << "14年5ヶ月" << "34年5ヶ月"
+                         << QStringList{"7,200,000", "500,000", "42,758"} << "積立20年のあと、" << "66,195" << "9.09";
+    QTest::newRow("続けて税引後") << "" << true << "14年5ヶ月" << "34年5ヶ月"
+                            << QStringList{"7,200,000", "500,000", "72,443", "427,557", "42,758"} << "積立20年のあと、"
+                            << "66,195" << "9.09";
+    QTest::newRow("据え置き5年") << "5" << false << "21年7ヶ月" << "46年7ヶ月"
+                            << QStringList{"7,200,000", "700,000", "1,484"} << "積立20年、据え置き5年のあと、"
+                            << "84,952" << "6.50";
+  }
+  void a_continued_drawdown_is_the_command_line_s_life_plan() {
+    QFETCH(QString, hold);
+    QFETCH(bool, afterTax);
+    QFETCH(QString, lasts);
+    QFETCH(QString, lastYear);
+    QFETCH(QStringList, lastRow);
+    QFETCH(QString, heading);
+    QFETCH(QString, pays);
+    QFETCH(QString, rate);
+    test::Window window;
+    const Planner planner = Open(window);
+    planner.Turn(1);
+    planner.Plan("0", "30000", "20", "5");
+    planner.Turn(2);
+    planner.Enter("txtDrawRate", "5");
+    planner.Enter("txtWithdrawal", "100000");
+    auto* held = planner.Find<QLineEdit>("txtHold");
+    QVERIFY(!held->isVisibleTo(planner.window));
+    planner.Alt(Qt::Key_K);
+    // The hold takes the cost's place, which the savings give.
+    QVERIFY(held->isVisibleTo(planner.window));
+    QVERIFY(!planner.Find<QLineEdit>("txtCost")->isVisibleTo(planner.window));
+    planner.Alt(Qt::Key_O);
+    QCOMPARE(QApplication::focusWidget(), held);
+    QTest::keyClicks(held, hold);
+    planner.SetAfterTax(afterTax);
+    QCOMPARE(planner.Find<QLineEdit>("txtDrawYearsAnswer")->text(), lasts);
+    const int last = planner.Rows("drawdownTable") - 1;
+    QCOMPARE(planner.Find<QTableView>("drawdownTable")->model()->headerData(last, Qt::Vertical).toString(), lastYear);
+    QStringList cells = planner.Row("drawdownTable", last);
+    if (afterTax) cells.removeAt(4);  // what arrived in all
+    else cells.removeAt(2);           // what was withdrawn in all
+    QCOMPARE(cells, lastRow);
+    QVERIFY2(planner.Find<QLabel>("lblDrawdown")->text().startsWith(heading),
+             qPrintable(planner.Find<QLabel>("lblDrawdown")->text()));
+    // The sum a term allows, and the rate a sum needs, from the savings' balance.
+    planner.Enter("txtDrawYears", "30");
+    planner.Alt(Qt::Key_J);
+    QCOMPARE(planner.Find<QLineEdit>("txtWithdrawalAnswer")->text(), pays);
+    QCOMPARE(planner.Rows("drawdownTable"), 20 + hold.toInt() + 30);
+    planner.Alt(Qt::Key_P);
+    QCOMPARE(planner.Find<QLineEdit>("txtDrawRateAnswer")->text(), rate);
+    QCOMPARE(planner.Rows("drawdownTable"), 20 + hold.toInt() + 30);
     planner.Close();
   }
 

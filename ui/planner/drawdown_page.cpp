@@ -29,6 +29,8 @@ constexpr FieldKind kStartField{15, false, true, core::kPlanAmountPattern};
 constexpr FieldKind kWithdrawalField{11, false, true, core::kPlanAmountPattern};
 constexpr FieldKind kDrawdownYearsField{3, false, false, kCenturyPattern};
 constexpr FieldKind kAgeField{3, false, false, kCenturyPattern};
+constexpr core::Pattern kTwoDigitPattern{"##"};
+constexpr FieldKind kHoldField{2, false, false, kTwoDigitPattern};
 
 enum Field { kStart, kRate, kMonthly, kYears };
 
@@ -50,6 +52,9 @@ constexpr PlanQuantity kPercentField{"txtDrawPercent", "割合(&E)", "年％", &
                                      "定率で毎年取り崩す残高の割合（0〜100％）。毎月はその12分の1"};
 constexpr PlanQuantity kAgeQuantity{"txtAge", "年齢(&G)", "歳", &kAgeField, core::Input::Age,
                                     "表の最初の年の年齢（0〜120歳）。積立から続けるときは積立を始めるときの年齢。表と横軸を年齢で示します"};
+// Continuing, the years the savings are held before the withdrawals.
+constexpr PlanQuantity kHoldQuantity{"txtHold", "据え置き(&O)", "年", &kHoldField, std::nullopt,
+                                     "積立のあと、取り崩しを始めるまで残高を運用だけで置く年数。積立と合わせて50年まで。空欄なら0年"};
 
 // In the order of core::WithdrawalWay.
 const std::array<QString, 4> kWays{QStringLiteral("定額"), QStringLiteral("定率"), QStringLiteral("物価連動"),
@@ -132,6 +137,9 @@ DrawdownPage::DrawdownPage(QWidget* page, int stripHeight, const Beep& beep, Con
   age_->entry()->setMinimumWidth(QFontMetrics(font()).horizontalAdvance(QStringLiteral("00000")));
   connect(age_, &PlanField::changed, this, &DrawdownPage::changed);
   grid->addLayout(startRow, 1, 1, 1, 2);
+  // Continuing, the hold in the place of the cost, which the savings give.
+  hold_ = new PlanField(kHoldQuantity, core::Calculation::Savings, false, grid, kCostRow, 0, this, beep);
+  connect(hold_, &PlanField::changed, this, &DrawdownPage::changed);
   risk_ = new RiskGroup(core::Flow::Withdrawing, beep, this);
   AddGroup(risk_);
   connect(risk_, &RiskGroup::changed, this, &DrawdownPage::changed);
@@ -155,7 +163,7 @@ void DrawdownPage::TakeConventions() {
     if (field->answer()) controls << field->answer();
     if (field == fields_[kStart]) controls << continues_ << age_->entry();
   }
-  controls << way_ << percent_->entry() << net_ << cost_->entry();
+  controls << way_ << percent_->entry() << net_ << cost_->entry() << hold_->entry();
   controls << risk_->controls();
   // A drawdown has no bonus of its own.
   PlaceConventions(conventions_, core::Flow::Withdrawing, controls);
@@ -177,6 +185,8 @@ void DrawdownPage::ShowWay() {
   // A start the savings give is not sought, nor is the cost typed.
   OfferQuestion(static_cast<int>(DrawdownQuestion::Start), !follows && !continuing);
   cost_->SetEnabled(!continuing);
+  cost_->SetVisible(!continuing);
+  hold_->SetVisible(continuing);
   if (follows) Choose(static_cast<int>(DrawdownQuestion::Withdrawal));
   else if (continuing && question() == static_cast<int>(DrawdownQuestion::Start))
     Choose(static_cast<int>(DrawdownQuestion::Lasts));
@@ -226,7 +236,8 @@ DrawdownInputs DrawdownPage::inputs() const {
           static_cast<core::WithdrawalWay>(way_->currentIndex()),
           percent_->text(),
           age_->text(),
-          continues_->isChecked() ? std::optional(savedPlan_()) : std::nullopt};
+          continues_->isChecked() ? std::optional(savedPlan_()) : std::nullopt,
+          hold_->text()};
 }
 
 void DrawdownPage::Refresh(core::Taxation taxation) {
@@ -329,7 +340,7 @@ void DrawdownPage::RestoreCost(const QString& text) { RestoreText(cost_->entry()
 bool DrawdownPage::continues() const { return continues_->isChecked(); }
 
 DrawdownChoices DrawdownPage::choices() const {
-  return {way_->currentIndex(), percent_->text(), age_->text(), continues_->isChecked(), net_->isChecked()};
+  return {way_->currentIndex(), percent_->text(), age_->text(), continues_->isChecked(), net_->isChecked(), hold_->text()};
 }
 
 void DrawdownPage::RestoreChoices(const DrawdownChoices& choices) {
@@ -338,6 +349,7 @@ void DrawdownPage::RestoreChoices(const DrawdownChoices& choices) {
   net_->setChecked(choices.net);
   RestoreText(percent_->entry(), choices.percent);
   RestoreText(age_->entry(), choices.age);
+  RestoreText(hold_->entry(), choices.hold);
 }
 
 void DrawdownPage::Restore(const std::array<QString, 5>& texts, int sought) {

@@ -7,7 +7,7 @@
 // months), how much a withdrawal; given both, the start it needs or the
 // rate. The field sought shows the answer. After tax, the withdrawal may be
 // what must arrive (受取額で指定). The drawdown can continue the savings
-// page's plan (積立の結果から続ける): its start
+// page's plan (積立の結果から続ける), held first if asked (据え置き): its start
 // follows that plan as it changes, and the figures run through both. An age
 // at the start labels the years. With a risk (リスク), how sure a fixed
 // withdrawal is to last, worked out in the background.
@@ -54,8 +54,8 @@ class DrawdownPage : public PlannerPage {
   void RestoreCost(const QString& text);
   // Whether it continues the savings page's plan, which it then follows.
   bool continues() const;
-  // The way of withdrawing, 定率's percent, the age, the continuing and the
-  // net withdrawal, as remembered.
+  // The way of withdrawing, 定率's percent, the age, the continuing, its
+  // hold and the net withdrawal, as remembered.
   DrawdownChoices choices() const;
   void RestoreChoices(const DrawdownChoices& choices);
   int sought() const { return question(); }
@@ -78,7 +78,7 @@ class DrawdownPage : public PlannerPage {
   bool netOffered() const;
   // What the way has no use for dimmed: 定率's percent, the inflation, and
   // the questions of a way that follows the balance; continuing, the start
-  // and the cost, which the savings give.
+  // and the cost, which the savings give; alone, the hold.
   void ShowWay();
   // The ranges of the withdrawal shown, where a risk is given, onto its figures.
   void ShowRanges(DrawdownAnswer& answer, const DrawdownInputs& in);
@@ -90,6 +90,7 @@ class DrawdownPage : public PlannerPage {
   QComboBox* way_ = nullptr;
   PlanField* percent_ = nullptr;
   PlanField* age_ = nullptr;
+  PlanField* hold_ = nullptr;
   QCheckBox* net_ = nullptr;
   QLabel* taxLine_ = nullptr;
   bool afterTax_ = false;

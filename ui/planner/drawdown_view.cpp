@@ -72,78 +72,187 @@ std::variant<std::optional<int>, NoFigures> AgeOf(const QString& text) {
   return age;
 }
 
+NoFigures Refused(const core::Rejected& refusal, core::Calculation calculation = core::Calculation::Withdraw) {
+  return PlanRefusal(refusal, calculation);
+}
+
+// A drawdown worked out, and the savings it continues.
+struct Drawn {
+  DrawdownInputs inputs;  // as the heading says them: continued, the start the savings give
+  DrawdownQuestion question = DrawdownQuestion::Lasts;
+  QString sought;  // the start or the rate found
+  core::DrawdownFigures figures;
+  // Continued: the balance at the plan's start, the plan's months before
+  // the withdrawals and the years of them held, and a row a plan year,
+  // saving, holding and drawing; alone, the drawdown's own years.
+  core::Currency initial;
+  std::int32_t savedMonths = 0;
+  std::int32_t held = 0;
+  std::vector<core::LifePlanYear> rows;
+  bool continued = false;
+};
+using DrawnOutcome = std::variant<Drawn, NoFigures>;
+
+// The ways that follow the balance run over the years given.
+DrawdownQuestion Asked(const DrawdownInputs& inputs) {
+  return FollowsBalance(inputs.way) ? DrawdownQuestion::Withdrawal : inputs.question;
+}
+
+// A balance the start cannot take is refused, for what it is.
+std::optional<NoFigures> BeyondStart(core::Currency balance) {
+  const core::Currency most = core::Currency::FromWhole(core::kMaxStartBalanceYen);
+  if (balance <= most) return std::nullopt;
+  return NoFigures{QStringLiteral("積立の残高%1円は、取り崩し開始額の上限%2円を超えます。").arg(YenText(balance), YenText(most))};
+}
+
+// A drawdown from the start typed: the start or the rate sought first, each
+// input read once, then how long the withdrawal lasts from what was found;
+// else how long it lasts, or how much it can be.
+DrawnOutcome Alone(const DrawdownInputs& inputs, const ConventionTexts& convention) {
+  Drawn drawn;
+  drawn.inputs = inputs;
+  drawn.question = Asked(inputs);
+  const DrawdownQuestion question = drawn.question;
+  const std::string start = StdText(inputs.start), rate = StdText(inputs.rate), monthly = StdText(inputs.monthly),
+                    years = StdText(inputs.years), percent = StdText(inputs.percent), cost = StdText(inputs.cost);
+  const core::DrawdownOptions options{inputs.way, percent, inputs.afterTax, cost, inputs.net};
+  std::variant<core::DrawdownPlan, core::Rejected> read;
+  if (question == DrawdownQuestion::Start || question == DrawdownQuestion::Rate) {
+    const bool fund = question == DrawdownQuestion::Start;
+    const auto goal = fund ? core::ReadFundGoal(monthly, years, rate, convention.get(), inputs.way)
+                           : core::ReadWithdrawRateGoal(start, monthly, years, convention.get(), inputs.way);
+    const core::Calculation asked = fund ? core::Calculation::Fund : core::Calculation::WithdrawRate;
+    if (const auto* refusal = std::get_if<core::Rejected>(&goal)) return Refused(*refusal, asked);
+    const auto values = core::ReadWayValues(options);
+    if (const auto* refusal = std::get_if<core::Rejected>(&values)) return Refused(*refusal);
+    const core::DrawdownGoal& g = std::get<core::DrawdownGoal>(goal);
+    core::DrawdownPlan plan{g.withdrawal, inputs.way, std::get<core::WayValues>(values), inputs.afterTax, inputs.net};
+    plan.withdrawal.monthly = g.monthly;
+    if (fund) {
+      const core::FundOutcome found = core::FundFor(g);
+      if (const auto* refusal = std::get_if<core::Rejected>(&found)) return Refused(*refusal, asked);
+      plan.withdrawal.start = std::get<core::FundFigures>(found).balance;
+      drawn.sought = YenText(plan.withdrawal.start);
+    } else {
+      const core::WithdrawalRateOutcome found = core::RateToWithdraw(g);
+      if (const auto* refusal = std::get_if<core::Rejected>(&found)) return Refused(*refusal, asked);
+      const core::Currency percentRate = std::get<core::WithdrawalRateFigures>(found).rate;
+      const auto step = core::StepRate(percentRate, g.withdrawal.terms);
+      if (const auto* refusal = std::get_if<core::Rejected>(&step)) return Refused(*refusal, asked);
+      plan.withdrawal.i = std::get<double>(step);
+      plan.withdrawal.iLow = core::StepRateBeyond(percentRate, g.withdrawal.terms, plan.withdrawal.i);
+      drawn.sought = CoreText(core::RateText(percentRate));
+    }
+    read = plan;
+  } else {
+    const bool termGiven = question == DrawdownQuestion::Withdrawal;
+    read = core::ReadDrawdown(start, rate, {termGiven ? std::string_view() : monthly, termGiven ? years : std::string_view()},
+                              convention.get(), options);
+  }
+  if (const auto* refusal = std::get_if<core::Rejected>(&read)) return Refused(*refusal);
+  core::DrawdownOutcome outcome = core::Draw(std::get<core::DrawdownPlan>(read));
+  if (const auto* refusal = std::get_if<core::Rejected>(&outcome)) return Refused(*refusal);
+  drawn.figures = std::move(std::get<core::DrawdownFigures>(outcome));
+  const std::int32_t period = core::PeriodMonths(drawn.figures.rule);
+  for (const core::DrawdownYear& year : drawn.figures.years)
+    drawn.rows.push_back({year.year, period * year.paid, {}, core::Phase::Drawing, {},
+                          core::Currency::FromWhole(year.balance), year.sold, year.tax, year.received});
+  return drawn;
+}
+
+// The savings page's plan, held if asked, then drawn down as one plan for a
+// life (core/life_plan.h), as zarumina-calc savings --withdraw works it: the
+// savings' balance the start, what was deposited the cost of its sales. A
+// withdrawal or a rate sought is the drawdown equation's from that balance.
+DrawnOutcome Continued(const DrawdownInputs& inputs, const PlanShown& shown) {
+  Drawn drawn;
+  drawn.inputs = inputs;
+  drawn.question = Asked(inputs);
+  // A start that the savings give is not sought.
+  if (drawn.question == DrawdownQuestion::Start) drawn.question = DrawdownQuestion::Lasts;
+  const DrawdownQuestion question = drawn.question;
+  const bool rateSought = question == DrawdownQuestion::Rate;
+  if (!rateSought && inputs.rate.isEmpty())
+    return Refused({core::Input::Rate, core::Reason::Empty});
+  const std::string monthly = question == DrawdownQuestion::Withdrawal ? std::string() : StdText(inputs.monthly);
+  const std::string years = question == DrawdownQuestion::Lasts ? std::string() : StdText(inputs.years);
+  const std::string rate = rateSought ? std::string() : StdText(inputs.rate), percent = StdText(inputs.percent);
+  auto read = core::ReadContinued(shown.plan, inputs.hold.toInt(), rate, {monthly, years},
+                                  {inputs.way, percent, inputs.afterTax, {}, inputs.net});
+  if (const auto* refusal = std::get_if<core::Rejected>(&read)) {
+    // The savings and the hold go on to 50 years at most.
+    if (refusal->input == core::Input::WithdrawFrom)
+      return NoFigures{QStringLiteral("積立と据え置きは合わせて%1年までです。").arg(core::kMaxSavingsYears)};
+    return Refused(*refusal);
+  }
+  core::LifePlanInputs life = std::move(std::get<core::LifePlanInputs>(read));
+  const bool sumSought = question == DrawdownQuestion::Withdrawal && !FollowsBalance(inputs.way);
+  if (sumSought || rateSought) {
+    const auto from = core::DrawdownFrom(life);
+    if (const auto* refusal = std::get_if<core::Rejected>(&from)) return Refused(*refusal);
+    const core::DrawdownPlan& plan = std::get<core::DrawdownPlan>(from);
+    if (auto beyond = BeyondStart(plan.withdrawal.start)) return *beyond;
+    if (sumSought) {
+      const core::DrawdownOutcome found = core::Draw(plan);
+      if (const auto* refusal = std::get_if<core::Rejected>(&found)) return Refused(*refusal);
+      life.withdrawal = std::get<core::DrawdownFigures>(found).withdrawal.monthly.WholeUnits();
+    } else {
+      const core::WithdrawalRateOutcome found =
+          core::RateToWithdraw({*plan.withdrawal.monthly, plan.withdrawal, inputs.way});
+      if (const auto* refusal = std::get_if<core::Rejected>(&found))
+        return Refused(*refusal, core::Calculation::WithdrawRate);
+      life.drawingRate = std::get<core::WithdrawalRateFigures>(found).rate;
+      drawn.sought = CoreText(core::RateText(*life.drawingRate));
+    }
+  }
+  core::LifePlanOutcome outcome = core::LifePlan(life);
+  if (const auto* refusal = std::get_if<core::Rejected>(&outcome)) return Refused(*refusal);
+  core::LifePlanFigures& plan = std::get<core::LifePlanFigures>(outcome);
+  if (auto beyond = BeyondStart(plan.saved.balance)) return *beyond;
+  drawn.figures = std::move(plan.drawdown);
+  drawn.inputs.start = YenText(plan.saved.balance);
+  if (rateSought) drawn.inputs.rate = drawn.sought;
+  drawn.initial = shown.plan.initial;
+  drawn.savedMonths = life.saving.months;
+  drawn.held = (life.saving.months - shown.plan.months) / 12;
+  drawn.rows = std::move(plan.byYear);
+  drawn.continued = true;
+  return drawn;
+}
+
 }  // namespace
 
 DrawdownAnswer DrawdownView(const DrawdownInputs& given) {
   const ConventionTexts convention(given.convention);
   const auto age = AgeOf(given.age);
   if (const auto* refusal = std::get_if<NoFigures>(&age)) return {{}, *refusal, {}, {}};
-  // Continued, the savings come first: their last balance is the start, and
-  // what was deposited the cost of its sales.
-  DrawdownInputs inputs = given;
-  std::vector<core::SavingsFigures> saved;
-  if (given.continues) {
+  DrawnOutcome outcome = [&]() -> DrawnOutcome {
+    if (!given.continues) return Alone(given, convention);
     if (const auto* none = std::get_if<NoFigures>(&*given.continues))
-      return {{}, NoFigures{QStringLiteral("積立：") + none->reason}, {}, {}};
-    core::SavingsSchedule schedule = core::SavingsByYear(std::get<PlanShown>(*given.continues).plan);
-    if (const auto* refusal = std::get_if<core::Rejected>(&schedule))
-      return {{}, NoFigures{QStringLiteral("積立：") + PlanRefusal(*refusal, core::Calculation::Savings).reason}, {}, {}};
-    saved = std::move(std::get<std::vector<core::SavingsFigures>>(schedule));
-    // A balance the start cannot take is refused at once, for what it is.
-    const core::Currency most = core::Currency::FromWhole(core::kMaxStartBalanceYen);
-    if (saved.back().balance > most)
-      return {{},
-              NoFigures{QStringLiteral("積立の残高%1円は、取り崩し開始額の上限%2円を超えます。")
-                            .arg(YenText(saved.back().balance), YenText(most))},
-              {},
-              {}};
-    inputs.start = YenText(saved.back().balance);
-    inputs.cost = YenText(saved.back().deposited);
-    if (inputs.question == DrawdownQuestion::Start) inputs.question = DrawdownQuestion::Lasts;
-  }
-  // The ways that follow the balance run over the years given.
-  const DrawdownQuestion question = FollowsBalance(inputs.way) ? DrawdownQuestion::Withdrawal : inputs.question;
-  std::string start = StdText(inputs.start), rate = StdText(inputs.rate);
-  // The start or the rate sought first; the drawdown is then how long the
-  // withdrawal lasts from it.
-  QString sought;
-  if (question == DrawdownQuestion::Start) {
-    const core::FundOutcome fund =
-        core::FundFor(StdText(inputs.monthly), StdText(inputs.years), rate, convention.get(), inputs.way);
-    if (const auto* refusal = std::get_if<core::Rejected>(&fund))
-      return {{}, PlanRefusal(*refusal, core::Calculation::Fund), {}, {}};
-    start = core::PlanAmountText(std::get<core::FundFigures>(fund).balance);
-    sought = CoreText(start);
-  } else if (question == DrawdownQuestion::Rate) {
-    const core::WithdrawalRateOutcome found =
-        core::RateToWithdraw(start, StdText(inputs.monthly), StdText(inputs.years), convention.get(), inputs.way);
-    if (const auto* refusal = std::get_if<core::Rejected>(&found))
-      return {{}, PlanRefusal(*refusal, core::Calculation::WithdrawRate), {}, {}};
-    rate = core::RateText(std::get<core::WithdrawalRateFigures>(found).rate);
-    sought = CoreText(rate);
-  }
-  const bool termGiven = question == DrawdownQuestion::Withdrawal;
-  const std::string monthly = termGiven ? std::string() : StdText(inputs.monthly);
-  const std::string years = termGiven ? StdText(inputs.years) : std::string();
-  const std::string percent = StdText(inputs.percent), cost = StdText(inputs.cost);
-  const core::DrawdownOptions options{inputs.way, percent, inputs.afterTax, cost, inputs.net};
-  const core::DrawdownOutcome outcome = core::Draw(start, rate, {monthly, years}, convention.get(), options);
-  if (const auto* refusal = std::get_if<core::Rejected>(&outcome))
-    return {{}, PlanRefusal(*refusal, core::Calculation::Withdraw), {}, {}};
-  const core::DrawdownFigures& drawn = std::get<core::DrawdownFigures>(outcome);
+      return NoFigures{QStringLiteral("積立：") + none->reason};
+    return Continued(given, std::get<PlanShown>(*given.continues));
+  }();
+  if (const auto* none = std::get_if<NoFigures>(&outcome)) return {{}, *none, {}, {}};
+  const Drawn& d = std::get<Drawn>(outcome);
+  const DrawdownInputs& inputs = d.inputs;
+  const DrawdownQuestion question = d.question;
+  const core::DrawdownFigures& drawn = d.figures;
   const core::WithdrawalFigures& found = drawn.withdrawal;
+  const std::int32_t savedMonths = d.savedMonths;
 
   PlanView view;
+  const QString held = d.held > 0 ? QStringLiteral("、据え置き%1年").arg(d.held) : QString();
   const QString savedFirst =
-      saved.empty() ? QString() : QStringLiteral("積立%1のあと、").arg(CoreText(core::TermText(saved.back().months)));
-  view.heading = savedFirst + Heading(inputs, question, found, sought) + Totals(drawn);
+      !d.continued ? QString()
+                   : QStringLiteral("積立%1%2のあと、").arg(CoreText(core::TermText(savedMonths - 12 * d.held)), held);
+  view.heading = savedFirst + Heading(inputs, question, found, d.sought) + Totals(drawn);
   view.chart = ChartKind::Lines;
   const std::optional<int> startAge = std::get<std::optional<int>>(age);
   view.byAge = startAge.has_value();
   // Each year's withdrawals, what arrived in all, and the balance; after
   // tax, what each year's sales pay and bring. Continued, what was deposited
   // first, the savings' years before the drawdown's.
-  if (!saved.empty()) view.columns << FigureColumn(&core::SavingsFigures::deposited);
+  if (d.continued) view.columns << FigureColumn(&core::SavingsFigures::deposited);
   if (drawn.taxed)
     view.columns << QStringLiteral("売却額(円)") << QStringLiteral("税額(円)") << QStringLiteral("受取額(円)")
                  << QStringLiteral("受取額\u200B累計(円)");
@@ -151,45 +260,29 @@ DrawdownAnswer DrawdownView(const DrawdownInputs& given) {
     view.columns << QStringLiteral("取り崩し額(円)") << QStringLiteral("取り崩し\u200B累計(円)");
   view.columns << QStringLiteral("残高(円)");
   const double first = startAge.value_or(0);
-  const core::Currency opening = saved.empty() ? found.start : core::Currency{};
+  const core::Currency opening = d.continued ? d.initial : found.start;
   ChartSeries balance{QStringLiteral("残高"), {Plotted(opening)}, {}, {}};
   ChartSeries arrived{drawn.taxed ? QStringLiteral("受取額累計") : QStringLiteral("取り崩し累計"), {0}, {}, {}};
   ChartSeries taxes{QStringLiteral("税額累計"), {0}, {}, {}};
   view.pointYears << first;
-  const auto ageIn = [&startAge](std::int32_t planYear) {
-    return startAge ? std::optional(*startAge + planYear - 1) : std::nullopt;
-  };
-  const QStringList nothingDrawn(drawn.taxed ? 4 : 2, Yen(0));
-  for (const core::SavingsFigures& plan : saved) {
-    view.rows << FigureRow{plan.years, QStringList{YenText(plan.deposited)} + nothingDrawn + QStringList{YenText(plan.balance)},
-                           PartYearTerm(plan.months), ageIn(plan.years)};
-    view.pointYears << first + plan.months / 12.0;
-    balance.yen << Plotted(plan.balance);
-    arrived.yen << 0;
-    taxes.yen << 0;
-  }
-  if (!saved.empty()) balance.yen[0] = Plotted(std::get<PlanShown>(*given.continues).plan.initial);
-  const std::int32_t savedMonths = saved.empty() ? 0 : saved.back().months;
-  const std::int32_t savedYears = savedMonths / 12;
-  const QString depositedText = saved.empty() ? QString() : YenText(saved.back().deposited);
   std::int64_t received = 0, tax = 0;
-  for (const core::DrawdownYear& year : drawn.years) {
+  int savingRows = 0;
+  for (const core::LifePlanYear& year : d.rows) {
     received += year.received, tax += year.tax;
-    const std::int32_t planYear = savedYears + year.year;
-    FigureRow row{planYear, {}, {}, ageIn(planYear)};
-    if (!saved.empty()) row.cells << depositedText;
+    FigureRow row{year.year, {}, PartYearTerm(year.months),
+                  startAge ? std::optional(*startAge + year.year - 1) : std::nullopt};
+    if (d.continued) row.cells << YenText(year.deposited);
     if (drawn.taxed)
       row.cells << Yen(year.sold) << Yen(year.tax) << Yen(year.received) << Yen(received);
     else
       row.cells << Yen(year.sold) << Yen(received);
-    row.cells << Yen(year.balance);
-    const std::int32_t months = savedMonths + core::PeriodMonths(drawn.rule) * year.paid;
-    row.term = PartYearTerm(months);
+    row.cells << YenText(year.balance);
     view.rows << row;
-    balance.yen << static_cast<double>(year.balance);
+    balance.yen << Plotted(year.balance);
     arrived.yen << static_cast<double>(received);
     taxes.yen << static_cast<double>(tax);
-    view.pointYears << first + months / 12.0;
+    view.pointYears << first + year.months / 12.0;
+    if (year.phase != core::Phase::Drawing) ++savingRows;
   }
   balance.finalText = view.rows.isEmpty() ? YenText(opening) : view.rows.last().cells.last();
   arrived.finalText = Yen(received);
@@ -203,23 +296,23 @@ DrawdownAnswer DrawdownView(const DrawdownInputs& given) {
     // The last full withdrawal: what is left after it is less than a month's.
     // When, on the chart's axis: the plan's term, or the saver's age then.
     const std::int32_t month = savedMonths + *found.months;
-    const QString when = startAge ? QStringLiteral("%1歳").arg(*startAge + month / 12)
-                         : saved.empty() ? CoreText(core::WithdrawalTermText(found.months))
-                                         : CoreText(core::TermText(month));
+    const QString when = startAge     ? QStringLiteral("%1歳").arg(*startAge + month / 12)
+                         : d.continued ? CoreText(core::TermText(month))
+                                       : CoreText(core::WithdrawalTermText(found.months));
     const QString note = QStringLiteral("%1で尽きる").arg(when);
-    view.marks << ChartMark{note, first + (savedMonths + *found.months) / 12.0};
+    view.marks << ChartMark{note, first + month / 12.0};
     view.markedRow = static_cast<int>(view.rows.size()) - 1;
     view.markedNote = note;
   }
-  if (!saved.empty()) {
+  if (d.continued) {
     view.marks << ChartMark{QStringLiteral("取り崩し開始"), first + savedMonths / 12.0};
     if (view.markedRow < 0 && !drawn.years.empty()) {
-      view.markedRow = static_cast<int>(saved.size());
+      view.markedRow = savingRows;
       view.markedNote = QStringLiteral("この年から取り崩し");
     }
   }
   const auto terms = std::get<core::ConventionValues>(core::ReadConvention(convention.get()));
-  DrawdownAnswer answer{sought, view, CoreText(core::DrawdownText(terms, drawn)), YenText(found.start)};
+  DrawdownAnswer answer{d.sought, view, CoreText(core::DrawdownText(terms, drawn)), YenText(found.start)};
   if (question == DrawdownQuestion::Lasts) answer.answer = CoreText(core::WithdrawalTermText(found.months));
   if (question == DrawdownQuestion::Withdrawal) answer.answer = YenText(found.monthly);
   return answer;

@@ -43,6 +43,7 @@ struct DrawdownInputs {
   // The savings the drawdown continues from their last year's end, their
   // balance the start and their deposits its cost; none for a drawdown alone.
   std::optional<SavedPlan> continues;
+  QString hold;  // continued, the whole years the balance is held first, as typed; empty for none
 };
 
 // The ways whose withdrawals follow the balance, 定率 and 期間指定: they run

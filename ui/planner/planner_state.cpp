@@ -65,7 +65,7 @@ std::optional<PlannerState> LoadPlannerState() {
   state.factors.cell = {choice("factorColumn"), choice("factorRow")};
   state.drawdownChoices = {choice("drawdownWay"), text("drawdownPercent"), text("drawdownAge"),
                            text("drawdownContinues") == QLatin1String("true"),
-                           text("drawdownNet") == QLatin1String("true")};
+                           text("drawdownNet") == QLatin1String("true"), text("drawdownHold")};
   state.geometry = settings.value(QStringLiteral("geometry")).toByteArray();
   for (std::size_t i = 0; i < kSplitterKeys.size(); ++i)
     state.splitters[i] = settings.value(QLatin1String(kSplitterKeys[i])).toByteArray();
@@ -102,6 +102,7 @@ void SavePlannerState(const PlannerState& state, QWidget* window) {
   settings.setValue(QStringLiteral("drawdownAge"), state.drawdownChoices.age);
   settings.setValue(QStringLiteral("drawdownContinues"),
                     state.drawdownChoices.continues ? QStringLiteral("true") : QStringLiteral("false"));
+  settings.setValue(QStringLiteral("drawdownHold"), state.drawdownChoices.hold);
   settings.setValue(QStringLiteral("drawdownNet"),
                     state.drawdownChoices.net ? QStringLiteral("true") : QStringLiteral("false"));
   settings.setValue(QStringLiteral("afterTax"), state.afterTax ? QStringLiteral("true") : QStringLiteral("false"));

@@ -32,6 +32,7 @@ struct DrawdownChoices {
   QString age;       // the saver's at the start, as typed
   bool continues = false;  // from the savings page's plan
   bool net = false;        // the withdrawal what must arrive after tax
+  QString hold;            // continuing, the years held first, as typed
 };
 
 struct PlannerState {
