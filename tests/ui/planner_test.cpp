@@ -2361,7 +2361,7 @@ class PlannerTest : public QObject {
     const QStringList pages{"growth", "savings", "drawdown", "factors"};
     // Closed, whatever happens to it.
     const auto closing = qScopeGuard([&planner] { planner.Close(); });
-    const auto whole = [&](const QString& name, const char* when) {
+    const auto whole = [&](const QString& name, const char* when, bool inputsWhole = true) {
       tabs->setCurrentIndex(static_cast<int>(pages.indexOf(name)));
       // The shared 計算条件 come over, then the panel and the columns lay out anew.
       for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
@@ -2383,8 +2383,8 @@ class PlannerTest : public QObject {
         // Every input whole, neither scrolled nor cut.
         const auto* inputs = static_cast<const QScrollArea*>(panel);
         const QSize needs = inputs->widget()->minimumSizeHint(), has = inputs->viewport()->size();
-        QVERIFY2(needs.width() <= has.width() && needs.height() <= has.height() &&
-                     !inputs->verticalScrollBar()->isVisible(),
+        QVERIFY2(!inputsWhole || (needs.width() <= has.width() && needs.height() <= has.height() &&
+                                  !inputs->verticalScrollBar()->isVisible()),
                  qPrintable(QStringLiteral("%1: the panel needs %2x%3 and has %4x%5")
                                 .arg(where)
                                 .arg(needs.width())
@@ -2411,6 +2411,16 @@ class PlannerTest : public QObject {
     const QRect opened = planner.window->geometry();
     whole(QStringLiteral("factors"), "as first turned to");
     QCOMPARE(planner.window->geometry(), opened);
+    // 積立の変更 opened: the window grows to hold it. At 200 % the screen is
+    // too short for it beside everything else, and the panel scrolls while
+    // the window stands as tall as its room.
+    auto* schedule = planner.Find<QGroupBox>("grpSchedule");
+    schedule->setChecked(true);
+    const bool scaled = planner.window->devicePixelRatio() > 1;
+    whole(QStringLiteral("savings"), "積立の変更 open", !scaled);
+    if (QTest::currentTestFailed()) return;
+    if (scaled) QCOMPARE(planner.window->frameGeometry().height(), area.height());
+    schedule->setChecked(false);
     planner.Plan("1000000", "100000", "30", "5");
     planner.Enter("txtTarget", "20000000");
     planner.SetAfterTax(true);

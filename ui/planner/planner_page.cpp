@@ -22,7 +22,7 @@ namespace {
 
 // The panel's rows close together, so that its inputs fit a scaled screen's
 // height beside the results.
-constexpr int kPanelRowSpacing = 3;
+constexpr int kPanelRowSpacing = 2;
 
 void Compact(QLayout* layout) {
   if (auto* grid = qobject_cast<QGridLayout*>(layout)) grid->setVerticalSpacing(kPanelRowSpacing);
@@ -103,6 +103,7 @@ PlannerPage::PlannerPage(QWidget* page, int stripHeight) : QWidget(page), tab_(p
   panelLayout_->addStretch();
   panelScroll_ = new PanelScroll(panel_, this);
   panelScroll_->setObjectName(QStringLiteral("panel"));
+  panel_->installEventFilter(this);
   // A page without inputs gives the results the whole width.
   panelScroll_->hide();
   results_ = new QWidget(this);
@@ -136,6 +137,9 @@ bool PlannerPage::twoColumns() const { return columns_->direction() == QBoxLayou
 
 bool PlannerPage::eventFilter(QObject* watched, QEvent* event) {
   if (pane_ && watched == tab_ && event->type() == QEvent::Resize) Arrange(tab_->size());
+  if (watched == panel_ && event->type() == QEvent::LayoutRequest && twoColumns() && panelScroll_->isVisible() &&
+      panel_->minimumSizeHint().height() > panelScroll_->viewport()->height())
+    emit panelShort();
   return QWidget::eventFilter(watched, event);
 }
 

@@ -52,6 +52,11 @@ class PlannerPage : public QWidget {
   int heightForWidth(int width) const override;
   QSize minimumSizeHint() const override;
 
+ signals:
+  // The panel beside the results needs more height than it has, as when a
+  // group is opened in it.
+  void panelShort();
+
  protected:
   // Into `page`, a tab control's page whose strip takes `stripHeight`.
   PlannerPage(QWidget* page, int stripHeight);

@@ -87,6 +87,7 @@ PlannerWindow::PlannerWindow(Beep beep, const SavingsStart& start, const QWidget
   // an opening builds the page it shows and the savings every page uses.
   savings_ = new SavingsPage(tabPages_[kSavings], strip_, beep_, start, conventions_);
   pages_[kSavings] = savings_;
+  connect(savings_, &PlannerPage::panelShort, this, [this] { HoldInputs(savings_); });
   tabPages_[kSavings]->setFocusProxy(savings_->firstControl());
   savings_->TakeConventions();
   // The conventions are both pages'.
@@ -443,8 +444,17 @@ FactorPage* PlannerWindow::Factors() {
   return factors_;
 }
 
+void PlannerWindow::HoldInputs(const PlannerPage* page) {
+  if (!isVisible() || page != shown()) return;
+  fitting_ = true;
+  resize(width(), std::max(height(), Unscrolled(true, width(), page).height()));
+  fitting_ = false;
+  KeepInRoom();
+}
+
 void PlannerWindow::Adopt(int index, PlannerPage* page, QWidget* focus) {
   pages_[static_cast<std::size_t>(index)] = page;
+  connect(page, &PlannerPage::panelShort, this, [this, page] { HoldInputs(page); });
   tabPages_[static_cast<std::size_t>(index)]->setFocusProxy(focus);
   if (state_) page->pane()->RestorePlace(state_->splitters[static_cast<std::size_t>(index)]);
   page->pane()->SetHighContrast(highContrast_);

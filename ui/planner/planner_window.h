@@ -67,6 +67,8 @@ class PlannerWindow : public QWidget, public Planner {
   // as the last run left it.
   void Adopt(int index, PlannerPage* page, QWidget* focus);
   void FitFigures();
+  // As tall as `page`'s inputs need beside its results, where the room allows.
+  void HoldInputs(const PlannerPage* page);
   void FitTables();
   void KeepInRoom();
   void Settle();

@@ -69,11 +69,17 @@ ScheduleGroup::ScheduleGroup(const Beep& beep, QWidget* parent) : QGroupBox(QStr
   outer->setContentsMargins(0, 0, 0, 0);
   body_ = new QWidget(this);
   outer->addWidget(body_);
+  // Two fields to a row, as 計算条件 has them, the buttons beside the third
+  // and the table under them: opened, the group takes little of the
+  // panel's height.
   auto* grid = new QGridLayout(body_);
   for (std::size_t i = 0; i < kFields.size(); ++i) {
-    fields_[i] = new PlanField(kFields[i], core::Calculation::Savings, false, grid, static_cast<int>(i), 0, body_, beep);
+    fields_[i] = new PlanField(kFields[i], core::Calculation::Savings, false, grid, static_cast<int>(i) / 2,
+                               static_cast<int>(i) % 2 * 3, body_, beep);
     connect(fields_[i], &PlanField::changed, this, &ScheduleGroup::changed);
   }
+  grid->setColumnStretch(1, 1);
+  grid->setColumnStretch(4, 1);
   table_ = new QTableWidget(0, static_cast<int>(kColumns.size()), body_);
   table_->setObjectName(QStringLiteral("tblSchedule"));
   table_->setAccessibleName(QStringLiteral("計画年ごとの積立額の変更と一括"));
@@ -85,11 +91,12 @@ ScheduleGroup::ScheduleGroup(const Beep& beep, QWidget* parent) : QGroupBox(QStr
   table_->setItemDelegate(new DigitsDelegate(table_));
   table_->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                           QAbstractItemView::EditKeyPressed);
-  table_->setMinimumHeight(QFontMetrics(font()).height() * 5);
+  // Its heading and two rows at the least; more where the panel has the room.
+  table_->setMinimumHeight(table_->horizontalHeader()->sizeHint().height() +
+                           2 * table_->verticalHeader()->defaultSectionSize() + 2 * table_->frameWidth());
   table_->installEventFilter(this);
   connect(table_, &QTableWidget::itemChanged, this, &ScheduleGroup::changed);
-  const int rows = static_cast<int>(kFields.size());
-  grid->addWidget(table_, rows, 0, 1, 3);
+  grid->addWidget(table_, 2, 0, 1, 6);
   add_ = new QPushButton(QStringLiteral("追加"), body_);
   add_->setObjectName(QStringLiteral("cmdAddYear"));
   add_->setAccessibleName(QStringLiteral("計画年の行を追加"));
@@ -100,7 +107,7 @@ ScheduleGroup::ScheduleGroup(const Beep& beep, QWidget* parent) : QGroupBox(QStr
   buttons->addStretch();
   buttons->addWidget(add_);
   buttons->addWidget(remove_);
-  grid->addLayout(buttons, rows + 1, 0, 1, 3);
+  grid->addLayout(buttons, 1, 3, 1, 3);
   connect(add_, &QPushButton::clicked, this, &ScheduleGroup::AddRow);
   connect(remove_, &QPushButton::clicked, this, &ScheduleGroup::RemoveRow);
   body_->setVisible(false);
