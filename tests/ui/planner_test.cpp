@@ -2372,7 +2372,10 @@ class PlannerTest : public QObject {
       auto* chart = planner.window->findChild<QChartView*>(name + QStringLiteral("Chart"));
       QVERIFY2(table->model()->rowCount() > 0, qPrintable(where));
       const QScrollArea* page = PageOf(table);
-      QVERIFY2(!page->verticalScrollBar()->isVisible() && !page->horizontalScrollBar()->isVisible(), qPrintable(where));
+      QVERIFY2(!page->verticalScrollBar()->isVisible() && !page->horizontalScrollBar()->isVisible(),
+               qPrintable(QStringLiteral("%1: the page needs %2 and has %3")
+                              .arg(where, Rect(QRect(QPoint(), page->widget()->minimumSizeHint())),
+                                   Rect(page->viewport()->rect()))));
       // The 係数表's grid may scroll within its room; the other tables show every column.
       const bool grid = name == QLatin1String("factors");
       QVERIFY2(grid || !table->horizontalScrollBar()->isVisible(), qPrintable(where));
@@ -2400,6 +2403,12 @@ class PlannerTest : public QObject {
       }
       // The 係数表 is a table alone.
       if (!chart) return;
+      // Every amount's label whole, not elided for want of height, and the
+      // legend's rows under the chart.
+      QVERIFY2(chart->chart()->plotArea().height() >= ui::PlanChart::LeastPlotHeight(),
+               qPrintable(QStringLiteral("%1: a plot %2 high").arg(where).arg(chart->chart()->plotArea().height())));
+      const auto* legend = planner.window->findChild<QWidget*>(name + QStringLiteral("Legend"));
+      QVERIFY2(legend->height() >= legend->heightForWidth(legend->width()), qPrintable(where));
       const QWidget* chartBox = chart->parentWidget();
       QVERIFY2(chartBox->height() >= 0.4 * results->height(),
                qPrintable(QStringLiteral("%1: chart %2 over table %3").arg(where).arg(chartBox->height()).arg(results->height())));

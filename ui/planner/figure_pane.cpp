@@ -56,10 +56,11 @@ FigurePane::FigurePane(const QString& name, QLabel* heading, QWidget* parent, bo
 
   // Room for the axes' labels and titles and the legend, never elided: as
   // wide as eleven years' labels and the amounts' labels and title beside
-  // them need, in the axes' font; a few rows under the table's header.
+  // them need, in the axes' font, and as tall as six amounts' labels and
+  // the years' under them; a few rows under the table's header.
   const QFontMetrics metrics(font());
   chartLeast_ = QSize(QFontMetrics(GothicFont(9)).horizontalAdvance(QString(50, QLatin1Char('0'))),
-                      metrics.height() * 5);
+                      PlanChart::LeastHeight());
   chartBox_->setMinimumSize(chartLeast_);
   table_->setMinimumHeight(metrics.height() * 4);
   setChildrenCollapsible(false);
@@ -95,9 +96,17 @@ PlanChartView* FigurePane::Chart() const {
   return chartView_;
 }
 
+void FigurePane::HoldLegend() const {
+  // The chart at its least and the legend's rows under it, never squeezed out.
+  const int width = chartBox_->width() > chartLeast_.width() ? chartBox_->width() : legend_->sizeHint().width();
+  chartBox_->setMinimumHeight(chartLeast_.height() + legend_->heightForWidth(width) +
+                              chartBox_->layout()->contentsMargins().bottom());
+}
+
 void FigurePane::ShowChart() const {
   chartView_->Show(view_ ? &*view_ : nullptr);
   legend_->Take(*chartView_->chart());
+  HoldLegend();
   chartView_->setAccessibleDescription(view_ ? ChartDescription(*view_) : QStringLiteral("グラフはありません。"));
 }
 
@@ -131,6 +140,7 @@ void FigurePane::resizeEvent(QResizeEvent* event) {
 
 void FigurePane::Share() {
   if (!charted_) return;
+  if (chartView_) HoldLegend();
   const int room = height() - handleWidth();
   if (room <= 0) return;
   // Of the results' height, the answer and its lines included.

@@ -67,6 +67,7 @@ class FigurePane : public QSplitter {
   void SetTableFont(const QFont& font);
   PlanChartView* Chart() const;
   void ShowChart() const;
+  void HoldLegend() const;
 
   QLabel* heading_;
   QTableView* table_;

@@ -2,6 +2,8 @@
 #include "ui/planner/plan_chart.h"
 
 #include <QAreaSeries>
+#include <QFontMetricsF>
+#include <QGraphicsLayout>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -18,6 +20,13 @@
 
 namespace ui {
 namespace {
+
+// A label's line in its text document, with the document's margin of half
+// a pixel over and under it, and the axis' padding of 4 each side.
+int LabelHeight() { return static_cast<int>(std::ceil(QFontMetricsF(GothicFont(9)).height() + 1)) + 2 * 4; }
+
+constexpr int kMostTicks = 6;
+constexpr int kMargin = 4;
 
 // Each line over the bands in a dash of its own, told apart without colour.
 Qt::PenStyle DashOf(LineLook look) {
@@ -107,7 +116,10 @@ PlanChart::PlanChart() {
   legend()->setFont(GothicFont(9));
   // Below the plot, in one row: the plot keeps the height for itself.
   legend()->setAlignment(Qt::AlignBottom);
-  setMargins(QMargins(4, 4, 4, 4));
+  setMargins(QMargins(kMargin, kMargin, kMargin, kMargin));
+  // Those margins alone, not the graphics layout's too: a short chart keeps
+  // the height for its plot.
+  layout()->setContentsMargins(0, 0, 0, 0);
   setBackgroundBrush(Qt::white);
   // Grouped in threes as the figures are: the axis labels follow the locale.
   setLocale(QLocale(QLocale::Japanese, QLocale::Japan));
@@ -130,6 +142,12 @@ PlanChart::PlanChart() {
   years_->hide();
   amounts_->hide();
 }
+
+int PlanChart::LeastPlotHeight() { return kMostTicks * LabelHeight(); }
+
+// Under the plot the years' labels; over it, half an amount's label that
+// stands out above the top tick; and the margins.
+int PlanChart::LeastHeight() { return LeastPlotHeight() + LabelHeight() * 3 / 2 + 2 * kMargin; }
 
 void PlanChart::Style() {
   for (QValueAxis* axis : {years_, amounts_}) {

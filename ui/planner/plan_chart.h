@@ -42,6 +42,12 @@ class PlanChart : public QChart {
   // ハイコントラスト.
   void SetHighContrast(bool on);
   QValueAxis* amountAxis() const { return amounts_; }
+  // The plot's height that shows each of six amount labels whole: Qt Charts
+  // puts "..." for a label whose line, with the margins it reckons round
+  // it, is taller than its share of the axis.
+  static int LeastPlotHeight();
+  // And the chart's, with the years' labels under the plot and its margins.
+  static int LeastHeight();
   QValueAxis* yearAxis() const { return years_; }
   // How many times the series have been built rather than moved in place.
   int builds() const { return builds_; }

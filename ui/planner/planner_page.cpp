@@ -20,8 +20,8 @@
 namespace ui {
 namespace {
 
-// The panel's rows close together, so that its inputs fit a scaled screen's
-// height beside the results.
+// The panel's rows and the results' lines close together, so that the
+// inputs and the figures fit a scaled screen's height side by side.
 constexpr int kPanelRowSpacing = 2;
 
 void Compact(QLayout* layout) {
@@ -110,7 +110,7 @@ PlannerPage::PlannerPage(QWidget* page, int stripHeight) : QWidget(page), tab_(p
   results_->setObjectName(QStringLiteral("results"));
   resultsLayout_ = new QVBoxLayout(results_);
   resultsLayout_->setContentsMargins(0, 0, 0, 0);
-  resultsLayout_->setSpacing(3);
+  resultsLayout_->setSpacing(kPanelRowSpacing);
   columns_->addWidget(panelScroll_);
   columns_->addWidget(results_, 1);
 }
