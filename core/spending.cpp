@@ -65,13 +65,13 @@ double PresentValueOfOneYen(const WithdrawalInputs& in, const WithdrawalRule& ru
 }
 
 // Whether a drawdown of `rule` pays each of `count` withdrawals in full: a
-// fixed sum by its closed form, an indexed one withdrawal by withdrawal. A
-// balance past the amount range has grown past any withdrawal.
+// fixed sum by its closed form, whose balance past the amount range has
+// passed 0 or not by its sign (at a high rate over a century a start too
+// small falls past the range below 0); an indexed one withdrawal by
+// withdrawal, stopping at the first it cannot pay, so that a balance past
+// the range has grown past any withdrawal.
 bool PaysAll(const WithdrawalInputs& in, const WithdrawalRule& rule, std::int32_t count) {
-  if (rule.way == WithdrawalWay::Fixed) {
-    const Converted<Currency> left = BalanceAfter(in, Currency::FromWhole(rule.amount), count);
-    return !left || *left >= Currency{};
-  }
+  if (rule.way == WithdrawalWay::Fixed) return PaysEach(in, Currency::FromWhole(rule.amount), count);
   Drawdown d;
   d.start = in.start.WholeUnits();
   d.growth = 1.0 + in.i;
@@ -109,13 +109,17 @@ WithdrawalRule RuleOf(WithdrawalWay way, std::int64_t monthly, const ConventionV
   return {way, monthly, {}, way == WithdrawalWay::Indexed ? terms.inflation : Currency{}, PerYear(terms)};
 }
 
-// The drawdown an answer makes: how long its withdrawal lasts from the
-// start, at the rate, the search found.
-WithdrawalFigures DrawdownFrom(const DrawdownGoal& goal, WithdrawalInputs found) {
-  found.monthly = goal.monthly;
-  found.months = 0;
-  const DrawdownOutcome drawn = Draw(DrawdownPlan{std::move(found), goal.way, {}, false, false});
-  return std::get<DrawdownFigures>(drawn).withdrawal;
+// The answer with the drawdown it makes: how long its withdrawal lasts from
+// the start, at the rate, the search found; refused as that drawdown is (a
+// sum that outlasts two centuries may leave more than the range holds).
+template <typename Found>
+std::variant<Found, Rejected> WithDrawdown(Found found, const DrawdownGoal& goal, WithdrawalInputs at) {
+  at.monthly = goal.monthly;
+  at.months = 0;
+  const DrawdownOutcome drawn = Draw(DrawdownPlan{std::move(at), goal.way, {}, false, false});
+  if (const Rejected* rejected = RefusalOf(drawn)) return *rejected;
+  found.drawdown = std::get<DrawdownFigures>(drawn).withdrawal;
+  return found;
 }
 
 constexpr bool BalanceAlone(WithdrawalWay way) { return way == WithdrawalWay::Percent || way == WithdrawalWay::Spread; }
@@ -185,8 +189,7 @@ FundOutcome FundFor(const DrawdownGoal& goal) {
   if (high == kMaxStartBalanceYen && !pays(high)) return Rejected{Input::Withdrawal, Reason::Unreachable};
   found.balance = Currency::FromWhole(search::Smallest(low, high, pays, first));
   in.start = found.balance;
-  found.drawdown = DrawdownFrom(goal, std::move(in));
-  return found;
+  return WithDrawdown(std::move(found), goal, std::move(in));
 }
 
 WithdrawalRateOutcome RateToWithdraw(const DrawdownGoal& goal) {
@@ -207,8 +210,7 @@ WithdrawalRateOutcome RateToWithdraw(const DrawdownGoal& goal) {
   found.rate = Currency::FromCount(search::Smallest(0, highest, pays) * kStep);
   // The rate found pays, so the fee is not over it.
   SetRate(in, found.rate);
-  found.drawdown = DrawdownFrom(goal, std::move(in));
-  return found;
+  return WithDrawdown(std::move(found), goal, std::move(in));
 }
 
 FundOutcome FundFor(std::string_view monthly, std::string_view years, std::string_view rate,

@@ -94,6 +94,10 @@ Converted<Currency> BalanceAfter(const WithdrawalInputs& in, Currency w, std::in
   return withdrawal_search::Left(DrawdownOf(in), w, k);
 }
 
+bool PaysEach(const WithdrawalInputs& in, Currency w, std::int32_t k) {
+  return withdrawal_search::Paid(DrawdownOf(in), w, k);
+}
+
 WithdrawalSchedule WithdrawByYear(const WithdrawalInputs& in) {
   const WithdrawalOutcome solved = Withdraw(in);
   if (const Rejected* rejected = RefusalOf(solved)) return *rejected;

@@ -103,6 +103,9 @@ WithdrawalSchedule WithdrawByYear(const WithdrawalInputs& inputs);
 // The balance shown after k withdrawals of w yen, k counted in steps;
 // Overflow beyond the range.
 Converted<Currency> BalanceAfter(const WithdrawalInputs& in, Currency w, std::int32_t k);
+// Whether each of those withdrawals is paid in full; a balance beyond the
+// range has passed 0 or not by its sign.
+bool PaysEach(const WithdrawalInputs& in, Currency w, std::int32_t k);
 
 WithdrawalSchedule WithdrawByYear(std::string_view start, std::string_view rate, const WithdrawalGoal& goal,
                                   const Convention& convention = {});

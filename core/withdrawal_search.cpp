@@ -47,6 +47,11 @@ bool Lasts(const FixedWithdrawal& d, Currency w, std::int32_t k, stream::Stream&
 
 }  // namespace
 
+bool Paid(const FixedWithdrawal& d, Currency w, std::int32_t k) {
+  stream::Stream flows;
+  return Lasts(d, w, k, flows, nullptr);
+}
+
 Converted<Currency> Left(const FixedWithdrawal& d, Currency w, std::int32_t k) {
   if (k > 0 && TakesTheInterest(d, w)) return d.start;
   stream::Stream flows;

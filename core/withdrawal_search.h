@@ -26,6 +26,10 @@ struct FixedWithdrawal {
 // The balance after k withdrawals of w as shown, or nothing beyond the range.
 Converted<Currency> Left(const FixedWithdrawal& d, Currency w, std::int32_t k);
 
+// Whether each of k withdrawals of w is paid in full: the balance after the
+// last, as shown, is 0 or more (beyond the range, by its sign).
+bool Paid(const FixedWithdrawal& d, Currency w, std::int32_t k);
+
 // The balances each search works out, for those who count them.
 struct Probes {
   int count = 0;

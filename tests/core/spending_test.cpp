@@ -185,8 +185,23 @@ INSTANTIATE_TEST_SUITE_P(Questions, DrawdownQuestionTest, testing::Values(
                  WithdrawalWay::Fixed, 8'982'585, "2.00"},
     QuestionCase{"indexed_yearly_at_each_years_start", "17000000", "1000000", "20", "3",
                  {.timing = Timing::Start, .inflation = "1", .frequency = Frequency::Yearly}, WithdrawalWay::Indexed,
-                 16'707'129, "2.80"}),
+                 16'707'129, "2.80"},
+    // 40,000 a month at 48 % is the interest on 1,000,000: a yen less runs
+    // out in 30 years, and a start near nothing falls past the amount range
+    // below 0 within the century, run out all the same.
+    QuestionCase{"a_century_at_a_high_rate", "1000000", "40000", "100", "48", {}, WithdrawalWay::Fixed, 1'000'000,
+                 "48.00"}),
     test::RowName());
+
+// A balance past the range below 0 has run out: 41,667 a month for a century
+// from 1,000,000 needs just over 50 %. The smallest start that pays 40,000 a
+// month for a century at 49 % outlasts two centuries with more than the
+// range holds, which is said, never shown.
+TEST(DrawdownQuestions, PastTheRangeBelowZeroIsRunOut) {
+  EXPECT_EQ(std::get<Rejected>(RateToWithdraw("1000000", "41667", "100", {})),
+            (Rejected{Input::Withdrawal, Reason::Unreachable}));
+  EXPECT_EQ(std::get<Rejected>(FundFor("40000", "100", "49", {})), Rejected::Together(Reason::BalanceBeyondRange));
+}
 
 // A question's reader leaves the input sought as it was, and its search never
 // reads the drawdown's own: the largest start, or the highest rate, in that
