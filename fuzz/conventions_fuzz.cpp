@@ -4,8 +4,9 @@
 // deposits are yearly; then texts
 // split at line feeds: target, initial sum, monthly deposit, years, rate,
 // bonus, fee, inflation, starting balance and monthly withdrawal. Every
-// figure of the plan, each refusal, and the four searches (deposit, term,
-// rate, withdrawal) by what their answers must be.
+// figure of the plan, each refusal, and the searches (deposit, term, rate,
+// how long and how much a withdrawal, and the start and the rate a
+// withdrawal takes) by what their answers must be.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include <string_view>
 
 #include "core/savings.h"
+#include "core/spending.h"
 #include "core/withdrawal.h"
 #include "fuzz/input.h"
 #include "fuzz/convention_model.h"
@@ -176,6 +178,39 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Fail("Withdraw refuses a remainder within the range");
     return rejected != nullptr;
   };
+  // The two questions of a fixed withdrawal every step of a term: the
+  // smallest start that pays it (to the yen), and the lowest rate (to 0.01 %)
+  // at which the start does, each held to the model's balance after the term.
+  if (w && *w > 0 && term && *term % step == 0 && conventionRead) {
+    const int count = *term / step;
+    const auto pays = [&](std::int64_t from, std::int64_t percent) {
+      const auto at = model::ExactWithdrawalRate(percent, c);
+      return at && model::Lasts(from, *w, count, *at, c.atStart);
+    };
+    constexpr std::int64_t kMostStart = 100'000'000'000 * model::kYen, kRateStep = model::kYen / 100;
+    if (exact) {
+      const core::FundOutcome fund = core::FundFor(withdrawal, years, rate, convention);
+      if (const auto* found = std::get_if<core::FundFigures>(&fund)) {
+        const std::int64_t from = found->balance.count();
+        if (!pays(from, *rateCount) || (from > model::kYen && pays(from - model::kYen, *rateCount)))
+          Fail("FundFor: not the smallest start that pays the term");
+      } else if (std::get<core::Rejected>(fund) == core::Rejected{core::Input::Withdrawal, core::Reason::Unreachable} &&
+                 pays(kMostStart, *rateCount)) {
+        Fail("FundFor: the largest start pays, yet refused");
+      }
+    }
+    if (b0 && *b0 > 0) {
+      const core::WithdrawalRateOutcome lowest = core::RateToWithdraw(start, withdrawal, years, convention);
+      if (const auto* found = std::get_if<core::WithdrawalRateFigures>(&lowest)) {
+        const std::int64_t percent = found->rate.count();
+        if (!pays(*b0, percent) || (percent >= kRateStep && pays(*b0, percent - kRateStep)))
+          Fail("RateToWithdraw: not the lowest rate that pays the term");
+      } else if (std::get<core::Rejected>(lowest) == core::Rejected{core::Input::Withdrawal, core::Reason::Unreachable} &&
+                 pays(*b0, 50 * model::kYen)) {
+        Fail("RateToWithdraw: 50 % pays, yet refused");
+      }
+    }
+  }
   if (b0 && *b0 > 0 && exact && conventionRead) {
     if (w && *w > 0) {
       const core::WithdrawalOutcome drawn = core::Withdraw(start, rate, {.monthly = withdrawal}, convention);
