@@ -1267,6 +1267,17 @@ INSTANTIATE_TEST_SUITE_P(Drawdowns, CliTest, testing::Values(
     CliCase{"withdraw_rate_beyond_fifty_percent_in_japanese", {"withdraw-rate", "1000000", "100000000", "1"}, "", kJapanese,
             "",
             "zarumina-calc: 毎月の取り崩し額には年利率50％でも足りません\n", 1},
+    // At 48 % the withdrawal is the interest on the start, and lasts; 47.99 %
+    // runs out within the century. Lower rates leave a balance past the
+    // amount range below 0 after it, which is running out, not lasting.
+    CliCase{"withdraw_rate_of_the_interest_over_a_century", {"withdraw-rate", "1000000", "40000", "100", "--format=json"}, "", kC,
+            "{\"calculation\":\"withdraw-rate\",\"balance\":\"1000000\",\"monthly_withdrawal\":\"40000\",\"years\":\"100\",\"rate_basis\":\"nominal\",\"timing\":\"end\",\"frequency\":\"monthly\",\"fee\":0,\"rate\":48.00,\"rate_text\":\"48.00\",\"months\":null,\"term_text\":\"200年以上\",\"withdrawn\":96000000,\"remainder\":1000000}\n",
+            "", 0},
+    // The start found outlasts two centuries, and what it then leaves is
+    // past the amount range: said, never shown.
+    CliCase{"fund_whose_drawdown_outgrows_the_range", {"fund", "40000", "100", "49"}, "", kC,
+            "",
+            "zarumina-calc: the balance is over 922,337,203,685,477 yen\n", 1},
     CliCase{"fund_beyond_the_largest_start", {"fund", "100000000", "100", "0"}, "", kC,
             "",
             "zarumina-calc: the monthly withdrawal is beyond what 100,000,000,000 yen at the start pays\n", 1},
