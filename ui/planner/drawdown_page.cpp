@@ -275,7 +275,7 @@ void DrawdownPage::ShowRanges(DrawdownAnswer& answer, const DrawdownInputs& in) 
   if (!ranged) return;
   // Of a drawdown alone, whose years are the figures' own, and whose paths
   // of returns are drawn a month at a time.
-  if (in.continues) {
+  if (in.continues || !answer.drawdown) {
     rangeLine_->setText(QStringLiteral("幅は積立から続けない取り崩しに示します"));
     return;
   }
@@ -288,20 +288,14 @@ void DrawdownPage::ShowRanges(DrawdownAnswer& answer, const DrawdownInputs& in) 
                           Convention(in.convention, core::Flow::Withdrawing), QString::number(static_cast<int>(in.way)),
                           in.percent, in.afterTax ? in.cost : QStringLiteral("-"),
                           in.net ? QStringLiteral("net") : QString()};
-  const std::string start = StdText(in.start), withdrawal = StdText(monthly), term = StdText(years),
-                    expected = StdText(risk.expectedReturn.isEmpty() ? in.rate : risk.expectedReturn),
-                    sigma = StdText(risk.risk), runs = StdText(risk.runs), percent = StdText(in.percent),
-                    cost = StdText(in.cost);
-  const ConventionInputs convention = in.convention;
-  const core::WithdrawalWay way = in.way;
-  const bool afterTax = in.afterTax, net = in.net;
+  // Of the drawdown shown, as it was read: at the expected return, or where
+  // none is given at its own rate; each path follows the page's way and tax.
+  const core::DrawdownPlan drawdown = *answer.drawdown;
+  const std::string expected = StdText(risk.expectedReturn), sigma = StdText(risk.risk), runs = StdText(risk.runs);
   const RiskWork work = [=](const std::string& runsNow, std::stop_token stop) -> std::optional<RiskOutcome> {
-    const ConventionTexts texts(convention);
     const core::RiskOptions options{expected, sigma, runsNow.empty() ? runs : runsNow, {},
                                     core::ReturnModel::Lognormal, RiskRun::Threads()};
-    // Each path follows the page's way and tax, as the drawdown shown does.
-    const core::DrawdownOptions drawdown{way, percent, afterTax, cost, net};
-    core::DrawdownRisk ranges = core::DrawdownRanges(start, {withdrawal, term}, texts.get(), drawdown, options, stop);
+    core::DrawdownRisk ranges = core::DrawdownRanges(drawdown, options, stop);
     if (!ranges) return std::nullopt;
     if (auto* refusal = std::get_if<core::Rejected>(&*ranges)) return RiskOutcome(*refusal);
     return RiskOutcome(std::move(std::get<core::DrawdownRange>(*ranges)));

@@ -90,6 +90,7 @@ struct Drawn {
   std::int32_t held = 0;
   std::vector<core::LifePlanYear> rows;
   bool continued = false;
+  std::optional<core::DrawdownPlan> read;  // alone, the drawdown as read
 };
 using DrawnOutcome = std::variant<Drawn, NoFigures>;
 
@@ -150,7 +151,8 @@ DrawnOutcome Alone(const DrawdownInputs& inputs, const ConventionTexts& conventi
                               convention.get(), options);
   }
   if (const auto* refusal = std::get_if<core::Rejected>(&read)) return Refused(*refusal);
-  core::DrawdownOutcome outcome = core::Draw(std::get<core::DrawdownPlan>(read));
+  drawn.read = std::get<core::DrawdownPlan>(read);
+  core::DrawdownOutcome outcome = core::Draw(*drawn.read);
   if (const auto* refusal = std::get_if<core::Rejected>(&outcome)) return Refused(*refusal);
   drawn.figures = std::move(std::get<core::DrawdownFigures>(outcome));
   const std::int32_t period = core::PeriodMonths(drawn.figures.rule);
@@ -225,14 +227,14 @@ DrawnOutcome Continued(const DrawdownInputs& inputs, const PlanShown& shown) {
 DrawdownAnswer DrawdownView(const DrawdownInputs& given) {
   const ConventionTexts convention(given.convention);
   const auto age = AgeOf(given.age);
-  if (const auto* refusal = std::get_if<NoFigures>(&age)) return {{}, *refusal, {}, {}};
+  if (const auto* refusal = std::get_if<NoFigures>(&age)) return {{}, *refusal, {}, {}, {}};
   DrawnOutcome outcome = [&]() -> DrawnOutcome {
     if (!given.continues) return Alone(given, convention);
     if (const auto* none = std::get_if<NoFigures>(&*given.continues))
       return NoFigures{QStringLiteral("積立：") + none->reason};
     return Continued(given, std::get<PlanShown>(*given.continues));
   }();
-  if (const auto* none = std::get_if<NoFigures>(&outcome)) return {{}, *none, {}, {}};
+  if (const auto* none = std::get_if<NoFigures>(&outcome)) return {{}, *none, {}, {}, {}};
   const Drawn& d = std::get<Drawn>(outcome);
   const DrawdownInputs& inputs = d.inputs;
   const DrawdownQuestion question = d.question;
@@ -312,7 +314,7 @@ DrawdownAnswer DrawdownView(const DrawdownInputs& given) {
     }
   }
   const auto terms = std::get<core::ConventionValues>(core::ReadConvention(convention.get()));
-  DrawdownAnswer answer{d.sought, view, CoreText(core::DrawdownText(terms, drawn)), YenText(found.start)};
+  DrawdownAnswer answer{d.sought, view, CoreText(core::DrawdownText(terms, drawn)), YenText(found.start), d.read};
   if (question == DrawdownQuestion::Lasts) answer.answer = CoreText(core::WithdrawalTermText(found.months));
   if (question == DrawdownQuestion::Withdrawal) answer.answer = YenText(found.monthly);
   return answer;

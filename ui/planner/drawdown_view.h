@@ -14,6 +14,7 @@
 #include <optional>
 #include <variant>
 
+#include "core/spending.h"
 #include "core/withdrawal_way.h"
 #include "ui/planner/plan_view.h"
 #include "ui/planner/savings_answer.h"
@@ -59,6 +60,8 @@ struct DrawdownAnswer {
   PlanOutcome figures;
   QString convention;  // what the figures follow (core/spending.h); empty for none
   QString start;       // the start balance, which continued savings give
+  // A drawdown alone as it was read, for its ranges; none continued.
+  std::optional<core::DrawdownPlan> drawdown;
 };
 
 DrawdownAnswer DrawdownView(const DrawdownInputs& inputs);
