@@ -78,29 +78,43 @@ std::variant<double, Rejected> StepRate(Currency ratePercent, const ConventionVa
   return (ratePercent - terms.fee).ToDouble() / 100;
 }
 
+namespace {
+
+// c / d − rate for whole c and d, d of at most 26 significant bits, and a
+// rate within a few units of c / d: rate split into halves of 26 bits
+// (Veltkamp), each product with d is exact, and c less the first is exact
+// too, the two so close; only the last difference and the division round,
+// each by a unit of the small result.
+double Beyond(std::int64_t c, double d, double rate) {
+  constexpr double kSplit = 134'217'729;  // 2^27 + 1
+  const double t = kSplit * rate;
+  const double high = t - (t - rate), low = rate - high;
+  return ((static_cast<double>(c) - d * high) - d * low) / d;
+}
+
+}  // namespace
+
 double MonthlyRateBeyond(Currency ratePercent, const ConventionValues& terms, double rate) {
-  __extension__ using Quad = __float128;
   // r in millionths: the counts are ten-thousandths of a percent.
-  const Quad r = static_cast<Quad>((ratePercent - terms.fee).count()) / 1'000'000;
-  Quad i = r / 12;
-  if (terms.basis == RateBasis::Effective) {
-    // Newton's steps for (1 + i)^12 − 1 = r from the double's i, each
-    // doubling the digits: two reach the type's. (1 + i)^12 − 1 is formed
-    // from (1 + x)(1 + y) − 1 = x + y + xy, without a subtraction, so that a
-    // small rate keeps its digits.
-    i = rate;
-    for (int step = 0; step < 2; ++step) {
-      const Quad e2 = i * (2 + i), e4 = e2 * (2 + e2), e8 = e4 * (2 + e4), e12 = e8 + e4 + e8 * e4;
-      i = i - (e12 - r) * (1 + i) / (12 * (1 + e12));
-    }
+  const std::int64_t count = (ratePercent - terms.fee).count();
+  if (terms.basis == RateBasis::Nominal) return Beyond(count, 12'000'000, rate);
+  // Newton's steps for (1 + i)^12 − 1 = r from the double's i, each
+  // doubling the digits: two reach __float128's. (1 + i)^12 − 1 is formed
+  // from (1 + x)(1 + y) − 1 = x + y + xy, without a subtraction, so that a
+  // small rate keeps its digits.
+  __extension__ using Quad = __float128;
+  const Quad r = static_cast<Quad>(count) / 1'000'000;
+  Quad i = rate;
+  for (int step = 0; step < 2; ++step) {
+    const Quad e2 = i * (2 + i), e4 = e2 * (2 + e2), e8 = e4 * (2 + e4), e12 = e8 + e4 + e8 * e4;
+    i = i - (e12 - r) * (1 + i) / (12 * (1 + e12));
   }
   return static_cast<double>(i - static_cast<Quad>(rate));
 }
 
 double StepRateBeyond(Currency ratePercent, const ConventionValues& terms, double rate) {
   if (!terms.yearly()) return MonthlyRateBeyond(ratePercent, terms, rate);
-  __extension__ using Quad = __float128;
-  return static_cast<double>(static_cast<Quad>((ratePercent - terms.fee).count()) / 1'000'000 - static_cast<Quad>(rate));
+  return Beyond((ratePercent - terms.fee).count(), 1'000'000, rate);
 }
 
 std::optional<RateFraction> StepRateFraction(Currency ratePercent, const ConventionValues& terms) {

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "core/convert.h"
+#include "core/schedule_balance.h"
 #include "core/savings.h"
 #include "core/search.h"
 
@@ -236,6 +237,9 @@ void Flows(const Plan& plan, std::int32_t months, const std::optional<Stop>& sto
 }
 
 Ending EndOf(const Plan& plan, std::int32_t months, const std::optional<Stop>& stop) {
+  if (!plan.terms.schedule.steady() && !stop) {
+    if (const std::optional<Ending> carried = CarriedEnding(plan, months)) return *carried;
+  }
   stream::Stream flows;
   Flows(plan, months, stop, flows);
   // What the flows put in at no interest is what was deposited: to the

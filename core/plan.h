@@ -22,7 +22,10 @@
 // deposit, or of years alike, and a flow of each lump sum at its plan
 // year's first step, at the step's start; their balance is the formula's
 // exact value rounded as shown (stream::Arithmetic::Exact), the rate's
-// exact value beyond the double counted. A steady plan keeps the rule above.
+// exact value beyond the double counted: carried a plan year at a time in
+// doubles with a bound (core/schedule_balance.h), the stream's exact value
+// deciding where the bound leaves the rounding open or NISA stops the
+// deposits. A steady plan keeps the rule above.
 
 #include <cstdint>
 #include <optional>

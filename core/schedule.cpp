@@ -93,35 +93,53 @@ class Whole {
 
 }  // namespace
 
-Currency RaisedDeposit(Currency first, Currency percent, std::int32_t k, double growth) {
-  if (k == 0 || percent == Currency{} || first == Currency{}) return first;
-  // The growth in millionths: the percentage's counts are ten-thousandths.
-  constexpr std::int64_t kMillion = 1'000'000;
-  const std::int64_t yen = first.WholeUnits();
-  if (growth == 0) growth = std::pow(1.0 + static_cast<double>(percent.count()) / kMillion, k);
-  const double x = static_cast<double>(yen) * growth;
-  // The growth is within 10^-13 of itself (1 + g within half a unit, and
-  // each of k ≤ 49 steps a unit more), the product half a unit more: the
-  // bound holds it, and decides nearly every year.
+namespace {
+
+// D × growth rounded down, for whole yen D and growth = (1 + g)^k in doubles
+// to within 10^-13 of itself (1 + g within half a unit, and each of k ≤ 49
+// steps a unit more), the product half a unit more: the bound holds it, and
+// decides nearly every year. −1 where it does not.
+std::int64_t ClearlyRaised(double yen, double growth) {
+  const double x = yen * growth;
   const double bound = x * 1e-12;
-  const double low = std::floor(x - bound), high = std::floor(x + bound);
-  if (low == high && high < 9e15) return Currency::FromWhole(static_cast<std::int64_t>(low));
+  if (!(x + bound < 9e15)) return -1;
+  // Both 0 or more: cut toward zero, each is its floor.
+  const auto low = static_cast<std::int64_t>(x - bound), high = static_cast<std::int64_t>(x + bound);
+  return low == high ? low : -1;
+}
+
+// floor(D (10^6 + c)^k / 10^(6k)) exactly, c the percentage's count of
+// ten-thousandths (millionths of the growth).
+std::int64_t ExactlyRaised(std::int64_t yen, std::int64_t count, std::int32_t k) {
+  constexpr std::int64_t kMillion = 1'000'000;
   // A raise's first years, whose products are whole yen as often as not,
   // fit 128 bits: D (1.2 × 10^6)^4 is below 10^32.
   if (k <= 4) {
     __extension__ using Wide = unsigned __int128;
     Wide product = static_cast<Wide>(yen), scale = 1;
     for (std::int32_t i = 0; i < k; ++i) {
-      product *= static_cast<Wide>(kMillion + percent.count());
+      product *= static_cast<Wide>(kMillion + count);
       scale *= kMillion;
     }
-    return Currency::FromWhole(static_cast<std::int64_t>(product / scale));
+    return static_cast<std::int64_t>(product / scale);
   }
   Whole exact(static_cast<std::uint64_t>(yen));
-  const auto factor = static_cast<std::uint32_t>(kMillion + percent.count());
+  const auto factor = static_cast<std::uint32_t>(kMillion + count);
   for (std::int32_t i = 0; i < k; ++i) exact.Times(factor);
   for (std::int32_t i = 0; i < k; ++i) exact.Over(kMillion);
-  return Currency::FromWhole(static_cast<std::int64_t>(exact.Low()));
+  return static_cast<std::int64_t>(exact.Low());
+}
+
+double GrowthStep(Currency percent) { return 1.0 + static_cast<double>(percent.count()) / 1'000'000; }
+
+}  // namespace
+
+Currency RaisedDeposit(Currency first, Currency percent, std::int32_t k, double growth) {
+  if (k == 0 || percent == Currency{} || first == Currency{}) return first;
+  const std::int64_t yen = first.WholeUnits();
+  if (growth == 0) growth = std::pow(GrowthStep(percent), k);
+  const std::int64_t clear = ClearlyRaised(static_cast<double>(yen), growth);
+  return Currency::FromWhole(clear >= 0 ? clear : ExactlyRaised(yen, percent.count(), k));
 }
 
 Currency DepositSchedule::DepositOf(Currency first, std::int32_t year) const {
@@ -133,14 +151,32 @@ Currency DepositSchedule::DepositOf(Currency first, std::int32_t year) const {
 }
 
 void DepositSchedule::Deposits(Currency first, std::span<Currency> out) const {
-  const double step = 1.0 + raisePercent.ToDouble() / 100;
-  double growth = 1;
-  for (std::size_t y = 0; y < out.size(); ++y) {
-    const auto year = static_cast<std::int32_t>(y + 1);
-    const bool raised = raisePercent != Currency{} && (depositYears == 0 || year <= depositYears) &&
-                        (changes.empty() || changes.front().year > year);
-    out[y] = raised ? RaisedDeposit(first, raisePercent, year - 1, growth) : DepositOf(first, year);
-    growth *= step;
+  const auto years = static_cast<std::int32_t>(out.size());
+  // The years that follow the first year's deposit: before the first change
+  // and within the deposit years.
+  std::int32_t following = changes.empty() ? years : std::min(years, changes.front().year - 1);
+  if (depositYears > 0) following = std::min(following, depositYears);
+  if (raisePercent != Currency{} && first != Currency{}) {
+    // The raise's growth carried from year to year by multiplication.
+    const std::int64_t yen = first.WholeUnits();
+    const double step = GrowthStep(raisePercent), whole = static_cast<double>(yen);
+    double growth = 1;
+    if (following > 0) out[0] = first;
+    for (std::int32_t k = 1; k < following; ++k) {
+      growth *= step;
+      const std::int64_t clear = ClearlyRaised(whole, growth);
+      out[static_cast<std::size_t>(k)] =
+          Currency::FromWhole(clear >= 0 ? clear : ExactlyRaised(yen, raisePercent.count(), k));
+    }
+  } else {
+    for (std::int32_t k = 0; k < following; ++k) out[static_cast<std::size_t>(k)] = first + raiseYen * k;
+  }
+  // Then each change's deposit from its year on, and none after the deposit years.
+  std::size_t inForce = 0;  // the changes made by the year
+  for (std::int32_t year = following + 1; year <= years; ++year) {
+    while (inForce < changes.size() && changes[inForce].year <= year) ++inForce;
+    const bool depositing = depositYears == 0 || year <= depositYears;
+    out[static_cast<std::size_t>(year - 1)] = depositing && inForce > 0 ? changes[inForce - 1].amount : Currency{};
   }
 }
 

@@ -74,20 +74,6 @@ constexpr Quad kUnit<Quad> = 1 / (Quad{1} * static_cast<Quad>(std::uint64_t{1} <
 template <typename T>
 T Abs(T x) { return x < 0 ? -x : x; }
 
-// h^n − 1 with h = 1 + i, by squaring, from (1 + x)(1 + y) − 1 = x + y + xy:
-// nothing is subtracted, so a small rate keeps its digits. Its relative
-// error is below (4n + 4) units of the type.
-template <typename T>
-T GrowthLessOne(T i, std::int32_t n) {
-  T result = 0, power = i;  // power: h^(2^j) − 1
-  while (n > 0) {
-    if (n & 1) result = result + power + result * power;
-    n >>= 1;
-    if (n > 0) power = power * (2 + power);
-  }
-  return result;
-}
-
 // An amount in the type, exactly for whole yen in either.
 template <typename T>
 T Amount(Currency amount) {
@@ -202,10 +188,6 @@ Converted<Currency> ShownQuad(Quad value) {
   return ShownCount(whole);
 }
 
-bool Same(const Converted<Currency>& a, const Converted<Currency>& b) {
-  return a.has_value() == b.has_value() && (!a || *a == *b);
-}
-
 Converted<Currency> ShownDouble(double value) {
   const Converted<Currency> four = ToCurrency(value);
   if (!four) return four;
@@ -213,6 +195,16 @@ Converted<Currency> ShownDouble(double value) {
 }
 
 }  // namespace
+
+std::optional<Converted<Currency>> ShownWithin(double value, double error) {
+  if (!std::isfinite(value) || !std::isfinite(error)) return std::nullopt;
+  const Converted<Currency> low = ShownDouble(value - error), high = ShownDouble(value + error);
+  // Beyond the range at both ends only when both lie on one side of it: a
+  // bound from far below to far above it decides nothing.
+  if (!low && !high) return (value - error > 0) == (value + error > 0) ? std::optional(low) : std::nullopt;
+  if (!low || !high || *low != *high) return std::nullopt;
+  return low;
+}
 
 std::int32_t Stream::steps() const {
   std::int32_t n = 0;
@@ -245,8 +237,7 @@ double Balance(const Stream& stream, std::int32_t n) {
 Converted<Currency> Shown(const Stream& stream, std::int32_t n) {
   if (stream.arithmetic() == Arithmetic::Rule) return ShownDouble(Balance(stream, n));
   const Bounded<double> fast = OutBalance<double>(stream, n);
-  const Converted<Currency> low = ShownDouble(fast.value - fast.error), high = ShownDouble(fast.value + fast.error);
-  if (std::isfinite(fast.value) && std::isfinite(fast.error) && Same(low, high)) return low;
+  if (const auto shown = ShownWithin(fast.value, fast.error)) return *shown;
   const Bounded<Quad> slow = OutBalance<Quad>(stream, n);
   return ShownQuad(slow.value);
 }

@@ -47,6 +47,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -174,6 +175,25 @@ inline double Balance(const Stream& stream) { return Balance(stream, stream.step
 // stream that takes money out, of the formula's exact value.
 Converted<Currency> Shown(const Stream& stream, std::int32_t n);
 inline Converted<Currency> Shown(const Stream& stream) { return Shown(stream, stream.steps()); }
+
+// A figure worked out in doubles, `error` at most from its exact value, as
+// shown: where every value within the bound shows the same; none where the
+// bound leaves the rounding open, for the exact value to decide.
+std::optional<Converted<Currency>> ShownWithin(double value, double error);
+
+// h^n − 1 with h = 1 + i, by squaring, from (1 + x)(1 + y) − 1 = x + y + xy:
+// nothing is subtracted, so a small rate keeps its digits. Its relative
+// error is below (4n + 4) units of the type.
+template <typename T>
+T GrowthLessOne(T i, std::int32_t n) {
+  T result = 0, power = i;  // power: h^(2^j) − 1
+  while (n > 0) {
+    if (n & 1) result = result + power + result * power;
+    n >>= 1;
+    if (n > 0) power = power * (2 + power);
+  }
+  return result;
+}
 
 // Everything the flows of the first n steps put in, the opening sum counted,
 // at no interest: exact, for amounts the inputs' limits keep in range.

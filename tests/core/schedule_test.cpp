@@ -7,7 +7,10 @@
 #include <variant>
 
 #include "core/convention.h"
+#include "core/plan.h"
 #include "core/savings.h"
+#include "core/schedule_balance.h"
+#include "core/stream.h"
 #include "tests/named_rows.h"
 
 namespace core {
@@ -170,6 +173,76 @@ TEST(Schedule, YearsPastTheTermAreRefused) {
             (Rejected{Input::Change, Reason::PastTerm}));
   EXPECT_TRUE(std::holds_alternative<SavingsFigures>(Savings("0", "30000", "9y1m", "3", With({.lumps = "10:1"}))));
 }
+
+// A changing plan's balance carried a plan year at a time in doubles is
+// taken only where its bound decides the figure, and then it is the
+// stream's exact value rounded as shown; the plans that leave it open lie
+// within some 10^-4 yen of a half (their figures held to the fuzz model
+// by its seeds near_half_*).
+struct CarriedRow {
+  const char* name;
+  const char* initial;
+  const char* monthly;
+  const char* years;
+  const char* rate;
+  Convention convention;
+  bool open;
+};
+
+class CarriedTest : public testing::TestWithParam<CarriedRow> {};
+
+TEST_P(CarriedTest, DecidesOrLeavesItToTheExactValue) {
+  const CarriedRow& c = GetParam();
+  const auto read = std::get<SavingsPlan>(ReadSavings(c.initial, c.monthly, c.years, c.rate, c.convention));
+  const double i = std::get<double>(StepRate(read.rate, read.terms));
+  const plan::Plan plan{read.initial, read.monthly, i, read.terms, StepRateBeyond(read.rate, read.terms, i)};
+  stream::Stream flows;
+  plan::Flows(plan, read.months, std::nullopt, flows);
+  const std::optional<plan::Ending> carried = plan::CarriedEnding(plan, read.months);
+  ASSERT_EQ(carried.has_value(), !c.open);
+  if (!carried) return;
+  const Converted<Currency> exact = stream::Shown(flows);
+  ASSERT_TRUE(carried->balance.has_value() && exact.has_value());
+  EXPECT_EQ(*carried->balance, *exact);
+  EXPECT_EQ(carried->deposited, stream::Paid(flows));
+}
+
+Convention Timed(ScheduleTexts schedule, Timing timing, Frequency frequency = Frequency::Monthly) {
+  Convention convention = With(schedule);
+  convention.timing = timing;
+  convention.frequency = frequency;
+  return convention;
+}
+
+Convention HeldNisaBonus() {
+  Convention convention = With({.raiseYen = "500", .lumps = "2:300000"});
+  convention.bonus = "50000";
+  convention.account = Account::Nisa;
+  return convention;
+}
+
+Convention EffectiveHeld() {
+  Convention convention = Timed({.raise = "3", .depositYears = "12"}, Timing::Start);
+  convention.basis = RateBasis::Effective;
+  return convention;
+}
+
+const Convention kRaiseAndLump = With({.raise = "2", .lumps = "5:1000000"});
+const Convention kPaused = Timed({.raiseYen = "1000", .changes = "10:0"}, Timing::Start);
+const Convention kYearly = Timed({.raise = "1", .lumps = "3:500000"}, Timing::End, Frequency::Yearly);
+
+INSTANTIATE_TEST_SUITE_P(Carried, CarriedTest, testing::Values(
+    CarriedRow{"raise_and_lump", "0", "30000", "20", "3", kRaiseAndLump, false},
+    CarriedRow{"raise_and_lump_near_a_half", "134612", "30000", "20", "3", kRaiseAndLump, true},
+    CarriedRow{"paused_at_the_start", "0", "50000", "30", "1.5", kPaused, false},
+    CarriedRow{"paused_near_a_half", "93913", "50000", "30", "1.5", kPaused, true},
+    CarriedRow{"yearly", "0", "200000", "25", "4", kYearly, false},
+    CarriedRow{"yearly_near_a_half", "184055", "200000", "25", "4", kYearly, true},
+    CarriedRow{"effective_part_year_held", "0", "10000", "17y5m", "2.5", EffectiveHeld(), false},
+    CarriedRow{"effective_near_a_half", "249556", "10000", "17y5m", "2.5", EffectiveHeld(), true},
+    CarriedRow{"nisa_bonus_part_year", "0", "20000", "15y7m", "3.5", HeldNisaBonus(), false},
+    CarriedRow{"nisa_bonus_near_a_half", "106655", "20000", "15y7m", "3.5", HeldNisaBonus(), true}),
+    test::RowName());
 
 // NISA counts a lump sum against the growth limits of its plan year.
 TEST(Schedule, NisaCountsLumpSumsAsGrowth) {

@@ -5,10 +5,28 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace core::stream {
 namespace {
 
 Currency Yen(std::int64_t yen) { return Currency::FromWhole(yen); }
+
+// A figure in doubles is taken only where its whole bound shows alike; a
+// bound from below the amount range to above it decides nothing, and one
+// wholly beyond it on one side is beyond the range.
+TEST(Stream, ShownWithinItsBoundOrLeftOpen) {
+  const auto shown = ShownWithin(1'234.4, 0.01);
+  ASSERT_TRUE(shown && shown->has_value());
+  EXPECT_EQ(**shown, Yen(1'234));
+  EXPECT_FALSE(ShownWithin(1'234.49995, 1e-6));
+  EXPECT_FALSE(ShownWithin(1'200, 1e30));
+  EXPECT_FALSE(ShownWithin(1e20, 1e21));
+  const auto beyond = ShownWithin(1e20, 1e19);
+  ASSERT_TRUE(beyond);
+  EXPECT_FALSE(beyond->has_value());
+  EXPECT_FALSE(ShownWithin(1e3, std::numeric_limits<double>::infinity()));
+}
 
 TEST(Stream, APieceAMonthIsOnePieceForThemAll) {
   constexpr double kRate = 0.004;  // a month
