@@ -496,6 +496,7 @@ class PlannerTest : public QObject {
     QCOMPARE(planner.Find<QLineEdit>("txtMonthly")->text(), QStringLiteral("1,234,567"));
     QCOMPARE(window.beeps, 1);
     planner.Turn(2);
+    QCOMPARE(planner.Find<QLineEdit>("txtDrawYears")->toolTip(), QStringLiteral("1ヶ月〜100年（1,200ヶ月）"));
     QCOMPARE(planner.Find<QLineEdit>("txtDrawRisk")->toolTip(),
              QStringLiteral("一年の収益の標準偏差（0〜100％）。空欄ならリスクを考えない"));
     planner.Close();
