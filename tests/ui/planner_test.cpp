@@ -1715,6 +1715,12 @@ class PlannerTest : public QObject {
     planner.Plan("0", "30000", "20", "5");
     tabs->setCurrentIndex(2);
     QCOMPARE(planner.Rows("drawdownTable"), 33);
+    // Held past 50 years in all with the savings.
+    planner.Enter("txtHold", "31");
+    QCOMPARE(planner.Find<QLabel>("lblDrawdown")->text(), QStringLiteral("積立と据え置きは合わせて50年までです。"));
+    planner.Enter("txtHold", "30");
+    QVERIFY(planner.Rows("drawdownTable") > 50);
+    planner.Enter("txtHold", "");
     // A term the savings find in months ends in a part year.
     tabs->setCurrentIndex(1);
     planner.Enter("txtTarget", "12000000");
