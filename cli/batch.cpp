@@ -323,7 +323,8 @@ void WritePageLine(std::ostream& out, const Case& c, const core::Results& result
   put.Write(out);
 }
 
-// Every other line, as a row of cells by column. What all of a batch's
+// Every other line: a plan's written straight in the order of its columns,
+// the rest as a row of cells by column. What all of a batch's
 // lines share is worked out once: the convention comes from the options, so
 // its cells are the same on every line of one command, kept as one cell of
 // their columns until a line of another command comes. A cell is a view of
@@ -379,10 +380,18 @@ class CellWriter {
   // inflation, and where NISA stopped its deposits.
   void PutPlan(const core::SavingsFigures& plan);
   void Write(std::ostream& out);
+  // The command's input columns and convention, formed when its first line comes.
+  void TakeCommand(const Case& c);
+  // A plan's line straight from its texts and figures, in the order of its
+  // columns, where every input stands before the figures: without cells,
+  // which cost a savings line as much again as writing it.
+  void WritePlanLine(std::ostream& out, const Case& c, const core::SavingsFigures& plan);
 
   Columns columns_;
   std::optional<Command> commandOf_;  // the command whose columns and convention these are
   std::array<std::size_t, kMostInputs> inputColumns_{};
+  std::array<std::uint8_t, kMostInputs> inputsInOrder_{};  // its inputs by column
+  bool inputsBeforeFigures_ = false;
   std::string convention_;  // its cells, each a CSV field already, with the commas between them
   std::size_t conventionColumns_ = 0;
   bool inflation_ = false;
@@ -425,22 +434,80 @@ void CellWriter::PutPlan(const core::SavingsFigures& plan) {
   if (plan.nisaStopMonth) Put(columns_.nisaStop(), std::int64_t{*plan.nisaStopMonth});
 }
 
-void CellWriter::WriteFound(std::ostream& out, const Case& c, const Worked& worked, const Ranges* ranges) {
-  Start(c.line);
-  Set(Columns::kCalculation, {core::KeyOf(c.command)});
+void CellWriter::TakeCommand(const Case& c) {
   // The columns of its inputs, and the convention's terms in the order of
   // their columns, as for the line before when the command is the same.
+  if (commandOf_ == c.command) return;
   const std::span<const core::Input> inputs = InputsOf(c.command);
-  if (commandOf_ != c.command) {
-    for (std::size_t i = 0; i < inputs.size(); ++i) inputColumns_[i] = columns_.of(inputs[i]);
-    convention_.clear();
-    conventionColumns_ = 0;
-    for (const report_parts::ConventionField& field : report_parts::ConventionFields(c, report_parts::WithSchedule::No)) {
-      if (conventionColumns_++ > 0) convention_ += ',';
-      AppendField(convention_, field.value);
-    }
-    commandOf_ = c.command;
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    inputColumns_[i] = columns_.of(inputs[i]);
+    inputsInOrder_[i] = static_cast<std::uint8_t>(i);
   }
+  const auto inOrder = std::span(inputsInOrder_).first(inputs.size());
+  std::ranges::sort(inOrder, {}, [this](std::uint8_t i) { return inputColumns_[i]; });
+  inputsBeforeFigures_ =
+      std::ranges::all_of(inOrder, [this](std::uint8_t i) { return inputColumns_[i] < columns_.figures(); });
+  convention_.clear();
+  conventionColumns_ = 0;
+  for (const report_parts::ConventionField& field : report_parts::ConventionFields(c, report_parts::WithSchedule::No)) {
+    if (conventionColumns_++ > 0) convention_ += ',';
+    AppendField(convention_, field.value);
+  }
+  commandOf_ = c.command;
+}
+
+void CellWriter::WritePlanLine(std::ostream& out, const Case& c, const core::SavingsFigures& plan) {
+  const std::span<const core::Input> inputs = InputsOf(c.command);
+  std::size_t room = cells_.size() + 9 * LineRoom::kLongestNumber + core::KeyOf(c.command).size() + convention_.size();
+  for (std::size_t i = 0; i < inputs.size(); ++i) room += LineRoom::FieldRoom(c.texts[i]);
+  LineRoom put(line_, room);
+  std::size_t reached = 0;  // the commas written: the column the line has reached
+  const auto to = [&](std::size_t column) {
+    put.Commas(column - reached);
+    reached = column;
+  };
+  put.Put(std::int64_t{c.line});
+  to(Columns::kCalculation);
+  put.Put(core::KeyOf(c.command));
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    const std::uint8_t input = inputsInOrder_[i];
+    to(inputColumns_[input]);
+    put.PutField(c.texts[input], quoted_);
+  }
+  to(columns_.figures());
+  put.Put(plan.deposited.WholeUnits());
+  for (const core::Currency figure : {plan.balance, plan.interest, plan.tax, plan.afterTax}) {
+    put.Put(',');
+    put.Put(figure.WholeUnits());
+  }
+  reached += 4;
+  if (inflation_) {
+    to(columns_.real());
+    put.Put(plan.realBalance.WholeUnits());
+    to(columns_.real() + 1);
+    put.Put(plan.realAfterTax.WholeUnits());
+  }
+  if (plan.nisaStopMonth) {
+    to(columns_.nisaStop());
+    put.Put(std::int64_t{*plan.nisaStopMonth});
+  }
+  if (conventionColumns_ > 0) {
+    to(columns_.convention());
+    put.Put(convention_);
+    reached += conventionColumns_ - 1;
+  }
+  to(cells_.size() - 1);
+  put.Put('\n');
+  put.Write(out);
+}
+
+void CellWriter::WriteFound(std::ostream& out, const Case& c, const Worked& worked, const Ranges* ranges) {
+  TakeCommand(c);
+  if (const auto* plan = std::get_if<core::SavingsFigures>(&worked); plan && !ranges && inputsBeforeFigures_)
+    return WritePlanLine(out, c, *plan);
+  Start(c.line);
+  Set(Columns::kCalculation, {core::KeyOf(c.command)});
+  const std::span<const core::Input> inputs = InputsOf(c.command);
   for (std::size_t i = 0; i < inputs.size(); ++i) Put(inputColumns_[i], c.texts[i]);
   if (conventionColumns_ > 0)
     Set(columns_.convention(),
