@@ -199,7 +199,9 @@ int FigurePane::TableWidth() const {
 }
 
 void FigurePane::FitColumns() {
-  if (!view_) return;
+  // A table not laid out yet has no room to go by: fitted to it, the font
+  // would shrink size by size down to the least, each size loaded in turn.
+  if (!view_ || !table_->testAttribute(Qt::WA_Resized)) return;
   // The room beside the years, a vertical scroll bar's width kept for it
   // whether or not it shows, so that its coming never cuts a column.
   const int room = table_->width() - 2 * table_->frameWidth() - table_->verticalScrollBar()->sizeHint().width();

@@ -156,6 +156,9 @@ PlannerWindow::PlannerWindow(Beep beep, const SavingsStart& start, const QWidget
   Restore();
   // The page shown is built now: the first, shown at the start, is never turned to.
   if (tabs_->tabBar()->currentIndex() == kGrowth) Turned(kGrowth);
+  // Sized before it is first laid out and shown, so that it is laid out
+  // once at its size rather than at another first.
+  if (!placed_) FirstSize();
   // Exit ends the program with the planner still open: remembered then too.
   connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
     if (isVisible()) Remember();
@@ -226,28 +229,28 @@ void PlannerWindow::Turned(int page) {
 
 void PlannerWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (!placed_) {
-    // First opened: every page whole where the screen has the room.
-    placed_ = true;
-    const QFontMetrics metrics(font());
-    // A dashboard: wide enough for every panel beside its results, every
-    // page whole at that width, and no taller than wide, so that the pages
-    // stand in two columns where the room allows (KeepInRoom). Sized before
-    // the window is laid out and shown, not after.
-    const QMargins margins = layout()->contentsMargins();
-    int wide = std::max(metrics.averageCharWidth() * 110, Unscrolled(true, width()).width());
-    for (const PlannerPage* page : pages_)
-      if (page) wide = std::max(wide, page->besideWidth() + margins.left() + margins.right());
-    const int high = std::max(metrics.height() * 48, Unscrolled(true, wide).height());
-    fitting_ = true;
-    resize(std::max(wide, high), high);
-    fitting_ = false;
-    ownWidth_ = width();
-  }
   KeepInRoom();
   FitTables();
   settling_ = kSettlingTurns;
   Settle();
+}
+
+void PlannerWindow::FirstSize() {
+  // First opened: every page whole where the screen has the room. A
+  // dashboard: wide enough for every panel beside its results, every page
+  // whole at that width, and no taller than wide, so that the pages stand
+  // in two columns where the room allows (KeepInRoom, once shown).
+  placed_ = true;
+  const QFontMetrics metrics(font());
+  const QMargins margins = layout()->contentsMargins();
+  int wide = std::max(metrics.averageCharWidth() * 110, Unscrolled(true, width()).width());
+  for (const PlannerPage* page : pages_)
+    if (page) wide = std::max(wide, page->besideWidth() + margins.left() + margins.right());
+  const int high = std::max(metrics.height() * 48, Unscrolled(true, wide).height());
+  fitting_ = true;
+  resize(std::max(wide, high), high);
+  fitting_ = false;
+  ownWidth_ = width();
 }
 
 void PlannerWindow::moveEvent(QMoveEvent* event) {

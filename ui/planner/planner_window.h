@@ -71,6 +71,8 @@ class PlannerWindow : public QWidget, public Planner {
   void HoldInputs(const PlannerPage* page);
   void FitTables();
   void KeepInRoom();
+  // The size of a first opening, with nothing remembered.
+  void FirstSize();
   void Settle();
   // The window's size with every page whole (or `only` that one), at its
   // smallest or as it prefers, their lines wrapped as the window's `width`
