@@ -82,13 +82,26 @@ bool PaysAll(const WithdrawalInputs& in, const WithdrawalRule& rule, std::int32_
   return run.beyondRange || !run.runsOutMonth;
 }
 
-// The sum at the start that pays one yen of the rule's first sum every time:
-// the closed form's guess of the start a withdrawal needs.
-double StartPerYen(const WithdrawalInputs& in, const WithdrawalRule& rule, std::int32_t count) {
-  if (rule.way == WithdrawalWay::Indexed) return PresentValueOfOneYen(in, rule, count);
-  if (in.i == 0) return count;
-  const double a = in.atStart ? 1 + in.i : 1;
-  return -std::expm1(-count * std::log1p(in.i)) / in.i * a;
+// The start that pays the rule's sums by the closed form, the guess of the
+// start a withdrawal needs: a fixed sum's W × (1 − h⁻ⁿ) / i × a, an indexed
+// one's sum of each year's sum as rounded down (YearAmount) over its growth
+// to then, so that only the balances' rounding, half a yen a withdrawal at
+// most, lies between it and the answer.
+double StartFor(const WithdrawalInputs& in, const WithdrawalRule& rule, std::int32_t count) {
+  const double w = static_cast<double>(rule.amount);
+  if (rule.way == WithdrawalWay::Fixed) {
+    if (in.i == 0) return w * count;
+    const double a = in.atStart ? 1 + in.i : 1;
+    return w * -std::expm1(-count * std::log1p(in.i)) / in.i * a;
+  }
+  const double h = 1.0 + in.i;
+  double total = 0, discount = in.atStart ? 1.0 : 1.0 / h, yearSum = 0;
+  for (std::int32_t k = 0; k < count; ++k) {
+    if (k % rule.perYear == 0) yearSum = static_cast<double>(YearAmount(rule, k / rule.perYear + 1));
+    total += yearSum * discount;
+    discount /= h;
+  }
+  return total;
 }
 
 struct Question {
@@ -170,7 +183,7 @@ FundOutcome FundFor(const DrawdownGoal& goal) {
     in.start = Currency::FromWhole(start);
     return PaysAll(in, rule, count);
   };
-  const double guess = std::ceil(static_cast<double>(rule.amount) * StartPerYen(in, rule, count));
+  const double guess = std::ceil(StartFor(in, rule, count));
   const bool inRange = guess >= 1 && guess < static_cast<double>(kMaxStartBalanceYen);
   std::int64_t low = 1, high = kMaxStartBalanceYen;
   std::optional<std::int64_t> first;

@@ -1281,6 +1281,11 @@ INSTANTIATE_TEST_SUITE_P(Drawdowns, CliTest, testing::Values(
     CliCase{"fund_beyond_the_largest_start", {"fund", "100000000", "100", "0"}, "", kC,
             "",
             "zarumina-calc: the monthly withdrawal is beyond what 100,000,000,000 yen at the start pays\n", 1},
+    // The start that pays 94 years at 49.05 % pays for ever, its balance
+    // outgrowing the range: refused as withdraw refuses it, where a yen less,
+    // whose closed form falls past the range, was taken for paying.
+    CliCase{"fund_paying_for_ever", {"fund", "70314531", "94", "49.05", "--frequency=yearly"}, "", kC,
+            "", "zarumina-calc: the balance is over 922,337,203,685,477 yen\n", 1},
     CliCase{"withdraw_percent_over_a_hundred", {"withdraw", "1000", "1", "--years=1", "--percent=101"}, "", kC,
             "",
             "zarumina-calc: the withdrawal percentage is over 100 %\n", 1},

@@ -183,6 +183,10 @@ INSTANTIATE_TEST_SUITE_P(Questions, DrawdownQuestionTest, testing::Values(
     // 年金現価: 1,000,000 a year for 10 years at 2 % (係数 8.9826).
     QuestionCase{"a_million_a_year_for_ten_years", "8982585", "1000000", "10", "2", {.frequency = Frequency::Yearly},
                  WithdrawalWay::Fixed, 8'982'585, "2.00"},
+    // Each year's sum rounded down: the guess is the start of those sums, a
+    // few yen below one of the sums as indexed.
+    QuestionCase{"indexed_sums_rounded_down", "16758413", "498021", "3", "7.35", {.inflation = "4.6"},
+                 WithdrawalWay::Indexed, 16'758'413, "7.35"},
     QuestionCase{"indexed_yearly_at_each_years_start", "17000000", "1000000", "20", "3",
                  {.timing = Timing::Start, .inflation = "1", .frequency = Frequency::Yearly}, WithdrawalWay::Indexed,
                  16'707'129, "2.80"},
@@ -201,6 +205,10 @@ TEST(DrawdownQuestions, PastTheRangeBelowZeroIsRunOut) {
   EXPECT_EQ(std::get<Rejected>(RateToWithdraw("1000000", "41667", "100", {})),
             (Rejected{Input::Withdrawal, Reason::Unreachable}));
   EXPECT_EQ(std::get<Rejected>(FundFor("40000", "100", "49", {})), Rejected::Together(Reason::BalanceBeyondRange));
+  // So does an indexed one's, whose answer's drawdown once stopped the program.
+  const Convention indexed{.timing = Timing::Start, .fee = "0.67", .inflation = "0.27"};
+  EXPECT_EQ(std::get<Rejected>(FundFor("77961931", "78", "36.11", indexed, WithdrawalWay::Indexed)),
+            Rejected::Together(Reason::BalanceBeyondRange));
 }
 
 // A question's reader leaves the input sought as it was, and its search never
