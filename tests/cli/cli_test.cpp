@@ -1474,8 +1474,9 @@ INSTANTIATE_TEST_SUITE_P(YearlyAndHeld, CliTest, testing::Values(
     CliCase{"yearly_withdrawals_take_whole_years", {"fund", "1000", "30m", "2", "--frequency=yearly"}, "", kC,
             "",
             "zarumina-calc: the term of yearly deposits or withdrawals is whole years\n", 1},
-    // A yearly plan's deposit is named as the yearly one it is, in a refusal
-    // of its own value, of a target beyond it, and on a batch line.
+    // A yearly plan's deposit (or withdrawal) is named as the yearly one it
+    // is, in a refusal of its own value, of a target beyond it, and on a
+    // batch line.
     CliCase{"yearly_deposit_over_its_limit", {"savings", "0", "20000000", "10", "2", "--frequency=yearly"}, "", kC,
             "",
             "zarumina-calc: the yearly deposit is over 10,000,000 yen\n", 1},
@@ -1483,6 +1484,10 @@ INSTANTIATE_TEST_SUITE_P(YearlyAndHeld, CliTest, testing::Values(
             "", kJapanese,
             "",
             "zarumina-calc: 毎年の積立額が10,000,000円を超えています\n", 1},
+    CliCase{"yearly_withdrawal_over_its_limit",
+            {"withdraw", "1000", "1", "--monthly=200000000", "--frequency=yearly"}, "", kC,
+            "",
+            "zarumina-calc: the yearly withdrawal is over 100,000,000 yen\n", 1},
     CliCase{"yearly_deposit_not_whole_yen", {"savings", "0", "1.5", "10", "2", "--frequency=yearly"}, "", kC,
             "",
             "zarumina-calc: the yearly deposit is whole yen: no decimal point\n", 1},
