@@ -567,13 +567,31 @@ void CellWriter::WriteError(std::ostream& out, long number, const std::vector<st
   Write(out);
 }
 
+// Everything one worker of a batch keeps from line to line: the case
+// made from the options once, each line putting only its own command,
+// values and number into it.
+struct LineWorker {
+  LineWorker(const Columns& columns, const BatchOptions& options)
+      : cells(columns, options),
+        optionsFault(OptionsFault(options.convention)),
+        terms(core::ReadConvention(options.convention)),
+        line(*Case::Of(Command::Total, std::array<std::string_view, 3>{}, options.taxation, options.convention)) {
+    line.terms = &terms;
+  }
+  CellWriter cells;
+  std::optional<InputFault> optionsFault;
+  core::ConventionRead terms;  // the options read once, as every line would read them
+  Case line;
+  CsvFields fields;
+  std::string repaired;  // a line made valid UTF-8
+};
+
 // The line worked out, or why not.
-std::variant<std::monostate, Refusal> Answer(std::string_view line, long number, CsvFields& fields,
+std::variant<std::monostate, Refusal> Answer(std::string_view line, long number, LineWorker& worker,
                                              std::ostream& out, Format format, const Columns& columns,
-                                             CellWriter& cells, const BatchOptions& options,
-                                             const std::optional<InputFault>& optionsFault,
-                                             const core::ConventionRead& terms, Language language) {
-  if (const auto fault = SplitCsv(line, fields)) {
+                                             const BatchOptions& options, Language language) {
+  const CsvFields& fields = worker.fields;
+  if (const auto fault = SplitCsv(line, worker.fields)) {
     const bool ja = language == Language::Japanese;
     if (*fault == CsvFault::OpenQuote) return Refusal{{}, ja ? "「\"」が閉じていません" : "a quote is left open"};
     return Refusal{{}, ja ? "「\"」が値の途中にあります。値全体を「\"」で囲みます"
@@ -581,17 +599,17 @@ std::variant<std::monostate, Refusal> Answer(std::string_view line, long number,
   }
   const std::span<const std::string_view> views = fields.views;
   const auto command = views.empty() ? std::nullopt : core::CalculationKeyed(views[0]);
-  auto read = command ? Case::Of(*command, views.subspan(1), options.taxation, options.convention) : std::nullopt;
-  if (!read) return RefusalOf(fields, ExpectedShape(language));
-  read->line = number;
-  read->terms = &terms;
-  if (read->command == Command::Savings || read->command == Command::Withdraw) read->risk = options.risk;
-  const Case& c = *read;
+  if (!command || views.size() - 1 != InputsOf(*command).size()) return RefusalOf(fields, ExpectedShape(language));
+  Case& c = worker.line;
+  c.command = *command;
+  std::fill(std::copy(views.begin() + 1, views.end(), c.texts.begin()), c.texts.end(), std::string_view());
+  c.line = number;
+  c.risk = c.command == Command::Savings || c.command == Command::Withdraw ? options.risk : std::nullopt;
   if (const auto misuse = CaseMisuse(c, true)) return RefusalOf(fields, UsageText(*misuse, language));
   // The options are the same on every line: checked once, and said after
   // the line's own values as for a single case.
   auto fault = InputsFault(c);
-  if (!fault && TakesConvention(c.command)) fault = optionsFault;
+  if (!fault && TakesConvention(c.command)) fault = worker.optionsFault;
   if (fault) return RefusalOf(fields, FaultText(c.command, *fault, language, c.Yearly()));
 
   const auto refused = [&](const core::Rejected& rejected) {
@@ -621,7 +639,7 @@ std::variant<std::monostate, Refusal> Answer(std::string_view line, long number,
   if (format == Format::Json) {
     Write(out, c, std::get<Worked>(worked), format, shown);
   } else {
-    cells.WriteFound(out, c, std::get<Worked>(worked), shown);
+    worker.cells.WriteFound(out, c, std::get<Worked>(worked), shown);
   }
   return {};
 }
@@ -629,19 +647,6 @@ std::variant<std::monostate, Refusal> Answer(std::string_view line, long number,
 }  // namespace
 
 namespace {
-
-// Everything one worker of a batch keeps from line to line.
-struct LineWorker {
-  LineWorker(const Columns& columns, const BatchOptions& options)
-      : cells(columns, options),
-        optionsFault(OptionsFault(options.convention)),
-        terms(core::ReadConvention(options.convention)) {}
-  CellWriter cells;
-  std::optional<InputFault> optionsFault;
-  core::ConventionRead terms;  // the options read once, as every line would read them
-  CsvFields fields;
-  std::string repaired;  // a line made valid UTF-8
-};
 
 std::string_view TooLongText(Language language) {
   return language == Language::Japanese ? "4,096バイトを超える行です" : "longer than 4,096 bytes";
@@ -657,8 +662,7 @@ int AnswerLine(std::string_view line, bool tooLong, long number, std::ostream& o
     line = worker.repaired;
   }
   const auto answer = tooLong ? std::variant<std::monostate, Refusal>(Refusal{{}, std::string(TooLongText(language))})
-                              : Answer(line, number, worker.fields, out, format, columns, worker.cells, options, worker.optionsFault,
-                                       worker.terms, language);
+                              : Answer(line, number, worker, out, format, columns, options, language);
   const auto* refusal = std::get_if<Refusal>(&answer);
   if (!refusal) return 0;
   if (format == Format::Json)
