@@ -2379,9 +2379,12 @@ class PlannerTest : public QObject {
       auto* chart = planner.window->findChild<QChartView*>(name + QStringLiteral("Chart"));
       QVERIFY2(table->model()->rowCount() > 0, qPrintable(where));
       const QScrollArea* page = PageOf(table);
-      QVERIFY2(!page->verticalScrollBar()->isVisible() && !page->horizontalScrollBar()->isVisible(),
+      // Its need against its room too: a scroll bar shows only once laid out.
+      const QSize needs = page->widget()->minimumSizeHint();
+      QVERIFY2(!page->verticalScrollBar()->isVisible() && !page->horizontalScrollBar()->isVisible() &&
+                   needs.width() <= page->viewport()->width(),
                qPrintable(QStringLiteral("%1: the page needs %2 and has %3")
-                              .arg(where, Rect(QRect(QPoint(), page->widget()->minimumSizeHint())),
+                              .arg(where, Rect(QRect(QPoint(), needs)),
                                    Rect(page->viewport()->rect()))));
       // The 係数表's grid may scroll within its room; the other tables show every column.
       const bool grid = name == QLatin1String("factors");
@@ -2429,10 +2432,17 @@ class PlannerTest : public QObject {
     QCOMPARE(planner.window->geometry(), opened);
     // 積立の変更 opened: the window grows to hold it. At 200 % the screen is
     // too short for it beside everything else, and the panel scrolls while
-    // the window stands as tall as its room.
+    // the window stands as tall as its room. At 100 %, opened in a window
+    // no wider than the page needs, as where the room beside the main
+    // window is just that wide, it asks no more width of the panel.
+    const bool scaled = planner.window->devicePixelRatio() > 1;
+    const QScrollArea* savings = PageOf(planner.Find<QTableView>("savingsTable"));
+    if (!scaled)
+      planner.window->resize(planner.window->width() - savings->viewport()->width() +
+                                 savings->widget()->minimumSizeHint().width(),
+                             planner.window->height());
     auto* schedule = planner.Find<QGroupBox>("grpSchedule");
     schedule->setChecked(true);
-    const bool scaled = planner.window->devicePixelRatio() > 1;
     whole(QStringLiteral("savings"), "積立の変更 open", !scaled);
     if (QTest::currentTestFailed()) return;
     if (scaled) QCOMPARE(planner.window->frameGeometry().height(), area.height());

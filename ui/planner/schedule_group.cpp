@@ -19,6 +19,8 @@
 namespace ui {
 namespace {
 
+constexpr int kColumnGap = 3;
+
 constexpr FieldKind kRaiseYenField{10, false, true, core::kPlanAmountPattern};
 
 enum Field { kRaise, kRaiseYen, kDepositYears };
@@ -80,6 +82,11 @@ ScheduleGroup::ScheduleGroup(const Beep& beep, QWidget* parent) : QGroupBox(QStr
   }
   grid->setColumnStretch(1, 1);
   grid->setColumnStretch(4, 1);
+  // Its longer captions in the columns' narrower gaps: opened, the group
+  // asks no more of the panel's width than 計算条件 does. The buttons keep
+  // the style's gap between them.
+  const int buttonGap = grid->horizontalSpacing();
+  grid->setHorizontalSpacing(kColumnGap);
   table_ = new QTableWidget(0, static_cast<int>(kColumns.size()), body_);
   table_->setObjectName(QStringLiteral("tblSchedule"));
   table_->setAccessibleName(QStringLiteral("計画年ごとの積立額の変更と一括"));
@@ -104,6 +111,7 @@ ScheduleGroup::ScheduleGroup(const Beep& beep, QWidget* parent) : QGroupBox(QStr
   remove_->setObjectName(QStringLiteral("cmdRemoveYear"));
   remove_->setAccessibleName(QStringLiteral("選んだ計画年の行を削除"));
   auto* buttons = new QHBoxLayout;
+  buttons->setSpacing(buttonGap);
   buttons->addStretch();
   buttons->addWidget(add_);
   buttons->addWidget(remove_);
