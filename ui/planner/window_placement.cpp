@@ -55,7 +55,9 @@ QRect WindowPlacement::Room() const {
                                    QRect(area.topLeft(), QPoint(inside.left() - 1, area.bottom())),
                                    QRect(QPoint(area.left(), inside.bottom() + 1), area.bottomRight()),
                                    QRect(area.topLeft(), QPoint(area.right(), inside.top() - 1))};
-  const QSize least = least_() + Outer(Border());
+  // A side the window cannot shrink to is no room for it, however little
+  // its pages ask: placed there, it would stand out of the screen.
+  const QSize least = least_().expandedTo(window_->minimumSizeHint()) + Outer(Border());
   QRect best;
   for (const QRect& side : sides)
     if (side.width() >= least.width() && side.height() >= least.height() &&
