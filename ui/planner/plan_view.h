@@ -97,8 +97,6 @@ using PlanOutcome = std::variant<PlanView, NoFigures>;
 // The four schemes year by year for a main-window page's inputs.
 PlanOutcome GrowthView(const PageInputs& inputs, core::Taxation taxation);
 
-// How a saver's bank or broker works a plan out (core/convention.h), as
-// the planner's 計算条件 hold it: texts for the amounts and percentages.
 // Deposits that change over the years (core/schedule.h), as the 積立の変更
 // group holds them: texts in the core's grammar, each empty for none.
 struct ScheduleInputs {
@@ -109,6 +107,8 @@ struct ScheduleInputs {
   QString lumps;         // 3:1000000
 };
 
+// How a saver's bank or broker works a plan out (core/convention.h), as
+// the planner's 計算条件 hold it: texts for the amounts and percentages.
 struct ConventionInputs {
   core::RateBasis basis = core::RateBasis::Nominal;
   core::Timing timing = core::Timing::End;

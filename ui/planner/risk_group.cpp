@@ -2,7 +2,6 @@
 #include "ui/planner/risk_group.h"
 
 #include <QGridLayout>
-#include <QVBoxLayout>
 
 #include "ui/planner/plan_field.h"
 #include "ui/planner/planner_state.h"
@@ -31,28 +30,17 @@ constexpr std::array<PlanQuantity, 3> kDrawdownFields{{
 }  // namespace
 
 RiskGroup::RiskGroup(core::Flow flow, const Beep& beep, QWidget* parent)
-    : QGroupBox(QStringLiteral("リスク(&V)"), parent) {
+    : FoldingGroup(QStringLiteral("リスク(&V)"),
+                   flow == core::Flow::Saving ? QStringLiteral("grpRisk") : QStringLiteral("grpDrawRisk"),
+                   QStringLiteral("収益の振れで計画がどこまで届くか：多くの経路の幅と確率"), parent) {
   const bool saving = flow == core::Flow::Saving;
-  setObjectName(saving ? QStringLiteral("grpRisk") : QStringLiteral("grpDrawRisk"));
   const auto& fields = saving ? kSavingsFields : kDrawdownFields;
-  setCheckable(true);
-  setChecked(false);
-  setToolTip(QStringLiteral("収益の振れで計画がどこまで届くか：多くの経路の幅と確率"));
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, 0);
-  body_ = new QWidget(this);
-  outer->addWidget(body_);
-  auto* grid = new QGridLayout(body_);
+  auto* grid = new QGridLayout(body());
   for (std::size_t i = 0; i < fields.size(); ++i) {
     fields_[i] = new PlanField(fields[i], saving ? core::Calculation::Savings : core::Calculation::Withdraw, false,
-                               grid, static_cast<int>(i), 0, body_, beep);
+                               grid, static_cast<int>(i), 0, body(), beep);
     connect(fields_[i], &PlanField::changed, this, &RiskGroup::changed);
   }
-  body_->setVisible(false);
-  connect(this, &QGroupBox::toggled, this, [this](bool open) {
-    body_->setVisible(open);
-    emit changed();
-  });
 }
 
 int RiskInputs::runCount() const {

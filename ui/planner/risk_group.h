@@ -5,13 +5,12 @@
 // return (the plan's rate where empty), the risk as the standard deviation
 // of a year's return (none where empty: the plan alone) and how many paths
 // of returns are drawn (10,000 where empty), for the savings page or the
-// drawdown page, each its own. A group the user ticks open: closed, it
-// takes one line of the panel and asks nothing.
+// drawdown page, each its own. A folding group: closed, it asks nothing.
 
-#include <QGroupBox>
 #include <array>
 
 #include "core/convention.h"
+#include "ui/planner/folding_group.h"
 #include "ui/widgets/desktop.h"
 
 namespace ui {
@@ -29,7 +28,7 @@ struct RiskInputs {
   friend bool operator==(const RiskInputs&, const RiskInputs&) = default;
 };
 
-class RiskGroup : public QGroupBox {
+class RiskGroup : public FoldingGroup {
   Q_OBJECT
 
  public:
@@ -42,12 +41,8 @@ class RiskGroup : public QGroupBox {
   std::array<QString, 3> texts() const;
   void Restore(bool open, const std::array<QString, 3>& texts);
 
- signals:
-  void changed();
-
  private:
   std::array<PlanField*, 3> fields_{};
-  QWidget* body_ = nullptr;
 };
 
 }  // namespace ui

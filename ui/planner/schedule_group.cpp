@@ -10,7 +10,6 @@
 #include <QRegularExpressionValidator>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
 #include "ui/planner/plan_field.h"
 #include "ui/planner/planner_state.h"
@@ -62,22 +61,17 @@ QMap<int, QString> SumsOf(const QString& text) {
 
 }  // namespace
 
-ScheduleGroup::ScheduleGroup(const Beep& beep, QWidget* parent) : QGroupBox(QStringLiteral("積立の変更(&H)"), parent) {
-  setObjectName(QStringLiteral("grpSchedule"));
-  setCheckable(true);
-  setChecked(false);
-  setToolTip(QStringLiteral("年ごとに変わる積立：増額、積立年数、計画年ごとの積立額の変更と一括"));
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, 0);
-  body_ = new QWidget(this);
-  outer->addWidget(body_);
+ScheduleGroup::ScheduleGroup(const Beep& beep, QWidget* parent)
+    : FoldingGroup(QStringLiteral("積立の変更(&H)"), QStringLiteral("grpSchedule"),
+                   QStringLiteral("年ごとに変わる積立：増額、積立年数、計画年ごとの積立額の変更と一括"), parent) {
+  QWidget* body = this->body();
   // Two fields to a row, as 計算条件 has them, the buttons beside the third
   // and the table under them: opened, the group takes little of the
   // panel's height.
-  auto* grid = new QGridLayout(body_);
+  auto* grid = new QGridLayout(body);
   for (std::size_t i = 0; i < kFields.size(); ++i) {
     fields_[i] = new PlanField(kFields[i], core::Calculation::Savings, false, grid, static_cast<int>(i) / 2,
-                               static_cast<int>(i) % 2 * 3, body_, beep);
+                               static_cast<int>(i) % 2 * 3, body, beep);
     connect(fields_[i], &PlanField::changed, this, &ScheduleGroup::changed);
   }
   grid->setColumnStretch(1, 1);
@@ -87,7 +81,7 @@ ScheduleGroup::ScheduleGroup(const Beep& beep, QWidget* parent) : QGroupBox(QStr
   // the style's gap between them.
   const int buttonGap = grid->horizontalSpacing();
   grid->setHorizontalSpacing(kColumnGap);
-  table_ = new QTableWidget(0, static_cast<int>(kColumns.size()), body_);
+  table_ = new QTableWidget(0, static_cast<int>(kColumns.size()), body);
   table_->setObjectName(QStringLiteral("tblSchedule"));
   table_->setAccessibleName(QStringLiteral("計画年ごとの積立額の変更と一括"));
   table_->setToolTip(QStringLiteral("その年目からの積立額（0で休止）と、その年の初めの一括。Insertで行を追加、Deleteで削除"));
@@ -104,10 +98,10 @@ ScheduleGroup::ScheduleGroup(const Beep& beep, QWidget* parent) : QGroupBox(QStr
   table_->installEventFilter(this);
   connect(table_, &QTableWidget::itemChanged, this, &ScheduleGroup::changed);
   grid->addWidget(table_, 2, 0, 1, 6);
-  add_ = new QPushButton(QStringLiteral("追加"), body_);
+  add_ = new QPushButton(QStringLiteral("追加"), body);
   add_->setObjectName(QStringLiteral("cmdAddYear"));
   add_->setAccessibleName(QStringLiteral("計画年の行を追加"));
-  remove_ = new QPushButton(QStringLiteral("削除"), body_);
+  remove_ = new QPushButton(QStringLiteral("削除"), body);
   remove_->setObjectName(QStringLiteral("cmdRemoveYear"));
   remove_->setAccessibleName(QStringLiteral("選んだ計画年の行を削除"));
   auto* buttons = new QHBoxLayout;
@@ -118,11 +112,6 @@ ScheduleGroup::ScheduleGroup(const Beep& beep, QWidget* parent) : QGroupBox(QStr
   grid->addLayout(buttons, 1, 3, 1, 3);
   connect(add_, &QPushButton::clicked, this, &ScheduleGroup::AddRow);
   connect(remove_, &QPushButton::clicked, this, &ScheduleGroup::RemoveRow);
-  body_->setVisible(false);
-  connect(this, &QGroupBox::toggled, this, [this](bool open) {
-    body_->setVisible(open);
-    emit changed();
-  });
 }
 
 void ScheduleGroup::AddRow() {
@@ -162,7 +151,7 @@ bool ScheduleGroup::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   }
-  return QGroupBox::eventFilter(watched, event);
+  return FoldingGroup::eventFilter(watched, event);
 }
 
 QString ScheduleGroup::Sums(int column) const {

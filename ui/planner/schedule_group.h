@@ -5,13 +5,13 @@
 // the savings page asks them: a yearly raise by a percentage or by a sum,
 // the years of deposits before the balance is held, and a small table of
 // plan years, each with the deposit from that year on, a lump sum at its
-// start, or both. A group the user ticks open: closed, it takes one line
-// of the panel and changes nothing. Rows are added with 追加 or Insert,
-// edited by typing, and removed with 削除 or Delete.
+// start, or both. A folding group: closed, it changes nothing. Rows are
+// added with 追加 or Insert, edited by typing, and removed with 削除 or
+// Delete.
 
-#include <QGroupBox>
 #include <array>
 
+#include "ui/planner/folding_group.h"
 #include "ui/planner/plan_view.h"
 #include "ui/widgets/desktop.h"
 
@@ -22,7 +22,7 @@ namespace ui {
 
 class PlanField;
 
-class ScheduleGroup : public QGroupBox {
+class ScheduleGroup : public FoldingGroup {
   Q_OBJECT
 
  public:
@@ -38,9 +38,6 @@ class ScheduleGroup : public QGroupBox {
   std::array<QString, 5> texts() const;
   void Restore(bool open, const std::array<QString, 5>& texts);
 
- signals:
-  void changed();
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -54,7 +51,6 @@ class ScheduleGroup : public QGroupBox {
   QTableWidget* table_ = nullptr;
   QPushButton* add_ = nullptr;
   QPushButton* remove_ = nullptr;
-  QWidget* body_ = nullptr;
 };
 
 }  // namespace ui
