@@ -1340,6 +1340,29 @@ class PlannerTest : public QObject {
                          << QStringList{"1,099,999", "20,309", "1,079,690", "1,079,690", "1"}
                          << "毎月 107,969円（受取額）：10ヶ月で尽きます（残り 1円）" << "定額（受取額）";
   }
+  void a_drawdown_refuses_in_its_frequencys_words_data() {
+    QTest::addColumn<int>("frequency");
+    QTest::addColumn<QString>("withdrawal");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("monthly, empty") << 0 << "" << "毎月の取り崩し額を入力してください。";
+    QTest::newRow("yearly, empty") << 1 << "" << "毎年の取り崩し額を入力してください。";
+    QTest::newRow("yearly, over") << 1 << "99999999999" << "毎年の取り崩し額は100,000,000円までです。";
+  }
+  void a_drawdown_refuses_in_its_frequencys_words() {
+    QFETCH(int, frequency);
+    QFETCH(QString, withdrawal);
+    QFETCH(QString, refusal);
+    test::Window window;
+    const Planner planner = Open(window);
+    planner.Turn(2);
+    planner.Alt(Qt::Key_H);
+    planner.Find<QComboBox>("cmbFrequency")->setCurrentIndex(frequency);
+    planner.Enter("txtStart", "30000000");
+    planner.Enter("txtDrawRate", "3");
+    if (!withdrawal.isEmpty()) planner.Enter("txtWithdrawal", withdrawal);
+    QCOMPARE(planner.Find<QLabel>("lblDrawdown")->text(), refusal);
+    planner.Close();
+  }
   void a_drawdown_is_yearly_in_months_or_net() {
     QFETCH(bool, yearly);
     QFETCH(bool, net);

@@ -306,7 +306,7 @@ void DrawdownPage::ShowRanges(DrawdownAnswer& answer, const DrawdownInputs& in) 
     return;
   }
   if (const auto* refusal = std::get_if<core::Rejected>(&shown->outcome)) {
-    rangeLine_->setText(PlanRefusal(*refusal, core::Calculation::Withdraw).reason);
+    rangeLine_->setText(PlanRefusal(*refusal, core::Calculation::Withdraw, in.convention.frequency).reason);
     return;
   }
   const auto& range = std::get<core::DrawdownRange>(shown->outcome);

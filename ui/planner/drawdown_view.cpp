@@ -72,8 +72,10 @@ std::variant<std::optional<int>, NoFigures> AgeOf(const QString& text) {
   return age;
 }
 
-NoFigures Refused(const core::Rejected& refusal, core::Calculation calculation = core::Calculation::Withdraw) {
-  return PlanRefusal(refusal, calculation);
+// In the words of the withdrawal as the page names it: a year's, when yearly.
+NoFigures Refused(const DrawdownInputs& inputs, const core::Rejected& refusal,
+                  core::Calculation calculation = core::Calculation::Withdraw) {
+  return PlanRefusal(refusal, calculation, inputs.convention.frequency);
 }
 
 // A drawdown worked out, and the savings it continues.
@@ -123,23 +125,23 @@ DrawnOutcome Alone(const DrawdownInputs& inputs, const ConventionTexts& conventi
     const auto goal = fund ? core::ReadFundGoal(monthly, years, rate, convention.get(), inputs.way)
                            : core::ReadWithdrawRateGoal(start, monthly, years, convention.get(), inputs.way);
     const core::Calculation asked = fund ? core::Calculation::Fund : core::Calculation::WithdrawRate;
-    if (const auto* refusal = std::get_if<core::Rejected>(&goal)) return Refused(*refusal, asked);
+    if (const auto* refusal = std::get_if<core::Rejected>(&goal)) return Refused(inputs, *refusal, asked);
     const auto values = core::ReadWayValues(options);
-    if (const auto* refusal = std::get_if<core::Rejected>(&values)) return Refused(*refusal);
+    if (const auto* refusal = std::get_if<core::Rejected>(&values)) return Refused(inputs, *refusal);
     const core::DrawdownGoal& g = std::get<core::DrawdownGoal>(goal);
     core::DrawdownPlan plan{g.withdrawal, inputs.way, std::get<core::WayValues>(values), inputs.afterTax, inputs.net};
     plan.withdrawal.monthly = g.monthly;
     if (fund) {
       const core::FundOutcome found = core::FundFor(g);
-      if (const auto* refusal = std::get_if<core::Rejected>(&found)) return Refused(*refusal, asked);
+      if (const auto* refusal = std::get_if<core::Rejected>(&found)) return Refused(inputs, *refusal, asked);
       plan.withdrawal.start = std::get<core::FundFigures>(found).balance;
       drawn.sought = YenText(plan.withdrawal.start);
     } else {
       const core::WithdrawalRateOutcome found = core::RateToWithdraw(g);
-      if (const auto* refusal = std::get_if<core::Rejected>(&found)) return Refused(*refusal, asked);
+      if (const auto* refusal = std::get_if<core::Rejected>(&found)) return Refused(inputs, *refusal, asked);
       const core::Currency percentRate = std::get<core::WithdrawalRateFigures>(found).rate;
       const auto step = core::StepRate(percentRate, g.withdrawal.terms);
-      if (const auto* refusal = std::get_if<core::Rejected>(&step)) return Refused(*refusal, asked);
+      if (const auto* refusal = std::get_if<core::Rejected>(&step)) return Refused(inputs, *refusal, asked);
       plan.withdrawal.i = std::get<double>(step);
       plan.withdrawal.iLow = core::StepRateBeyond(percentRate, g.withdrawal.terms, plan.withdrawal.i);
       drawn.sought = CoreText(core::RateText(percentRate));
@@ -150,10 +152,10 @@ DrawnOutcome Alone(const DrawdownInputs& inputs, const ConventionTexts& conventi
     read = core::ReadDrawdown(start, rate, {termGiven ? std::string_view() : monthly, termGiven ? years : std::string_view()},
                               convention.get(), options);
   }
-  if (const auto* refusal = std::get_if<core::Rejected>(&read)) return Refused(*refusal);
+  if (const auto* refusal = std::get_if<core::Rejected>(&read)) return Refused(inputs, *refusal);
   drawn.read = std::get<core::DrawdownPlan>(read);
   core::DrawdownOutcome outcome = core::Draw(*drawn.read);
-  if (const auto* refusal = std::get_if<core::Rejected>(&outcome)) return Refused(*refusal);
+  if (const auto* refusal = std::get_if<core::Rejected>(&outcome)) return Refused(inputs, *refusal);
   drawn.figures = std::move(std::get<core::DrawdownFigures>(outcome));
   const std::int32_t period = core::PeriodMonths(drawn.figures.rule);
   for (const core::DrawdownYear& year : drawn.figures.years)
@@ -175,7 +177,7 @@ DrawnOutcome Continued(const DrawdownInputs& inputs, const PlanShown& shown) {
   const DrawdownQuestion question = drawn.question;
   const bool rateSought = question == DrawdownQuestion::Rate;
   if (!rateSought && inputs.rate.isEmpty())
-    return Refused({core::Input::Rate, core::Reason::Empty});
+    return Refused(inputs, {core::Input::Rate, core::Reason::Empty});
   const std::string monthly = question == DrawdownQuestion::Withdrawal ? std::string() : StdText(inputs.monthly);
   const std::string years = question == DrawdownQuestion::Lasts ? std::string() : StdText(inputs.years);
   const std::string rate = rateSought ? std::string() : StdText(inputs.rate), percent = StdText(inputs.percent);
@@ -185,30 +187,30 @@ DrawnOutcome Continued(const DrawdownInputs& inputs, const PlanShown& shown) {
     // The savings and the hold go on to 50 years at most.
     if (refusal->input == core::Input::WithdrawFrom)
       return NoFigures{QStringLiteral("積立と据え置きは合わせて%1年までです。").arg(core::kMaxSavingsYears)};
-    return Refused(*refusal);
+    return Refused(inputs, *refusal);
   }
   core::LifePlanInputs life = std::move(std::get<core::LifePlanInputs>(read));
   const bool sumSought = question == DrawdownQuestion::Withdrawal && !FollowsBalance(inputs.way);
   if (sumSought || rateSought) {
     const auto from = core::DrawdownFrom(life);
-    if (const auto* refusal = std::get_if<core::Rejected>(&from)) return Refused(*refusal);
+    if (const auto* refusal = std::get_if<core::Rejected>(&from)) return Refused(inputs, *refusal);
     const core::DrawdownPlan& plan = std::get<core::DrawdownPlan>(from);
     if (auto beyond = BeyondStart(plan.withdrawal.start)) return *beyond;
     if (sumSought) {
       const core::DrawdownOutcome found = core::Draw(plan);
-      if (const auto* refusal = std::get_if<core::Rejected>(&found)) return Refused(*refusal);
+      if (const auto* refusal = std::get_if<core::Rejected>(&found)) return Refused(inputs, *refusal);
       life.withdrawal = std::get<core::DrawdownFigures>(found).withdrawal.monthly.WholeUnits();
     } else {
       const core::WithdrawalRateOutcome found =
           core::RateToWithdraw({*plan.withdrawal.monthly, plan.withdrawal, inputs.way});
       if (const auto* refusal = std::get_if<core::Rejected>(&found))
-        return Refused(*refusal, core::Calculation::WithdrawRate);
+        return Refused(inputs, *refusal, core::Calculation::WithdrawRate);
       life.drawingRate = std::get<core::WithdrawalRateFigures>(found).rate;
       drawn.sought = CoreText(core::RateText(*life.drawingRate));
     }
   }
   core::LifePlanOutcome outcome = core::LifePlan(life);
-  if (const auto* refusal = std::get_if<core::Rejected>(&outcome)) return Refused(*refusal);
+  if (const auto* refusal = std::get_if<core::Rejected>(&outcome)) return Refused(inputs, *refusal);
   core::LifePlanFigures& plan = std::get<core::LifePlanFigures>(outcome);
   if (auto beyond = BeyondStart(plan.saved.balance)) return *beyond;
   drawn.figures = std::move(plan.drawdown);
