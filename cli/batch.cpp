@@ -578,6 +578,9 @@ struct LineWorker {
         line(*Case::Of(Command::Total, std::array<std::string_view, 3>{}, options.taxation, options.convention)) {
     line.terms = &terms;
   }
+  // Its case points into it: never copied nor moved.
+  LineWorker(const LineWorker&) = delete;
+  LineWorker& operator=(const LineWorker&) = delete;
   CellWriter cells;
   std::optional<InputFault> optionsFault;
   core::ConventionRead terms;  // the options read once, as every line would read them

@@ -10,6 +10,7 @@
 #include "cli/report_parts.h"
 #include "cli/text.h"
 #include "core/format.h"
+#include "core/quantities.h"
 
 namespace cli {
 namespace {
@@ -45,7 +46,7 @@ std::string ConventionLine(const Case& c) {
 // Where NISA stopped the deposits: the month, or for yearly deposits the
 // plan year, of the last one made.
 std::string StopText(const Case& c, const core::SavingsFigures& plan) {
-  if (TermsOf(c).yearly()) return std::to_string((*plan.nisaStopMonth + 11) / 12) + "年目";
+  if (c.Yearly()) return std::to_string((*plan.nisaStopMonth + 11) / 12) + "年目";
   return std::to_string(*plan.nisaStopMonth) + "ヶ月目";
 }
 
@@ -116,7 +117,9 @@ std::string CsvConvention(const Case& c) {
 }
 
 // A fixed withdrawal's name: a month's, or a year's when yearly.
-std::string_view WithdrawalName(const Case& c) { return TermsOf(c).yearly() ? "毎年の取り崩し額" : "毎月の取り崩し額"; }
+std::string_view WithdrawalName(const Case& c) {
+  return core::QuantityOf(core::Calculation::Withdraw, core::Input::Withdrawal).CaptionFor(c.Yearly());
+}
 
 // A term with its months beside it, 32年9ヶ月（393ヶ月）; a term under a
 // year is its months already.
@@ -263,7 +266,7 @@ void WriteFound(std::ostream& out, const Case& c, const Found& found, const core
 // What the deposit search solves: with deposits that change, the first
 // plan year's, which the rest follow.
 std::string DepositName(const Case& c) {
-  const std::string name = TermsOf(c).yearly() ? "毎年の積立額" : "毎月の積立額";
+  const std::string name(core::QuantityOf(core::Calculation::Savings, core::Input::Monthly).CaptionFor(c.Yearly()));
   return ScheduleOptionGiven(c.convention.schedule) ? "1年目の" + name : name;
 }
 
@@ -408,7 +411,7 @@ std::string_view FirstSumName(const core::DrawdownFigures& f) {
   const bool yearly = f.rule.perYear == 1;
   if (f.net) return yearly ? "毎年の受取額" : "毎月の受取額";
   if (f.rule.way != core::WithdrawalWay::Fixed) return "初回の取り崩し額";
-  return yearly ? "毎年の取り崩し額" : "毎月の取り崩し額";
+  return core::QuantityOf(core::Calculation::Withdraw, core::Input::Withdrawal).CaptionFor(yearly);
 }
 
 // The months a year's withdrawals last, as the by-year rows count them.

@@ -237,7 +237,7 @@ void Flows(const Plan& plan, std::int32_t months, const std::optional<Stop>& sto
 }
 
 Ending EndOf(const Plan& plan, std::int32_t months, const std::optional<Stop>& stop) {
-  if (!plan.terms.schedule.steady() && !stop) {
+  if (!plan.steady && !stop) {
     if (const std::optional<Ending> carried = CarriedEnding(plan, months)) return *carried;
   }
   stream::Stream flows;
